@@ -1,0 +1,197 @@
+#include "core/ComposeName.h"
+
+#include <cstddef>
+
+#include "core/TextRoutines.h"
+#include "core/Title.h"
+#include "core/Transliterate.h"
+
+namespace {
+
+// Each clean-up below gives in one scan the text that repeating its
+// replacements until nothing changes would give.
+
+// Drops every blank that follows a full stop, directly or after other blanks:
+// "Smith J.  K." becomes "Smith J.K.".
+std::string JoinInitials(std::string_view list) {
+  std::string out;
+  out.reserve(list.size());
+  for (const char c : list) {
+    if (c == ' ' && !out.empty() && out.back() == '.') {
+      continue;
+    }
+    out += c;
+  }
+  return out;
+}
+
+// Drops every run of blanks that touches a full stop on either side:
+// "Ivanov I . I." becomes "Ivanov I.I.".
+std::string TightenFullStops(std::string_view block) {
+  std::string out;
+  out.reserve(block.size());
+  std::size_t pos = 0;
+  while (pos < block.size()) {
+    if (block[pos] != ' ') {
+      out += block[pos++];
+      continue;
+    }
+    const std::size_t runEnd = block.find_first_not_of(' ', pos);
+    const bool afterStop = pos > 0 && block[pos - 1] == '.';
+    const bool beforeStop = runEnd != std::string_view::npos && block[runEnd] == '.';
+    const std::size_t end = runEnd == std::string_view::npos ? block.size() : runEnd;
+    if (!afterStop && !beforeStop) {
+      out.append(block.substr(pos, end - pos));
+    }
+    pos = end;
+  }
+  return out;
+}
+
+// Replaces every run of blanks by a single blank.
+std::string CollapseBlanks(std::string_view body) {
+  std::string out;
+  out.reserve(body.size());
+  for (const char c : body) {
+    if (c == ' ' && !out.empty() && out.back() == ' ') {
+      continue;
+    }
+    out += c;
+  }
+  return out;
+}
+
+std::string_view LanguageTag(TBookLanguage language) {
+  switch (language) {
+    case blRussian:
+      return "(ru)";
+    case blGerman:
+      return "(de)";
+    case blFrench:
+      return "(fr)";
+    case blLatin:
+      return "(la)";
+    case blSpanish:
+      return "(es)";
+    case blPolish:
+      return "(pl)";
+    case blUkrainian:
+      return "(ua)";
+    case blEnglish:
+      break;
+  }
+  return "";
+}
+
+// The position of the last field that is not empty as typed; 0 when all are.
+template <typename Fields>
+std::size_t FilledCount(const Fields& fields) {
+  for (std::size_t n = fields.size(); n > 0; --n) {
+    if (!fields[n - 1].empty()) {
+      return n;
+    }
+  }
+  return 0;
+}
+
+std::string PublicationBlock(const TBookDescription& d) {
+  std::string editionWithComma;
+  std::string plainEdition;
+  if (d.Edition != 1) {
+    const std::string number = IntToText(d.Edition);
+    const bool russian = d.Language == blRussian;
+    editionWithComma = number + (russian ? "e izd., " : "ed., ");
+    plainEdition = number + (russian ? "e izd." : "ed.");
+  }
+  const std::string publisher = TrimText(d.Publisher);
+  const std::string year = IntToText(d.Year);
+  if (!publisher.empty()) {
+    return "(" + editionWithComma + publisher + (d.Year != 0 ? ", " + year : "") + ")";
+  }
+  if (d.Year != 0) {
+    return "(" + editionWithComma + year + ")";
+  }
+  return plainEdition.empty() ? "" : "(" + plainEdition + ")";
+}
+
+std::string AuthorList(const TBookDescription& d) {
+  const std::size_t count = FilledCount(d.Authors);
+  std::string list;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) {
+      list += ", ";
+    }
+    list += TrimText(d.Authors[i]);
+  }
+  list = JoinInitials(list);
+  if (!list.empty()) {
+    const bool endsWithStop = EndsWithChar(list, U'.');
+    if (!d.AndOthers && !endsWithStop) {
+      list += ".";
+    } else if (d.AndOthers && endsWithStop) {
+      list += ",";
+    }
+  }
+  if (d.AndOthers) {
+    list += d.Language == blRussian ? " i dr." : " et al.";
+  }
+  if (d.Role == crEditor) {
+    if (d.Language == blRussian || d.Language == blFrench) {
+      list += " (red.)";
+    } else {
+      list += d.Authors[1].empty() ? " (ed.)" : " (eds.)";
+    }
+  }
+  return list;
+}
+
+std::string TranscriptionBlock(const TBookDescription& d) {
+  const std::size_t count = FilledCount(d.Transcriptions);
+  if (count == 0) {
+    return "";
+  }
+  std::string block = " (_";
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) {
+      block += ",";
+    }
+    block += TrimText(d.Transcriptions[i]);
+  }
+  block += "_)";
+  return TightenFullStops(block);
+}
+
+std::string TagRun(const TBookDescription& d) {
+  std::string tags(LanguageTag(d.Language));
+  if (d.Landscape) {
+    tags += "(L)";
+  }
+  if (d.Ocr) {
+    tags += "(T)";
+  }
+  if (d.Color) {
+    tags += "(C)";
+  }
+  if (d.Kromsated) {
+    tags += "(K)";
+  }
+  if (!d.Dpi.empty()) {
+    tags += "(" + d.Dpi + "dpi)";
+  }
+  if (d.Pages != 0) {
+    tags += "(" + IntToText(d.Pages) + "s)";
+  }
+  if (!d.TopicCode.empty()) {
+    tags += "_" + d.TopicCode + "_";
+  }
+  return tags;
+}
+
+}  // namespace
+
+std::string ComposeName(const TBookDescription& description) {
+  const std::string body =
+      CollapseBlanks(AuthorList(description) + TranscriptionBlock(description) + " " +
+                     ComposeTitle(description.TitleLines) + " " + PublicationBlock(description));
+  return TrimText(Transliterate(body) + TagRun(description));
+}
