@@ -1,0 +1,516 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+
+#include "core/ComposeName.h"
+#include "ui/Application.h"
+#include "ui/CSpinEdit.h"
+#include "ui/MemoAccess.h"
+#include "ui/Unit.h"
+
+namespace {
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<TForm1>(TMessageBoxes{
+        [this](const std::string& message) {
+          if (throwOnWarning) {
+            throw std::runtime_error("box failed: " + message);
+          }
+          shown.push_back("Warning: " + message);
+        },
+        [this](const std::string& message) { shown.push_back("Error: " + message); }});
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+
+  template <typename T>
+  T* Get(const char* name) const {
+    T* widget = form->findChild<T*>(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  QLineEdit* Edit(const char* name) const { return Get<QLineEdit>(name); }
+  QPlainTextEdit* Memo(const char* name) const { return Get<QPlainTextEdit>(name); }
+  TCSpinEdit* Spin(const char* name) const { return Get<TCSpinEdit>(name); }
+  QComboBox* Combo(const char* name) const { return Get<QComboBox>(name); }
+  QString Caption(const char* name) const { return Get<QLabel>(name)->text(); }
+
+  // Types each character as a key press; characters beyond ASCII come as
+  // the text of a key without a key code, as from a national layout.
+  void Type(QWidget* widget, const QString& text) {
+    widget->setFocus();
+    for (const char32_t c : text.toStdU32String()) {
+      if (c < 0x80) {
+        QTest::keyClick(widget, static_cast<char>(c));
+      } else {
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromStdU32String({c}),
+                            Qt::NoModifier);
+      }
+    }
+  }
+  void Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    widget->setFocus();
+    QTest::keyClick(widget, key, modifiers);
+  }
+  void SetSpin(const char* name, const QString& text) {
+    TCSpinEdit* spin = Spin(name);
+    Key(spin, Qt::Key_A, Qt::ControlModifier);
+    Key(spin, Qt::Key_Backspace);
+    Type(spin, text);
+  }
+  void Click(const char* name) { QTest::mouseClick(Get<QWidget>(name), Qt::LeftButton); }
+  void ChooseLanguage(int index) {
+    QComboBox* box = Combo("ComboBox1");
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box, box->itemText(index).left(2));
+    ASSERT_EQ(box->currentIndex(), index);
+  }
+  QString Result() const { return QString::fromStdString(MemoText(*Memo("Memo2"))); }
+
+  std::vector<std::string> shown;
+  bool throwOnWarning = false;
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_F(WindowTest, StartsInTheLayoutState) {
+  EXPECT_EQ(form->windowTitle(), "Quillory 1.0 | by Varnokel");
+  EXPECT_EQ(form->size(), QSize(380, 288));
+  EXPECT_EQ(form->minimumSize(), form->maximumSize());
+  EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+
+  struct TPlace {
+    const char* name;
+    const char* kind;
+    QRect geometry;
+    bool visible;
+  };
+  const TPlace places[] = {
+      {"ComboBox1", "QComboBox", {6, 4, 74, 22}, true},
+      {"CheckBox3", "QCheckBox", {96, 2, 51, 17}, true},
+      {"CheckBox1", "QCheckBox", {154, 2, 79, 17}, true},
+      {"CheckBox2", "QCheckBox", {242, 2, 49, 17}, true},
+      {"CheckBox4", "QCheckBox", {299, 2, 81, 17}, true},
+      {"ComboBox2", "QComboBox", {6, 32, 74, 22}, true},
+      {"Edit1", "QLineEdit", {88, 32, 289, 22}, true},
+      {"Edit2", "QLineEdit", {88, 56, 289, 22}, true},
+      {"Edit3", "QLineEdit", {88, 80, 289, 22}, true},
+      {"Edit4", "QLineEdit", {88, 104, 289, 22}, true},
+      {"CheckBox5", "QCheckBox", {272, 127, 83, 15}, true},
+      {"CSpinEdit1", "TCSpinEdit", {33, 128, 50, 23}, true},
+      {"CSpinEdit2", "TCSpinEdit", {33, 153, 50, 23}, true},
+      {"Memo1", "QPlainTextEdit", {88, 143, 289, 57}, true},
+      {"Edit5", "QLineEdit", {88, 203, 161, 22}, true},
+      {"CSpinEdit3", "TCSpinEdit", {252, 203, 37, 23}, true},
+      {"Edit10", "QLineEdit", {328, 203, 49, 22}, true},
+      {"Button1", "QPushButton", {6, 232, 73, 21}, true},
+      {"Memo2", "QPlainTextEdit", {88, 228, 289, 57}, true},
+      {"Edit6", "QLineEdit", {237, 32, 140, 22}, false},
+      {"Edit7", "QLineEdit", {237, 56, 140, 22}, false},
+      {"Edit8", "QLineEdit", {237, 80, 140, 22}, false},
+      {"Edit9", "QLineEdit", {237, 104, 140, 22}, false},
+      {"ComboBox3", "QComboBox", {33, 178, 50, 22}, true},
+      {"Label12", "QLabel", {237, 18, 66, 14}, false},
+      {"Label1", "QLabel", {32, 60, 49, 14}, true},
+      {"Label5", "QLabel", {89, 128, 22, 14}, true},
+      {"Label14", "QLabel", {297, 213, 27, 12}, true},
+      {"Label10", "QLabel", {14, 266, 36, 14}, true},
+  };
+  for (const TPlace& place : places) {
+    QWidget* widget = Get<QWidget>(place.name);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(widget->inherits(place.kind)) << place.name;
+    EXPECT_EQ(widget->geometry(), place.geometry) << place.name;
+    EXPECT_EQ(widget->isVisible(), place.visible) << place.name;
+  }
+
+  QWidget* focus = QApplication::focusWidget();
+  EXPECT_TRUE(focus == Combo("ComboBox1") || Combo("ComboBox1")->isAncestorOf(focus));
+  EXPECT_EQ(Combo("ComboBox1")->currentIndex(), -1);
+  EXPECT_EQ(Combo("ComboBox1")->currentText(), "English");
+  EXPECT_EQ(Combo("ComboBox2")->currentIndex(), -1);
+  EXPECT_EQ(Combo("ComboBox2")->currentText(), "Author");
+  EXPECT_EQ(Combo("ComboBox3")->currentIndex(), -1);
+  EXPECT_EQ(Combo("ComboBox3")->count(), 9);
+  EXPECT_FALSE(Combo("ComboBox3")->isEditable());
+  EXPECT_EQ(Spin("CSpinEdit1")->text(), "0");
+  EXPECT_EQ(Spin("CSpinEdit2")->text(), "0");
+  EXPECT_EQ(Spin("CSpinEdit3")->text(), "1");
+  EXPECT_EQ(Memo("Memo1")->toPlainText(), "\n");
+  EXPECT_EQ(Caption("Label11"), "0");
+  EXPECT_EQ(Get<QPushButton>("Button1")->text(), "Generate");
+  EXPECT_FALSE(Get<QPushButton>("Button1")->isDefault());
+  EXPECT_FALSE(Get<QPushButton>("Button1")->autoDefault());
+
+  const std::map<QString, QString> hints = {
+      {"ComboBox1", "Language"}, {"CSpinEdit1", "Publication date"},
+      {"CSpinEdit2", "Pages"},   {"CSpinEdit3", "Edition"},
+      {"Edit5", "Publisher"},    {"Edit10", "Example: MCat"},
+      {"ComboBox3", "dpi"}};
+  for (QWidget* widget : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const auto hint = hints.find(widget->objectName());
+    EXPECT_EQ(widget->toolTip(), hint == hints.end() ? QString() : hint->second)
+        << widget->objectName().toStdString();
+  }
+}
+
+TEST_F(WindowTest, EditableBoxesCompleteATypedBeginning) {
+  QComboBox* language = Combo("ComboBox1");
+  language->lineEdit()->selectAll();
+  Type(language, "ru");
+  EXPECT_EQ(language->currentIndex(), 1);
+  EXPECT_EQ(language->currentText(), "Russian");
+  EXPECT_TRUE(Edit("Edit6")->isVisible());
+  Key(language, Qt::Key_Backspace);  // takes the completed tail away
+  EXPECT_EQ(language->currentText(), "Ru");
+  EXPECT_EQ(language->currentIndex(), -1);
+  EXPECT_FALSE(Edit("Edit6")->isVisible());
+  // Leaving the box selects nothing, so the form is not reset.
+  Type(Edit("Edit1"), "Smith");
+  EXPECT_EQ(language->currentIndex(), -1);
+  EXPECT_EQ(Edit("Edit1")->text(), "Smith");
+}
+
+TEST_F(WindowTest, TabFollowsTheLayoutOrderAndSkipsHiddenFields) {
+  const auto tabOrder = [this](int steps) {
+    QStringList names;
+    for (int i = 0; i < steps; ++i) {
+      QWidget* focus = QApplication::focusWidget();
+      QTest::keyClick(focus, Qt::Key_Tab);
+      focus = QApplication::focusWidget();
+      while (focus->parentWidget() != form.get()) {
+        focus = focus->parentWidget();
+      }
+      names << focus->objectName();
+    }
+    return names.join(' ');
+  };
+  EXPECT_EQ(tabOrder(20),
+            "CheckBox3 CheckBox1 CheckBox2 CheckBox4 ComboBox2 Edit1 Edit2 Edit3 Edit4 CheckBox5 "
+            "CSpinEdit1 CSpinEdit2 Memo1 Edit5 CSpinEdit3 Edit10 Button1 Memo2 ComboBox3 "
+            "ComboBox1");
+  ChooseLanguage(1);
+  Memo("Memo2")->setFocus();
+  EXPECT_EQ(tabOrder(6), "Edit6 Edit7 Edit8 Edit9 ComboBox3 ComboBox1");
+}
+
+TEST_F(WindowTest, WorkedExamplesTypedThroughTheFields) {
+  Type(Edit("Edit1"), "Smith J. K.");
+  Type(Edit("Edit2"), "Brown A.");
+  Memo("Memo1")->selectAll();
+  Type(Memo("Memo1"), "Theory of Widgets.");
+  SetSpin("CSpinEdit1", "1987");
+  SetSpin("CSpinEdit2", "312");
+  Type(Combo("ComboBox3"), "6");
+  Type(Edit("Edit5"), "Acme Press");
+  SetSpin("CSpinEdit3", "2");
+  Type(Edit("Edit10"), "Wdg");
+  Click("CheckBox2");
+  Click("Button1");
+  const QString first =
+      "Smith J.K., Brown A. Theory of Widgets (2ed., Acme Press, 1987)(T)(600dpi)(312s)_Wdg_";
+  EXPECT_EQ(Result(), first);
+  EXPECT_EQ(Caption("Label11"), QString::number(first.size()));
+  EXPECT_TRUE(shown.empty());
+
+  ChooseLanguage(1);
+  Combo("ComboBox2")->lineEdit()->selectAll();
+  Type(Combo("ComboBox2"), "e");
+  EXPECT_EQ(Combo("ComboBox2")->currentIndex(), 1);
+  Type(Edit("Edit1"), "Иванов И. И.");
+  Type(Edit("Edit6"), "Ivanov I. I.");
+  Click("CheckBox5");
+  Type(Memo("Memo1"), "Теория чисел: задачи");
+  SetSpin("CSpinEdit3", "3");
+  Click("CheckBox1");
+  Click("CheckBox3");
+  Click("Button1");
+  const QString second =
+      "Ivanov I.I., i dr. (red.) (_Ivanov I.I._) Teoriya chisel.. zadachi (3e izd.)(ru)(L)(C)";
+  EXPECT_EQ(Result(), second);
+  EXPECT_EQ(Caption("Label11"), QString::number(second.size()));
+  EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(WindowTest, RefusedKeysWarnInOrderAndLockTheNumberedFields) {
+  ChooseLanguage(1);
+  Type(Edit("Edit2"), "q");
+  EXPECT_EQ(shown, (std::vector<std::string>{"Warning: Use Cyrillics!",
+                                             "Warning: First write the author number 1!"}));
+  EXPECT_EQ(Edit("Edit2")->text(), "");
+
+  shown.clear();
+  QApplication::clipboard()->setText("pasted");
+  Edit("Edit2")->setText("abc");
+  Key(Edit("Edit2"), Qt::Key_Backspace);
+  Key(Edit("Edit2"), Qt::Key_Return);
+  Key(Edit("Edit2"), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(shown, std::vector<std::string>(3, "Warning: First write the author number 1!"));
+  EXPECT_EQ(Edit("Edit2")->text(), "abc");
+
+  // Keys that type nothing pass unseen, so Delete still works in a locked field.
+  shown.clear();
+  Edit("Edit2")->setCursorPosition(0);
+  Key(Edit("Edit2"), Qt::Key_Delete);
+  EXPECT_EQ(Edit("Edit2")->text(), "bc");
+  EXPECT_TRUE(shown.empty());
+
+  // A blank fills the field before; pasting is not checked.
+  Edit("Edit1")->setText(" ");
+  Edit("Edit2")->end(false);
+  Type(Edit("Edit2"), "д");
+  EXPECT_EQ(Edit("Edit2")->text(), "bcд");
+  Key(Edit("Edit3"), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Edit("Edit3")->text(), "pasted");
+  QApplication::clipboard()->setText("42 & <b>");
+  Key(Edit("Edit4"), Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(Edit("Edit4")->text(), "42 & <b>");
+  EXPECT_TRUE(shown.empty());
+
+  // Enter starts a new line in the title box.
+  Type(Memo("Memo1"), "Теория");
+  Key(Memo("Memo1"), Qt::Key_Return);
+  EXPECT_EQ(Memo("Memo1")->toPlainText(), "Теория\n");
+}
+
+TEST_F(WindowTest, InputMethodTextIsCheckedCharacterByCharacter) {
+  Edit("Edit1")->setFocus();
+  QInputMethodEvent commit;
+  commit.setCommitString("aж7b");
+  QApplication::sendEvent(Edit("Edit1"), &commit);
+  EXPECT_EQ(Edit("Edit1")->text(), "ab");
+  EXPECT_EQ(shown, (std::vector<std::string>{"Warning: Use Latin letters!",
+                                             "Warning: Do not use this symbol!"}));
+}
+
+TEST_F(WindowTest, SpinBoxesRepairAndClampWhatTheyHold) {
+  Memo("Memo1")->setPlainText("T");
+  SetSpin("CSpinEdit1", "3000");
+  EXPECT_EQ(Spin("CSpinEdit1")->Value(), 3000);  // no clamp while focused
+  Click("Button1");
+  EXPECT_EQ(Spin("CSpinEdit1")->text(), "2050");
+  EXPECT_EQ(Result(), "T (2050)");
+
+  SetSpin("CSpinEdit2", "");
+  SetSpin("CSpinEdit3", "");
+  Get<QPushButton>("Button1")->click();  // the focus stays in the edition box
+  EXPECT_EQ(Spin("CSpinEdit2")->text(), "0");
+  EXPECT_EQ(Spin("CSpinEdit3")->text(), "1");
+
+  SetSpin("CSpinEdit3", "-5");
+  Key(Spin("CSpinEdit3"), Qt::Key_Tab);
+  EXPECT_EQ(Spin("CSpinEdit3")->text(), "1");
+  Key(Spin("CSpinEdit3"), Qt::Key_Down);
+  EXPECT_EQ(Spin("CSpinEdit3")->text(), "1");
+  SetSpin("CSpinEdit3", "99");
+  Key(Spin("CSpinEdit3"), Qt::Key_Up);
+  EXPECT_EQ(Spin("CSpinEdit3")->text(), "99");
+
+  SetSpin("CSpinEdit1", "-");
+  Key(Spin("CSpinEdit1"), Qt::Key_Up);
+  EXPECT_EQ(Spin("CSpinEdit1")->text(), "1");
+
+  SetSpin("CSpinEdit2", "12");
+  Type(Spin("CSpinEdit2"), "x ,");
+  Key(Spin("CSpinEdit2"), Qt::Key_Return);
+  Type(Spin("CSpinEdit2"), "+-");
+  EXPECT_EQ(Spin("CSpinEdit2")->text(), "12+-");
+  EXPECT_EQ(Spin("CSpinEdit2")->Value(), 0);
+  EXPECT_EQ(Spin("CSpinEdit2")->text(), "0");
+  EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(WindowTest, ChangingTheLanguageOpensTheColumnAndResetsTheForm) {
+  Type(Edit("Edit1"), "Smith");
+  Type(Edit("Edit5"), "Acme");
+  Type(Memo("Memo1"), "Title");
+  SetSpin("CSpinEdit1", "1987");
+  SetSpin("CSpinEdit3", "4");
+  Type(Combo("ComboBox3"), "3");
+  Click("CheckBox1");
+  Click("CheckBox5");
+  Click("Button1");
+  ASSERT_NE(Caption("Label11"), "0");
+
+  ChooseLanguage(1);
+  for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4"}) {
+    EXPECT_EQ(Edit(name)->width(), 144) << name;
+  }
+  for (const char* name : {"Edit6", "Edit7", "Edit8", "Edit9", "Label12"}) {
+    EXPECT_TRUE(Get<QWidget>(name)->isVisible()) << name;
+  }
+  EXPECT_EQ(Edit("Edit1")->text(), "");
+  EXPECT_EQ(Edit("Edit5")->text(), "");
+  EXPECT_EQ(Memo("Memo1")->toPlainText(), "");
+  EXPECT_EQ(Result(), "");
+  EXPECT_EQ(Caption("Label11"), "0");
+  EXPECT_EQ(Spin("CSpinEdit1")->text(), "0");
+  EXPECT_EQ(Spin("CSpinEdit3")->text(), "1");
+  EXPECT_EQ(Combo("ComboBox2")->currentIndex(), 0);
+  EXPECT_EQ(Combo("ComboBox3")->currentIndex(), 0);
+  EXPECT_FALSE(Get<QCheckBox>("CheckBox1")->isChecked());
+  EXPECT_FALSE(Get<QCheckBox>("CheckBox5")->isChecked());
+
+  Type(Edit("Edit6"), "Ivanov");
+  ChooseLanguage(7);
+  for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4"}) {
+    EXPECT_EQ(Edit(name)->width(), 289) << name;
+  }
+  EXPECT_FALSE(Edit("Edit6")->isVisible());
+  ChooseLanguage(1);
+  EXPECT_EQ(Edit("Edit6")->text(), "");
+  EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(WindowTest, LengthFollowsTheResultBox) {
+  Type(Edit("Edit1"), "Weber K.");
+  Type(Memo("Memo1"), "Optik");
+  Click("Button1");
+  EXPECT_EQ(Caption("Label11"), "14");
+  Memo("Memo2")->moveCursor(QTextCursor::End);
+  Key(Memo("Memo2"), Qt::Key_Return);
+  EXPECT_EQ(Caption("Label11"), "16");
+  Type(Memo("Memo2"), "ё😀");
+  EXPECT_EQ(Caption("Label11"), "18");
+  Memo("Memo2")->clear();
+  EXPECT_EQ(Caption("Label11"), "0");
+  // A name without text still replaces what the user typed.
+  Type(Memo("Memo2"), "typed");
+  Edit("Edit1")->clear();
+  Memo("Memo1")->clear();
+  Click("Button1");
+  EXPECT_EQ(Result(), "");
+  EXPECT_EQ(Caption("Label11"), "0");
+}
+
+TEST_F(WindowTest, WarnsOfAMissingTitleAndStillComposes) {
+  Type(Edit("Edit1"), "Smith J.");
+  SetSpin("CSpinEdit1", "1990");
+  Click("Button1");
+  EXPECT_EQ(shown, std::vector<std::string>{"Warning: Write the title!"});
+  EXPECT_EQ(Result(), "Smith J. (1990)");
+
+  // The title box starts with a line break: a title typed below it is lost,
+  // and the user is told so.
+  shown.clear();
+  Memo("Memo1")->moveCursor(QTextCursor::End);
+  Type(Memo("Memo1"), "Lost Title");
+  Click("Button1");
+  EXPECT_EQ(shown, std::vector<std::string>{"Warning: Write the title!"});
+  EXPECT_EQ(Result(), "Smith J. (1990)");
+
+  // A no-break space is part of the title as typed.
+  shown.clear();
+  Memo("Memo1")->setPlainText(QString::fromUtf8("A\u00A0B"));
+  Click("Button1");
+  EXPECT_TRUE(shown.empty());
+  EXPECT_EQ(Result(), QString::fromUtf8("Smith J. A\u00A0B (1990)"));
+}
+
+TEST_F(WindowTest, AnExceptionInAHandlerIsShownAndLeavesTheWindowAsItWas) {
+  Memo("Memo2")->setPlainText("before");
+  throwOnWarning = true;
+  Click("Button1");
+  EXPECT_EQ(shown, std::vector<std::string>{"Error: box failed: Write the title!"});
+  EXPECT_EQ(Result(), "before");
+
+  shown.clear();
+  Type(Edit("Edit1"), "ж");
+  EXPECT_EQ(shown, std::vector<std::string>{"Error: box failed: Use Latin letters!"});
+  EXPECT_EQ(Edit("Edit1")->text(), "");
+}
+
+TEST_F(WindowTest, PastedMegabyteTitleComposes) {
+  QString title;
+  while (title.size() < (1 << 20)) {
+    title += "Щука и ёж: ";
+  }
+  QApplication::clipboard()->setText(title);
+  Memo("Memo1")->selectAll();
+  Key(Memo("Memo1"), Qt::Key_V, Qt::ControlModifier);
+  Click("Button1");
+  TBookDescription expected;
+  expected.TitleLines = {title.toStdString()};
+  const QString name = QString::fromStdString(ComposeName(expected));
+  EXPECT_EQ(Result(), name);
+  EXPECT_EQ(Caption("Label11"), QString::number(name.size()));
+  EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(WindowTest, CaptionsAndNumbersFitTheirControls) {
+  for (QLabel* label : form->findChildren<QLabel*>()) {
+    EXPECT_LE(label->sizeHint().width(), label->width()) << label->objectName().toStdString();
+  }
+  SetSpin("CSpinEdit3", "99");
+  const QLineEdit* editionText = Spin("CSpinEdit3")->findChild<QLineEdit*>();
+  EXPECT_LE(editionText->fontMetrics().horizontalAdvance("99"), editionText->width());
+}
+
+TEST(ApplicationTest, ShowsAStartUpFailureAndExitsWithFailure) {
+  std::vector<std::string> errors;
+  const TMessageBoxes boxes{[](const std::string&) {},
+                            [&](const std::string& message) { errors.push_back(message); }};
+  const int failed = RunApplication(
+      *qApp, []() -> std::unique_ptr<QWidget> { throw std::runtime_error("no window"); }, boxes);
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(errors, std::vector<std::string>{"no window"});
+
+  const int closed = RunApplication(
+      *qApp,
+      [] {
+        auto window = std::make_unique<TForm1>();
+        QTimer::singleShot(0, window.get(), &QWidget::close);
+        return std::unique_ptr<QWidget>(std::move(window));
+      },
+      boxes);
+  EXPECT_EQ(closed, 0);
+}
+
+TEST(MessageBoxTest, WarningBoxIsAModalWarningWithOneOkButton) {
+  QString caption;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int buttons = 0;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    caption = box->windowTitle();
+    text = box->text();
+    icon = box->icon();
+    buttons = static_cast<int>(box->buttons().size());
+    box->button(QMessageBox::Ok)->click();
+  });
+  ShowWarningBox("Use Cyrillics!");
+  EXPECT_EQ(caption, "Warning");
+  EXPECT_EQ(text, "Use Cyrillics!");
+  EXPECT_EQ(icon, QMessageBox::Warning);
+  EXPECT_EQ(buttons, 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QApplication app(argc, argv);
+  ConfigureApplication(app);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

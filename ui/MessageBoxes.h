@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// How the window tells the user something. The desktop boxes block until
+// closed; tests put recorders in their place.
+struct TMessageBoxes {
+  // The default beep, then the modal "Warning" box with the message.
+  std::function<void(const std::string& message)> Warning;
+  // The modal error box titled "Quillory 1.0" for an exception's message.
+  std::function<void(const std::string& message)> Error;
+};
+
+TMessageBoxes DesktopMessageBoxes();
+
+void ShowWarningBox(const std::string& message);
+void ShowErrorBox(const std::string& message);
+
+// Runs `action`; an exception it raises is shown in the error box instead
+// of escaping. Returns whether `action` finished.
+bool RunReportingErrors(const TMessageBoxes& boxes, const std::function<void()>& action);

@@ -1,0 +1,207 @@
+#include "ui/Unit.h"
+
+#include "core/ComposeName.h"
+#include "core/Title.h"
+#include "ui/KeyPressFilter.h"
+#include "ui/MemoAccess.h"
+#include "ui/MemoText.h"
+#include "ui/PrefixCompletion.h"
+#include "ui_Unit.h"
+
+namespace {
+
+constexpr int kNarrowAuthorWidth = 144;
+constexpr int kWideAuthorWidth = 289;
+
+std::string TextOf(const QLineEdit* edit) {
+  return edit->text().toStdString();
+}
+
+}  // namespace
+
+TForm1::TForm1(TMessageBoxes boxes, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), boxes_(std::move(boxes)) {
+  ui->setupUi(this);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(size());
+
+  // The layout state that the form file cannot hold: both editable boxes show
+  // their first item's text with no item selected, and the title box holds a
+  // single line break.
+  ui->ComboBox1->setCurrentIndex(-1);
+  ui->ComboBox1->setEditText(QStringLiteral("English"));
+  ui->ComboBox2->setCurrentIndex(-1);
+  ui->ComboBox2->setEditText(QStringLiteral("Author"));
+  ui->Memo1->setPlainText(QStringLiteral("\n"));
+  // Tighter letters and whole-pixel hinting keep every caption inside its
+  // label, as the fonts of the layout's own desktop do.
+  QFont controlsFont = font();
+  controlsFont.setHintingPreference(QFont::PreferFullHinting);
+  controlsFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
+  setFont(controlsFont);
+  QFont windowFont = controlsFont;
+  windowFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                          QStringLiteral("Liberation Sans")});
+  windowFont.setPixelSize(11);
+  ui->Label14->setFont(windowFont);
+  InstallPrefixCompletion(ui->ComboBox1);
+  InstallPrefixCompletion(ui->ComboBox2);
+
+  const auto guarded = [this](void (TForm1::*handler)(QObject*)) {
+    return [this, handler] {
+      RunReportingErrors(boxes_, [this, handler] { (this->*handler)(sender()); });
+    };
+  };
+  connect(ui->Button1, &QPushButton::clicked, this, guarded(&TForm1::Button1Click));
+  connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, guarded(&TForm1::ComboBox1Change));
+  connect(ui->ComboBox1->lineEdit(), &QLineEdit::textEdited, this,
+          guarded(&TForm1::ComboBox1Change));
+  connect(ui->Memo2, &QPlainTextEdit::textChanged, this, guarded(&TForm1::Memo2Change));
+
+  using TKeyHandler = void (TForm1::*)(QObject*, char32_t&);
+  const std::pair<QWidget*, TKeyHandler> keyHandlers[] = {
+      {ui->Edit1, &TForm1::Edit1KeyPress},   {ui->Edit2, &TForm1::Edit2KeyPress},
+      {ui->Edit3, &TForm1::Edit3KeyPress},   {ui->Edit4, &TForm1::Edit4KeyPress},
+      {ui->Edit6, &TForm1::Edit6KeyPress},   {ui->Edit7, &TForm1::Edit7KeyPress},
+      {ui->Edit8, &TForm1::Edit8KeyPress},   {ui->Edit9, &TForm1::Edit9KeyPress},
+      {ui->Memo1, &TForm1::Memo1KeyPress},   {ui->Edit5, &TForm1::Edit5KeyPress},
+      {ui->Edit10, &TForm1::Edit10KeyPress},
+  };
+  for (const auto& [field, handler] : keyHandlers) {
+    new TKeyPressFilter(field, [this, handler = handler](QObject* sender, char32_t& key) {
+      // A handler that fails types nothing.
+      if (!RunReportingErrors(boxes_, [&] { (this->*handler)(sender, key); })) {
+        key = 0;
+      }
+    });
+  }
+  ui->ComboBox1->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::Button1Click(QObject*) {
+  // Leaving a spin box repairs and clamps it; "Generate" may be pressed
+  // without the focus ever leaving one.
+  for (TCSpinEdit* spin : {ui->CSpinEdit1, ui->CSpinEdit2, ui->CSpinEdit3}) {
+    spin->Leave();
+  }
+  if (TitleIsMissing(SplitMemoLines(MemoText(*ui->Memo1)))) {
+    boxes_.Warning("Write the title!");
+  }
+
+  TBookDescription description;
+  const int language = ui->ComboBox1->currentIndex();
+  description.Language = language < 0 ? blEnglish : static_cast<TBookLanguage>(language);
+  description.Role = ui->ComboBox2->currentIndex() == 1 ? crEditor : crAuthor;
+  const QLineEdit* authors[] = {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4};
+  const QLineEdit* transcriptions[] = {ui->Edit6, ui->Edit7, ui->Edit8, ui->Edit9};
+  for (std::size_t i = 0; i < 4; ++i) {
+    description.Authors[i] = TextOf(authors[i]);
+    description.Transcriptions[i] = TextOf(transcriptions[i]);
+  }
+  description.AndOthers = ui->CheckBox5->isChecked();
+  description.TitleLines = SplitMemoLines(MemoText(*ui->Memo1));
+  description.Year = ui->CSpinEdit1->Value();
+  description.Pages = ui->CSpinEdit2->Value();
+  description.Dpi = ui->ComboBox3->currentIndex() > 0 ? ui->ComboBox3->currentText().toStdString()
+                                                      : std::string();
+  description.Publisher = TextOf(ui->Edit5);
+  description.Edition = ui->CSpinEdit3->Value();
+  description.TopicCode = TextOf(ui->Edit10);
+  description.Landscape = ui->CheckBox1->isChecked();
+  description.Ocr = ui->CheckBox2->isChecked();
+  description.Color = ui->CheckBox3->isChecked();
+  description.Kromsated = ui->CheckBox4->isChecked();
+
+  const QString name = QString::fromStdString(ComposeName(description));
+  ui->Memo2->clear();
+  ui->Memo2->setPlainText(name);
+}
+
+void TForm1::ComboBox1Change(QObject*) {
+  QLineEdit* authors[] = {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4};
+  QWidget* column[] = {ui->Edit6, ui->Edit7, ui->Edit8, ui->Edit9, ui->Label12};
+  if (ui->ComboBox1->currentIndex() == kRussianLanguageIndex) {
+    for (QLineEdit* author : authors) {
+      author->resize(kNarrowAuthorWidth, author->height());
+    }
+    for (QWidget* widget : column) {
+      widget->show();
+    }
+  } else {
+    for (QWidget* widget : column) {
+      widget->hide();
+    }
+    for (QLineEdit* author : authors) {
+      author->resize(kWideAuthorWidth, author->height());
+    }
+  }
+  for (QLineEdit* edit : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6,
+                          ui->Edit7, ui->Edit8, ui->Edit9, ui->Edit10}) {
+    edit->clear();
+  }
+  ui->Memo1->clear();
+  ui->Memo2->clear();
+  ui->Label11->setText(QStringLiteral("0"));
+  ui->Label11->adjustSize();
+  ui->CSpinEdit1->setValue(0);
+  ui->CSpinEdit2->setValue(0);
+  ui->CSpinEdit3->setValue(1);
+  ui->ComboBox2->setCurrentIndex(0);
+  ui->ComboBox3->setCurrentIndex(0);
+  for (QCheckBox* box :
+       {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4, ui->CheckBox5}) {
+    box->setChecked(false);
+  }
+}
+
+void TForm1::Memo2Change(QObject*) {
+  ui->Label11->setText(QString::number(MemoLength(MemoText(*ui->Memo2))));
+  ui->Label11->adjustSize();
+}
+
+void TForm1::CheckKey(TFilteredField field, const QLineEdit* previous, char32_t& Key) {
+  const std::string previousText = previous != nullptr ? TextOf(previous) : std::string();
+  const TKeyDecision decision = FilterKey(field, Key, ui->ComboBox1->currentIndex(), previousText);
+  Key = decision.key;
+  for (const std::string& warning : decision.warnings) {
+    boxes_.Warning(warning);
+  }
+}
+
+void TForm1::Edit1KeyPress(QObject*, char32_t& Key) {
+  CheckKey(TFilteredField::Edit1, nullptr, Key);
+}
+void TForm1::Edit2KeyPress(QObject*, char32_t& Key) {
+  CheckKey(TFilteredField::Edit2, ui->Edit1, Key);
+}
+void TForm1::Edit3KeyPress(QObject*, char32_t& Key) {
+  CheckKey(TFilteredField::Edit3, ui->Edit2, Key);
+}
+void TForm1::Edit4KeyPress(QObject*, char32_t& Key) {
+  CheckKey(TFilteredField::Edit4, ui->Edit3, Key);
+}
+void TForm1::Edit6KeyPress(QObject*, char32_t& Key) {
+  CheckKey(TFilteredField::Edit6, nullptr, Key);
+}
+void TForm1::Edit7KeyPress(QObject*, char32_t& Key) {
+  CheckKey(TFilteredField::Edit7, ui->Edit6, Key);
+}
+void TForm1::Edit8KeyPress(QObject*, char32_t& Key) {
+  CheckKey(TFilteredField::Edit8, ui->Edit7, Key);
+}
+void TForm1::Edit9KeyPress(QObject*, char32_t& Key) {
+  CheckKey(TFilteredField::Edit9, ui->Edit8, Key);
+}
+void TForm1::Memo1KeyPress(QObject*, char32_t& Key) {
+  CheckKey(TFilteredField::Memo1, nullptr, Key);
+}
+void TForm1::Edit5KeyPress(QObject*, char32_t& Key) {
+  CheckKey(TFilteredField::Edit5, nullptr, Key);
+}
+void TForm1::Edit10KeyPress(QObject*, char32_t& Key) {
+  CheckKey(TFilteredField::Edit10, nullptr, Key);
+}

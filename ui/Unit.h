@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "ui/KeystrokeFilter.h"
+#include "ui/MessageBoxes.h"
+
+class QLineEdit;
+
+namespace Ui {
+class TForm1;
+}
+
+// The main window: the facts of one book in, its file name out.
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(TMessageBoxes boxes = DesktopMessageBoxes(), QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  void Button1Click(QObject* Sender);
+  void ComboBox1Change(QObject* Sender);
+  void Memo2Change(QObject* Sender);
+
+  void Edit1KeyPress(QObject* Sender, char32_t& Key);
+  void Edit2KeyPress(QObject* Sender, char32_t& Key);
+  void Edit3KeyPress(QObject* Sender, char32_t& Key);
+  void Edit4KeyPress(QObject* Sender, char32_t& Key);
+  void Edit6KeyPress(QObject* Sender, char32_t& Key);
+  void Edit7KeyPress(QObject* Sender, char32_t& Key);
+  void Edit8KeyPress(QObject* Sender, char32_t& Key);
+  void Edit9KeyPress(QObject* Sender, char32_t& Key);
+  void Memo1KeyPress(QObject* Sender, char32_t& Key);
+  void Edit5KeyPress(QObject* Sender, char32_t& Key);
+  void Edit10KeyPress(QObject* Sender, char32_t& Key);
+
+ private:
+  void CheckKey(TFilteredField field, const QLineEdit* previous, char32_t& Key);
+
+  std::unique_ptr<Ui::TForm1> ui;
+  TMessageBoxes boxes_;
+};
