@@ -1,5 +1,7 @@
 #include "ui/Unit.h"
 
+#include <limits>
+
 #include "core/ComposeName.h"
 #include "core/Title.h"
 #include "ui/KeyPressFilter.h"
@@ -46,6 +48,10 @@ TForm1::TForm1(TMessageBoxes boxes, QWidget* parent)
                           QStringLiteral("Liberation Sans")});
   windowFont.setPixelSize(11);
   ui->Label14->setFont(windowFont);
+  // No field limits the length of its text.
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+    edit->setMaxLength(std::numeric_limits<int>::max());
+  }
   InstallPrefixCompletion(ui->ComboBox1);
   InstallPrefixCompletion(ui->ComboBox2);
 

@@ -436,7 +436,7 @@ TEST_F(WindowTest, AnExceptionInAHandlerIsShownAndLeavesTheWindowAsItWas) {
   EXPECT_EQ(Edit("Edit1")->text(), "");
 }
 
-TEST_F(WindowTest, PastedMegabyteTitleComposes) {
+TEST_F(WindowTest, PastedMegabyteTitleAndAuthorCompose) {
   QString title;
   while (title.size() < (1 << 20)) {
     title += "Щука и ёж: ";
@@ -444,9 +444,12 @@ TEST_F(WindowTest, PastedMegabyteTitleComposes) {
   QApplication::clipboard()->setText(title);
   Memo("Memo1")->selectAll();
   Key(Memo("Memo1"), Qt::Key_V, Qt::ControlModifier);
+  Key(Edit("Edit1"), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Edit("Edit1")->text().size(), title.size());
   Click("Button1");
   TBookDescription expected;
   expected.TitleLines = {title.toStdString()};
+  expected.Authors[0] = title.toStdString();
   const QString name = QString::fromStdString(ComposeName(expected));
   EXPECT_EQ(Result(), name);
   EXPECT_EQ(Caption("Label11"), QString::number(name.size()));
