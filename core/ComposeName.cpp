@@ -11,13 +11,14 @@ namespace {
 // Each clean-up below gives in one scan the text that repeating its
 // replacements until nothing changes would give.
 
-// Drops every blank that follows a full stop, directly or after other blanks:
-// "Smith J.  K." becomes "Smith J.K.".
-std::string JoinInitials(std::string_view list) {
+// Drops every blank whose nearest kept character to the left is `before`.
+// With "." this joins initials ("Smith J.  K." becomes "Smith J.K."); with a
+// blank it collapses each run of blanks to one.
+std::string DropBlanksAfter(std::string_view text, char before) {
   std::string out;
-  out.reserve(list.size());
-  for (const char c : list) {
-    if (c == ' ' && !out.empty() && out.back() == '.') {
+  out.reserve(text.size());
+  for (const char c : text) {
+    if (c == ' ' && !out.empty() && out.back() == before) {
       continue;
     }
     out += c;
@@ -44,19 +45,6 @@ std::string TightenFullStops(std::string_view block) {
       out.append(block.substr(pos, end - pos));
     }
     pos = end;
-  }
-  return out;
-}
-
-// Replaces every run of blanks by a single blank.
-std::string CollapseBlanks(std::string_view body) {
-  std::string out;
-  out.reserve(body.size());
-  for (const char c : body) {
-    if (c == ' ' && !out.empty() && out.back() == ' ') {
-      continue;
-    }
-    out += c;
   }
   return out;
 }
@@ -123,7 +111,7 @@ std::string AuthorList(const TBookDescription& d) {
     }
     list += TrimText(d.Authors[i]);
   }
-  list = JoinInitials(list);
+  list = DropBlanksAfter(list, '.');
   if (!list.empty()) {
     const bool endsWithStop = EndsWithChar(list, U'.');
     if (!d.AndOthers && !endsWithStop) {
@@ -190,8 +178,8 @@ std::string TagRun(const TBookDescription& d) {
 }  // namespace
 
 std::string ComposeName(const TBookDescription& description) {
-  const std::string body =
-      CollapseBlanks(AuthorList(description) + TranscriptionBlock(description) + " " +
-                     ComposeTitle(description.TitleLines) + " " + PublicationBlock(description));
-  return TrimText(Transliterate(body) + TagRun(description));
+  const std::string body = AuthorList(description) + TranscriptionBlock(description) + " " +
+                           ComposeTitle(description.TitleLines) + " " +
+                           PublicationBlock(description);
+  return TrimText(Transliterate(DropBlanksAfter(body, ' ')) + TagRun(description));
 }
