@@ -44,10 +44,6 @@ QValidator::State TCSpinEdit::validate(QString&, int&) const {
   return QValidator::Acceptable;
 }
 
-QSize TCSpinEdit::sizeHint() const {
-  return {50, 23};
-}
-
 QAbstractSpinBox::StepEnabled TCSpinEdit::stepEnabled() const {
   return StepUpEnabled | StepDownEnabled;
 }

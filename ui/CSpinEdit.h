@@ -33,7 +33,6 @@ class TCSpinEdit : public QAbstractSpinBox {
 
   void stepBy(int steps) override;
   QValidator::State validate(QString& input, int& pos) const override;
-  QSize sizeHint() const override;
 
  protected:
   StepEnabled stepEnabled() const override;
