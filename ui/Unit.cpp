@@ -94,7 +94,9 @@ void TForm1::Button1Click(QObject*) {
   for (TCSpinEdit* spin : {ui->CSpinEdit1, ui->CSpinEdit2, ui->CSpinEdit3}) {
     spin->Leave();
   }
-  if (TitleIsMissing(SplitMemoLines(MemoText(*ui->Memo1)))) {
+  // The warning box is modal, so the title box cannot change while it is open.
+  std::vector<std::string> titleLines = SplitMemoLines(MemoText(*ui->Memo1));
+  if (TitleIsMissing(titleLines)) {
     boxes_.Warning("Write the title!");
   }
 
@@ -109,7 +111,7 @@ void TForm1::Button1Click(QObject*) {
     description.Transcriptions[i] = TextOf(transcriptions[i]);
   }
   description.AndOthers = ui->CheckBox5->isChecked();
-  description.TitleLines = SplitMemoLines(MemoText(*ui->Memo1));
+  description.TitleLines = std::move(titleLines);
   description.Year = ui->CSpinEdit1->Value();
   description.Pages = ui->CSpinEdit2->Value();
   description.Dpi = ui->ComboBox3->currentIndex() > 0 ? ui->ComboBox3->currentText().toStdString()
