@@ -6,10 +6,8 @@
 #include <random>
 #include <string>
 
-#include "core/MaskTest.h"
-#include "core/TextRoutines.h"
 #include "core/Title.h"
-#include "core/Transliterate.h"
+#include "tests/support/LiteralCompose.h"
 
 namespace {
 
@@ -288,50 +286,6 @@ TEST(TitleIsMissingTest, WarnsWheneverTheNameWillCarryNoTitle) {
   }
 }
 
-// The clean-ups of the composer written the long way: each replacement is
-// repeated while the mask test still finds its pattern.
-std::string LiteralCompose(const TBookDescription& d) {
-  const auto repeat = [](std::string text, const char* mask, const char* from, const char* to) {
-    while (MaskTest(text, mask)) {
-      text = ReplaceEvery(text, from, to);
-    }
-    return text;
-  };
-  std::size_t n = 4;
-  while (n > 0 && d.Authors[n - 1].empty()) {
-    --n;
-  }
-  std::string list;
-  for (std::size_t i = 0; i < n; ++i) {
-    list += (i > 0 ? ", " : "") + TrimText(d.Authors[i]);
-  }
-  list = repeat(list, "*. *", ". ", ".");
-  if (!list.empty() && !d.AndOthers && !EndsWithChar(list, U'.')) {
-    list += ".";
-  }
-  if (!list.empty() && d.AndOthers && EndsWithChar(list, U'.')) {
-    list += ",";
-  }
-  list += d.AndOthers ? " et al." : "";
-  std::size_t m = 4;
-  while (m > 0 && d.Transcriptions[m - 1].empty()) {
-    --m;
-  }
-  std::string block;
-  for (std::size_t i = 0; i < m; ++i) {
-    block += (i > 0 ? "," : " (_") + TrimText(d.Transcriptions[i]);
-  }
-  block += m > 0 ? "_)" : "";
-  while (MaskTest(block, "*. *") || MaskTest(block, "* .*")) {
-    block = ReplaceEvery(ReplaceEvery(block, ". ", "."), " .", ".");
-  }
-  const std::string publisher = TrimText(d.Publisher);
-  std::string body = list + block + " " + ComposeTitle(d.TitleLines) + " " +
-                     (publisher.empty() ? "" : "(" + publisher + ")");
-  body = repeat(body, "*  *", "  ", " ");
-  return TrimText(Transliterate(body));
-}
-
 TEST(ComposeNameTest, CleanUpsEqualTheirRepeatedReplacements) {
   std::mt19937 random(20261215);
   const std::string alphabet[] = {" ", " ", ".", ".", "a", ",", ":", "ж"};
@@ -345,6 +299,8 @@ TEST(ComposeNameTest, CleanUpsEqualTheirRepeatedReplacements) {
   };
   for (int round = 0; round < 20000; ++round) {
     TBookDescription d;
+    d.Language = static_cast<TBookLanguage>(random() % 8);
+    d.Role = random() % 2 == 0 ? crAuthor : crEditor;
     for (std::size_t i = 0; i < 4; ++i) {
       d.Authors[i] = random() % 3 == 0 ? "" : randomText();
       d.Transcriptions[i] = random() % 3 == 0 ? "" : randomText();
@@ -352,6 +308,13 @@ TEST(ComposeNameTest, CleanUpsEqualTheirRepeatedReplacements) {
     d.AndOthers = random() % 2 == 0;
     d.TitleLines = {randomText(), randomText()};
     d.Publisher = randomText();
+    d.Year = static_cast<int>(random() % 3) * 1000;
+    d.Edition = static_cast<int>(random() % 3);
+    d.Pages = static_cast<int>(random() % 2) * 12;
+    d.Dpi = random() % 2 == 0 ? "" : randomText();
+    d.TopicCode = randomText();
+    d.Landscape = random() % 2 == 0;
+    d.Ocr = random() % 2 == 0;
     ASSERT_EQ(ComposeName(d), LiteralCompose(d)) << "round " << round;
   }
 }

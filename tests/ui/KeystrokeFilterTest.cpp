@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Utf8.h"
+#include "tests/support/FilterOracle.h"
 
 namespace {
 
@@ -82,61 +83,6 @@ TEST(KeystrokeFilterTest, RefusesWithTheWarningsOfEachTestInOrder) {
   }
 }
 
-// The characters that pass both character tests, written out from the
-// field's rules rather than from its masks.
-bool IsLatinLetter(char32_t c) {
-  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
-}
-bool IsRussianBlockLetter(char32_t c) {
-  return c >= U'А' && c <= U'я';
-}
-bool IsDigit(char32_t c) {
-  return c >= U'0' && c <= U'9';
-}
-bool IsOneOf(char32_t c, std::u32string_view set) {
-  return set.find(c) != std::u32string_view::npos;
-}
-
-bool Passes(Field field, bool russianRules, char32_t c) {
-  // Control characters, DEL, the blank, the characters outside both letter
-  // sets and the five symbols no set holds pass everywhere.
-  if (c < 0x20U || c == 0x7FU || (c > 0x7FU && !IsRussianBlockLetter(c)) ||
-      IsOneOf(c, U" '\"\\-")) {
-    return true;
-  }
-  const bool languageLetter = russianRules ? IsRussianBlockLetter(c) : IsLatinLetter(c);
-  switch (field) {
-    case Field::Edit1:
-    case Field::Edit2:
-    case Field::Edit3:
-    case Field::Edit4:
-      return languageLetter || IsOneOf(c, U".;[]{}");
-    case Field::Edit6:
-    case Field::Edit7:
-    case Field::Edit8:
-    case Field::Edit9:
-      return IsLatinLetter(c) || IsOneOf(c, U".;[]{}");
-    case Field::Memo1:
-      return languageLetter || IsDigit(c) || IsOneOf(c, U"!()+,.:;=[]^{}");
-    case Field::Edit5:
-      return languageLetter || IsDigit(c) || IsOneOf(c, U",.;[]{|}");
-    case Field::Edit10:
-      break;
-  }
-  return IsLatinLetter(c) || IsOneOf(c, U";[]{|}");
-}
-
-std::string LetterMessage(Field field, bool russianRules, char32_t c) {
-  const bool languageRules = field == Field::Edit1 || field == Field::Edit2 ||
-                             field == Field::Edit3 || field == Field::Edit4 ||
-                             field == Field::Memo1 || field == Field::Edit5;
-  const bool russian = languageRules && russianRules;
-  if (c == U'<' || c == U'>' || (russian ? IsLatinLetter(c) : IsRussianBlockLetter(c))) {
-    return russian ? kCyrillics : kLatin;
-  }
-  return kSymbol;
-}
-
 TEST(KeystrokeFilterTest, EveryFieldPassesExactlyTheCharactersItsRulesAllow) {
   std::u32string characters;
   for (char32_t c = 1; c < 0x80U; ++c) {
@@ -160,11 +106,11 @@ TEST(KeystrokeFilterTest, EveryFieldPassesExactlyTheCharactersItsRulesAllow) {
         AppendUtf8(shown, c);
         const auto where = ::testing::Message() << "field " << static_cast<int>(field) << " key '"
                                                 << shown << "' language " << language;
-        if (Passes(field, russianRules, c)) {
+        if (PassesCharacterTests(field, russianRules, c)) {
           EXPECT_TRUE(decision.warnings.empty()) << where;
           EXPECT_EQ(decision.key, c) << where;
         } else {
-          EXPECT_EQ(decision.warnings, Warnings{LetterMessage(field, russianRules, c)}) << where;
+          EXPECT_EQ(decision.warnings, Warnings{RefusalMessage(field, russianRules, c)}) << where;
           EXPECT_EQ(decision.key, 0U) << where;
         }
       }

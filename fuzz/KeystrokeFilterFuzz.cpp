@@ -1,0 +1,65 @@
+// Decides a fuzzed key in a fuzzed field and checks the decision against the
+// characters the field's rules let through.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz/FuzzInput.h"
+#include "tests/support/FilterOracle.h"
+#include "ui/KeystrokeFilter.h"
+
+namespace {
+
+// The prerequisite message of a numbered field; empty for the others.
+std::string PrerequisiteMessage(TFilteredField field) {
+  switch (field) {
+    case TFilteredField::Edit2:
+      return "First write the author number 1!";
+    case TFilteredField::Edit3:
+      return "First write the author number 2!";
+    case TFilteredField::Edit4:
+      return "First write the author number 3!";
+    case TFilteredField::Edit7:
+      return "First write the transcription number 1!";
+    case TFilteredField::Edit8:
+      return "First write the transcription number 2!";
+    case TFilteredField::Edit9:
+      return "First write the transcription number 3!";
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  TFuzzInput input(data, size);
+  const auto field = static_cast<TFilteredField>(input.TakeByte() % 11);
+  const int language = static_cast<signed char>(input.TakeByte());
+  char32_t key = 0;
+  for (int i = 0; i < 4; ++i) {
+    key = (key << 8) | input.TakeByte();
+  }
+  const std::string previous(input.Rest());
+
+  const TKeyDecision decision = FilterKey(field, key, language, previous);
+  const bool russianRules = language == kRussianLanguageIndex;
+  const std::string prerequisite = PrerequisiteMessage(field);
+  const bool locked = !prerequisite.empty() && previous.empty();
+
+  std::vector<std::string> expected;
+  if (key != 0 && !PassesCharacterTests(field, russianRules, key)) {
+    expected.push_back(RefusalMessage(field, russianRules, key));
+  }
+  if (locked) {
+    expected.push_back(prerequisite);
+  }
+  Require(decision.warnings == expected, "the warnings of the failed tests, in order");
+  Require(decision.key == (expected.empty() ? key : 0), "a refused key is swallowed, others kept");
+  const TKeyDecision again = FilterKey(field, key, language, previous.empty() ? "" : "x");
+  Require(again.key == decision.key && again.warnings == decision.warnings,
+          "only whether the previous field is empty counts");
+  return 0;
+}
