@@ -15,78 +15,13 @@
 #include <stdexcept>
 
 #include "core/ComposeName.h"
+#include "tests/ui/WindowFixture.h"
 #include "ui/Application.h"
 #include "ui/CSpinEdit.h"
 #include "ui/MemoAccess.h"
 #include "ui/Unit.h"
 
 namespace {
-
-class WindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    form = std::make_unique<TForm1>(TMessageBoxes{
-        [this](const std::string& message) {
-          if (throwOnWarning) {
-            throw std::runtime_error("box failed: " + message);
-          }
-          shown.push_back("Warning: " + message);
-        },
-        [this](const std::string& message) { shown.push_back("Error: " + message); }});
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  }
-
-  template <typename T>
-  T* Get(const char* name) const {
-    T* widget = form->findChild<T*>(name);
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-  }
-  QLineEdit* Edit(const char* name) const { return Get<QLineEdit>(name); }
-  QPlainTextEdit* Memo(const char* name) const { return Get<QPlainTextEdit>(name); }
-  TCSpinEdit* Spin(const char* name) const { return Get<TCSpinEdit>(name); }
-  QComboBox* Combo(const char* name) const { return Get<QComboBox>(name); }
-  QString Caption(const char* name) const { return Get<QLabel>(name)->text(); }
-
-  // Types each character as a key press; characters beyond ASCII come as
-  // the text of a key without a key code, as from a national layout.
-  void Type(QWidget* widget, const QString& text) {
-    widget->setFocus();
-    for (const char32_t c : text.toStdU32String()) {
-      if (c < 0x80) {
-        QTest::keyClick(widget, static_cast<char>(c));
-      } else {
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromStdU32String({c}),
-                            Qt::NoModifier);
-      }
-    }
-  }
-  void Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    widget->setFocus();
-    QTest::keyClick(widget, key, modifiers);
-  }
-  void SetSpin(const char* name, const QString& text) {
-    TCSpinEdit* spin = Spin(name);
-    Key(spin, Qt::Key_A, Qt::ControlModifier);
-    Key(spin, Qt::Key_Backspace);
-    Type(spin, text);
-  }
-  void Click(const char* name) { QTest::mouseClick(Get<QWidget>(name), Qt::LeftButton); }
-  void ChooseLanguage(int index) {
-    QComboBox* box = Combo("ComboBox1");
-    box->setFocus();
-    box->lineEdit()->selectAll();
-    QTest::keyClicks(box, box->itemText(index).left(2));
-    ASSERT_EQ(box->currentIndex(), index);
-  }
-  QString Result() const { return QString::fromStdString(MemoText(*Memo("Memo2"))); }
-
-  std::vector<std::string> shown;
-  bool throwOnWarning = false;
-  std::unique_ptr<TForm1> form;
-};
 
 TEST_F(WindowTest, StartsInTheLayoutState) {
   EXPECT_EQ(form->windowTitle(), "Quillory 1.0 | by Varnokel");
@@ -436,9 +371,9 @@ TEST_F(WindowTest, AnExceptionInAHandlerIsShownAndLeavesTheWindowAsItWas) {
   EXPECT_EQ(Edit("Edit1")->text(), "");
 }
 
-TEST_F(WindowTest, PastedMegabyteTitleAndAuthorCompose) {
+TEST_F(WindowTest, PastedSixteenMegabyteTitleAndAuthorCompose) {
   QString title;
-  while (title.size() < (1 << 20)) {
+  while (title.size() < (16 << 20)) {
     title += "Щука и ёж: ";
   }
   QApplication::clipboard()->setText(title);
@@ -507,13 +442,3 @@ TEST(MessageBoxTest, WarningBoxIsAModalWarningWithOneOkButton) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  QApplication app(argc, argv);
-  ConfigureApplication(app);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

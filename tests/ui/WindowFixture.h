@@ -1,0 +1,86 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ui/CSpinEdit.h"
+#include "ui/MemoAccess.h"
+#include "ui/Unit.h"
+
+// The main window, shown and active, with warning and error boxes recorded
+// instead of shown.
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<TForm1>(TMessageBoxes{
+        [this](const std::string& message) {
+          if (throwOnWarning) {
+            throw std::runtime_error("box failed: " + message);
+          }
+          shown.push_back("Warning: " + message);
+        },
+        [this](const std::string& message) { shown.push_back("Error: " + message); }});
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+
+  template <typename T>
+  T* Get(const char* name) const {
+    T* widget = form->findChild<T*>(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  QLineEdit* Edit(const char* name) const { return Get<QLineEdit>(name); }
+  QPlainTextEdit* Memo(const char* name) const { return Get<QPlainTextEdit>(name); }
+  TCSpinEdit* Spin(const char* name) const { return Get<TCSpinEdit>(name); }
+  QComboBox* Combo(const char* name) const { return Get<QComboBox>(name); }
+  QString Caption(const char* name) const { return Get<QLabel>(name)->text(); }
+
+  // Types each character as a key press; characters beyond ASCII come as
+  // the text of a key without a key code, as from a national layout.
+  void Type(QWidget* widget, const QString& text) {
+    widget->setFocus();
+    for (const char32_t c : text.toStdU32String()) {
+      if (c < 0x80) {
+        QTest::keyClick(widget, static_cast<char>(c));
+      } else {
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromStdU32String({c}),
+                            Qt::NoModifier);
+      }
+    }
+  }
+  void Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    widget->setFocus();
+    QTest::keyClick(widget, key, modifiers);
+  }
+  void SetSpin(const char* name, const QString& text) {
+    TCSpinEdit* spin = Spin(name);
+    Key(spin, Qt::Key_A, Qt::ControlModifier);
+    Key(spin, Qt::Key_Backspace);
+    Type(spin, text);
+  }
+  void Click(const char* name) { QTest::mouseClick(Get<QWidget>(name), Qt::LeftButton); }
+  void ChooseLanguage(int index) {
+    QComboBox* box = Combo("ComboBox1");
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box, box->itemText(index).left(2));
+    ASSERT_EQ(box->currentIndex(), index);
+  }
+  QString Result() const { return QString::fromStdString(MemoText(*Memo("Memo2"))); }
+
+  std::vector<std::string> shown;
+  bool throwOnWarning = false;
+  std::unique_ptr<TForm1> form;
+};
