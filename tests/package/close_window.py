@@ -1,0 +1,48 @@
+#!/usr/bin/python3
+"""Waits for a top-level window with the given caption on $DISPLAY and asks it
+to close, the way a window manager's close button does (WM_DELETE_WINDOW).
+
+Usage: close_window.py CAPTION [SECONDS]
+Exits 0 once the request is sent, 1 if no such window showed up in time."""
+
+import sys
+import time
+
+from Xlib import X, display, protocol
+
+
+def find(node, caption):
+    if node.get_wm_name() == caption:
+        return node
+    for child in node.query_tree().children:
+        found = find(child, caption)
+        if found is not None:
+            return found
+    return None
+
+
+def main():
+    caption = sys.argv[1]
+    deadline = time.monotonic() + (float(sys.argv[2]) if len(sys.argv) > 2 else 20)
+    screen = display.Display()
+    root = screen.screen().root
+    window = None
+    while window is None and time.monotonic() < deadline:
+        window = find(root, caption)
+        if window is None:
+            time.sleep(0.2)
+    if window is None:
+        print(f"no window named {caption!r}", file=sys.stderr)
+        return 1
+    protocols = screen.intern_atom("WM_PROTOCOLS")
+    delete = screen.intern_atom("WM_DELETE_WINDOW")
+    event = protocol.event.ClientMessage(
+        window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+    window.send_event(event, event_mask=X.NoEventMask)
+    screen.flush()
+    print(f"asked window 0x{window.id:x} ({caption!r}) to close")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
