@@ -8,6 +8,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation
+  clang libclang-rt-dev
+  dpkg-dev file appstream desktop-file-utils
+  xvfb python3 python3-xlib
 )
 
 missing=()

@@ -372,15 +372,16 @@ TEST_F(WindowTest, AnExceptionInAHandlerIsShownAndLeavesTheWindowAsItWas) {
 }
 
 TEST_F(WindowTest, PastedSixteenMegabyteTitleAndAuthorCompose) {
-  QString title;
-  while (title.size() < (16 << 20)) {
-    title += "Щука и ёж: ";
-  }
+  // 16 MiB of UTF-8 on the clipboard, Russian and Latin letters with colons.
+  const QString piece = "Щука и ёж: Shchuka i yozh. ";
+  const auto pieceBytes = piece.toUtf8().size();
+  const QString title = piece.repeated(static_cast<int>((16 << 20) / pieceBytes + 1));
   QApplication::clipboard()->setText(title);
   Memo("Memo1")->selectAll();
   Key(Memo("Memo1"), Qt::Key_V, Qt::ControlModifier);
   Key(Edit("Edit1"), Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(Edit("Edit1")->text().size(), title.size());
+  ASSERT_EQ(Edit("Edit1")->text().size(), title.size());
+  ASSERT_EQ(Memo("Memo1")->toPlainText().size(), title.size());
   Click("Button1");
   TBookDescription expected;
   expected.TitleLines = {title.toStdString()};
@@ -389,6 +390,9 @@ TEST_F(WindowTest, PastedSixteenMegabyteTitleAndAuthorCompose) {
   EXPECT_EQ(Result(), name);
   EXPECT_EQ(Caption("Label11"), QString::number(name.size()));
   EXPECT_TRUE(shown.empty());
+  // The window still takes typing afterwards.
+  Type(Edit("Edit5"), "Acme");
+  EXPECT_EQ(Edit("Edit5")->text(), "Acme");
 }
 
 TEST_F(WindowTest, CaptionsAndNumbersFitTheirControls) {
