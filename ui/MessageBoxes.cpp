@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <exception>
+#include <new>
 
 namespace {
 
@@ -31,6 +32,8 @@ bool RunReportingErrors(const TMessageBoxes& boxes, const std::function<void()>&
   try {
     action();
     return true;
+  } catch (const std::bad_alloc&) {
+    boxes.Error("Out of memory");
   } catch (const std::exception& error) {
     boxes.Error(error.what());
   } catch (...) {

@@ -18,5 +18,7 @@ void ShowWarningBox(const std::string& message);
 void ShowErrorBox(const std::string& message);
 
 // Runs `action`; an exception it raises is shown in the error box instead
-// of escaping. Returns whether `action` finished.
+// of escaping: its message, "Out of memory" when memory ran out, and an
+// empty message for anything thrown that is no std::exception. Returns
+// whether `action` finished.
 bool RunReportingErrors(const TMessageBoxes& boxes, const std::function<void()>& action);

@@ -12,13 +12,16 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <new>
 #include <stdexcept>
+#include <vector>
 
 #include "core/ComposeName.h"
 #include "tests/ui/WindowFixture.h"
 #include "ui/Application.h"
 #include "ui/CSpinEdit.h"
 #include "ui/MemoAccess.h"
+#include "ui/MessageBoxes.h"
 #include "ui/Unit.h"
 
 namespace {
@@ -422,6 +425,17 @@ TEST(ApplicationTest, ShowsAStartUpFailureAndExitsWithFailure) {
       },
       boxes);
   EXPECT_EQ(closed, 0);
+}
+
+TEST(MessageBoxTest, ErrorBoxHoldsTheMessageOfWhatWasThrown) {
+  std::vector<std::string> errors;
+  const TMessageBoxes boxes{[](const std::string&) {},
+                            [&errors](const std::string& message) { errors.push_back(message); }};
+  EXPECT_TRUE(RunReportingErrors(boxes, [] {}));
+  EXPECT_FALSE(RunReportingErrors(boxes, [] { throw std::runtime_error("broken"); }));
+  EXPECT_FALSE(RunReportingErrors(boxes, [] { throw std::bad_alloc(); }));
+  EXPECT_FALSE(RunReportingErrors(boxes, [] { throw 42; }));
+  EXPECT_EQ(errors, (std::vector<std::string>{"broken", "Out of memory", ""}));
 }
 
 TEST(MessageBoxTest, WarningBoxIsAModalWarningWithOneOkButton) {
