@@ -6,6 +6,7 @@
 #include "core/Title.h"
 #include "ui/KeyPressFilter.h"
 #include "ui/MemoAccess.h"
+#include "ui/MemoLayouts.h"
 #include "ui/MemoText.h"
 #include "ui/PrefixCompletion.h"
 #include "ui_Unit.h"
@@ -52,6 +53,8 @@ TForm1::TForm1(TMessageBoxes boxes, QWidget* parent)
   for (QLineEdit* edit : findChildren<QLineEdit*>()) {
     edit->setMaxLength(std::numeric_limits<int>::max());
   }
+  KeepShapedText(*ui->Memo1);
+  KeepShapedText(*ui->Memo2);
   InstallPrefixCompletion(ui->ComboBox1);
   InstallPrefixCompletion(ui->ComboBox2);
 
