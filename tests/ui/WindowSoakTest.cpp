@@ -7,11 +7,13 @@
 #include <QPushButton>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <set>
 
 #include "core/ComposeName.h"
 #include "core/Title.h"
+#include "tests/support/FilterOracle.h"
 #include "tests/ui/WindowFixture.h"
 #include "ui/MemoText.h"
 
@@ -43,7 +45,8 @@ class WindowSoakTest : public WindowTest {
  protected:
   struct TField {
     const char* name;
-    const char* previous;  // the field that must hold text first, if any
+    const char* previous;                  // the field that must hold text first, if any
+    std::optional<TFilteredField> filter;  // none: the field takes every key
   };
 
   std::uint32_t Seed() const {
@@ -104,10 +107,12 @@ TEST_F(WindowSoakTest, RandomUseKeepsEveryPromise) {
   std::cout << "soak seed " << seed << " (replay with QUILLORY_SOAK_SEED=" << seed << ")\n";
   std::mt19937 random(seed);
 
-  const TField fields[] = {{"Edit1", nullptr}, {"Edit2", "Edit1"},  {"Edit3", "Edit2"},
-                           {"Edit4", "Edit3"}, {"Edit6", nullptr},  {"Edit7", "Edit6"},
-                           {"Edit8", "Edit7"}, {"Edit9", "Edit8"},  {"Memo1", nullptr},
-                           {"Edit5", nullptr}, {"Edit10", nullptr}, {"Memo2", nullptr}};
+  using F = TFilteredField;
+  const TField fields[] = {
+      {"Edit1", nullptr, F::Edit1}, {"Edit2", "Edit1", F::Edit2},   {"Edit3", "Edit2", F::Edit3},
+      {"Edit4", "Edit3", F::Edit4}, {"Edit6", nullptr, F::Edit6},   {"Edit7", "Edit6", F::Edit7},
+      {"Edit8", "Edit7", F::Edit8}, {"Edit9", "Edit8", F::Edit9},   {"Memo1", nullptr, F::Memo1},
+      {"Edit5", nullptr, F::Edit5}, {"Edit10", nullptr, F::Edit10}, {"Memo2", nullptr, {}}};
   const char* spins[] = {"CSpinEdit1", "CSpinEdit2", "CSpinEdit3"};
   const char* checks[] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"};
   const Qt::Key spinKeys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown};
@@ -133,9 +138,20 @@ TEST_F(WindowSoakTest, RandomUseKeepsEveryPromise) {
       case 1:
       case 2:
         if (target->isVisible()) {
-          Type(target, QString::fromStdU32String(
-                           std::u32string(1, kCharacters[random() % std::size(kCharacters)])));
+          const char32_t c = kCharacters[random() % std::size(kCharacters)];
+          const QString typed = QString::fromStdU32String(std::u32string(1, c));
+          const bool russian = Combo("ComboBox1")->currentIndex() == kRussianLanguageIndex;
+          const bool accepted =
+              !field.filter || (!locked && PassesCharacterTests(*field.filter, russian, c));
+          Type(target, typed);
           keyIntoField = true;
+          // Nothing typed is lost, and nothing refused gets in.
+          if (accepted) {
+            EXPECT_EQ(textOf(field.name).size(), before.size() + typed.size()) << field.name;
+          } else {
+            EXPECT_EQ(textOf(field.name), before) << field.name;
+            EXPECT_FALSE(shown.empty()) << field.name << " refused a key without a warning";
+          }
         }
         break;
       case 3:
