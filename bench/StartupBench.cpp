@@ -78,7 +78,14 @@ int main(int argc, char* argv[]) {
   const std::string self = argv[0];
   const std::string probe = self.substr(0, self.rfind('/') + 1) + "startup_probe";
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // Qt wants a private runtime folder and complains on every start without one.
+  char runtimeDir[] = "/tmp/quillory-bench-XXXXXX";
+  const bool ownRuntimeDir = std::getenv("XDG_RUNTIME_DIR") == nullptr && mkdtemp(runtimeDir);
+  if (ownRuntimeDir) {
+    setenv("XDG_RUNTIME_DIR", runtimeDir, 1);
+  }
 
+  int status = 0;
   try {
     RunOnce(probe, "bare");  // warms the file cache for both
     RunOnce(probe, "window");
@@ -104,7 +111,10 @@ int main(int argc, char* argv[]) {
                 static_cast<double>(windowKb) / static_cast<double>(bareKb));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "startup_bench: %s\n", error.what());
-    return 1;
+    status = 1;
   }
-  return 0;
+  if (ownRuntimeDir) {
+    rmdir(runtimeDir);
+  }
+  return status;
 }

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QWidget>
@@ -9,7 +11,11 @@
 void ConfigureApplication(QApplication& app) {
   QApplication::setApplicationName(QStringLiteral("quillory"));
   QApplication::setDesktopFileName(QStringLiteral("quillory"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quillory.png")));
+  // Read as PNG outright: left to guess, Qt loads every image plugin to ask
+  // whether it can read the file, which costs more than the decoding.
+  QImageReader icon(QStringLiteral(":/icons/quillory.png"), "png");
+  icon.setAutoDetectImageFormat(false);
+  QApplication::setWindowIcon(QPixmap::fromImage(icon.read()));
   app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
