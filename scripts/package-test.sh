@@ -2,7 +2,8 @@
 # Builds the Debian package and proves it the way a user meets it: installs it
 # with apt, checks the installed files, starts the installed program under
 # Xvfb, finds its window by caption and asks it to close (the program must exit
-# with 0), then removes the package and checks that nothing of it is left.
+# with 0), then removes the package with apt and checks that nothing of it is
+# left, not even configuration.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -70,8 +71,9 @@ app_pid=""
 echo "quillory exited with 0"
 
 echo "== remove"
-DEBIAN_FRONTEND=noninteractive $sudo apt-get purge -y -q quillory
-! installed || fail "the package is still installed"
+DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -q quillory
+state="$(dpkg-query -W -f='${db:Status-Status}' quillory 2>/dev/null || true)"
+[ -z "$state" ] || [ "$state" = not-installed ] || fail "dpkg still holds quillory as '$state'"
 while read -r path; do
   [ ! -e "$path" ] || fail "$path is left after removal"
 done <"$expected"
