@@ -10,30 +10,6 @@
 #include "tests/support/FilterOracle.h"
 #include "ui/KeystrokeFilter.h"
 
-namespace {
-
-// The prerequisite message of a numbered field; empty for the others.
-std::string PrerequisiteMessage(TFilteredField field) {
-  switch (field) {
-    case TFilteredField::Edit2:
-      return "First write the author number 1!";
-    case TFilteredField::Edit3:
-      return "First write the author number 2!";
-    case TFilteredField::Edit4:
-      return "First write the author number 3!";
-    case TFilteredField::Edit7:
-      return "First write the transcription number 1!";
-    case TFilteredField::Edit8:
-      return "First write the transcription number 2!";
-    case TFilteredField::Edit9:
-      return "First write the transcription number 3!";
-    default:
-      return "";
-  }
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   TFuzzInput input(data, size);
   const auto field = static_cast<TFilteredField>(input.TakeByte() % 11);

@@ -58,3 +58,22 @@ std::string RefusalMessage(TFilteredField field, bool russianRules, char32_t c) 
   }
   return "Do not use this symbol!";
 }
+
+std::string PrerequisiteMessage(TFilteredField field) {
+  switch (field) {
+    case TFilteredField::Edit2:
+      return "First write the author number 1!";
+    case TFilteredField::Edit3:
+      return "First write the author number 2!";
+    case TFilteredField::Edit4:
+      return "First write the author number 3!";
+    case TFilteredField::Edit7:
+      return "First write the transcription number 1!";
+    case TFilteredField::Edit8:
+      return "First write the transcription number 2!";
+    case TFilteredField::Edit9:
+      return "First write the transcription number 3!";
+    default:
+      return "";
+  }
+}

@@ -14,3 +14,7 @@ bool PassesCharacterTests(TFilteredField field, bool russianRules, char32_t c);
 
 // The warning that refuses a character that does not pass.
 std::string RefusalMessage(TFilteredField field, bool russianRules, char32_t c);
+
+// The warning of a numbered field whose previous field is empty; empty for
+// the fields without that rule.
+std::string PrerequisiteMessage(TFilteredField field);
