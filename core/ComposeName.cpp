@@ -163,14 +163,22 @@ std::string TagRun(const TBookDescription& d) {
   if (d.Kromsated) {
     tags += "(K)";
   }
+  // Appended piece by piece: GCC 12 at -O3 takes "(" + text for an
+  // overlapping copy and warns.
   if (!d.Dpi.empty()) {
-    tags += "(" + d.Dpi + "dpi)";
+    tags += "(";
+    tags += d.Dpi;
+    tags += "dpi)";
   }
   if (d.Pages != 0) {
-    tags += "(" + IntToText(d.Pages) + "s)";
+    tags += "(";
+    tags += IntToText(d.Pages);
+    tags += "s)";
   }
   if (!d.TopicCode.empty()) {
-    tags += "_" + d.TopicCode + "_";
+    tags += "_";
+    tags += d.TopicCode;
+    tags += "_";
   }
   return tags;
 }
