@@ -4,13 +4,15 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
-#include <QScreen>
 #include <QStyleFactory>
 #include <QWidget>
 
+#include "ui/WindowPlacement.h"
+
 void ConfigureApplication(QApplication& app) {
   QApplication::setApplicationName(QStringLiteral("quillory"));
-  QApplication::setDesktopFileName(QStringLiteral("quillory"));
+  QApplication::setApplicationVersion(QStringLiteral(QUILLORY_VERSION));
+  QApplication::setDesktopFileName(QStringLiteral(QUILLORY_APP_ID));
   // Read as PNG outright: left to guess, Qt loads every image plugin to ask
   // whether it can read the file, which costs more than the decoding.
   QImageReader icon(QStringLiteral(":/icons/quillory.png"), "png");
@@ -24,9 +26,7 @@ int RunApplication(QApplication& app, const std::function<std::unique_ptr<QWidge
   int exitCode = 1;
   RunReportingErrors(boxes, [&] {
     const std::unique_ptr<QWidget> window = makeWindow();
-    if (const QScreen* screen = window->screen()) {
-      window->move(screen->availableGeometry().center() - window->rect().center());
-    }
+    CentreOnScreen(*window);
     window->show();
     exitCode = app.exec();
   });

@@ -1,19 +1,35 @@
 #include "ui/MessageBoxes.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <exception>
 #include <new>
 
 namespace {
 
 void ShowBox(QMessageBox::Icon icon, const QString& caption, const std::string& message) {
-  // No parent: the box is application-modal and centred on the screen.
-  QMessageBox box(icon, caption, QString::fromStdString(message), QMessageBox::Ok);
-  box.exec();
+  const std::unique_ptr<QMessageBox> box =
+      MakeMessageBox(icon, caption, QString::fromStdString(message));
+  box->exec();
 }
 
 }  // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(QMessageBox::Icon icon, const QString& caption,
+                                            const QString& message) {
+  // No parent: the box is application-modal and centred on the screen.
+  auto box = std::make_unique<QMessageBox>(icon, caption, message, QMessageBox::Ok);
+  // A message box sizes itself to its text and ignores a minimum width; a
+  // spacer across its grid keeps it wide enough for a title bar to show the
+  // caption whole.
+  if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+    grid->addItem(new QSpacerItem(kMessageBoxMinimumWidth, 0, QSizePolicy::Minimum,
+                                  QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
+  return box;
+}
 
 void ShowWarningBox(const std::string& message) {
   QApplication::beep();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMessageBox>
 #include <functional>
+#include <memory>
 #include <string>
 
 // How the window tells the user something. The desktop boxes block until
@@ -13,6 +15,13 @@ struct TMessageBoxes {
 };
 
 TMessageBoxes DesktopMessageBoxes();
+
+// The narrowest a message box may be, so that its caption is never cut.
+constexpr int kMessageBoxMinimumWidth = 260;
+
+// A modal box with one OK button, at least `kMessageBoxMinimumWidth` wide.
+std::unique_ptr<QMessageBox> MakeMessageBox(QMessageBox::Icon icon, const QString& caption,
+                                            const QString& message);
 
 void ShowWarningBox(const std::string& message);
 void ShowErrorBox(const std::string& message);

@@ -15,9 +15,16 @@ namespace {
 
 constexpr int kNarrowAuthorWidth = 144;
 constexpr int kWideAuthorWidth = 289;
+constexpr qreal kCaptionLetterSpacing = -0.3;
 
 std::string TextOf(const QLineEdit* edit) {
   return edit->text().toStdString();
+}
+
+// A caption whose width follows its text; its height stays as laid out.
+void SetCaption(QLabel* label, const QString& caption) {
+  label->setText(caption);
+  label->resize(label->sizeHint().width(), label->height());
 }
 
 }  // namespace
@@ -31,19 +38,27 @@ TForm1::TForm1(TMessageBoxes boxes, QWidget* parent)
   setFixedSize(size());
 
   // The layout state that the form file cannot hold: both editable boxes show
-  // their first item's text with no item selected, and the title box holds a
-  // single line break.
+  // their first item's text with no item selected. The title box starts
+  // empty, so a click anywhere in it puts the caret on its first line.
   ui->ComboBox1->setCurrentIndex(-1);
   ui->ComboBox1->setEditText(QStringLiteral("English"));
   ui->ComboBox2->setCurrentIndex(-1);
   ui->ComboBox2->setEditText(QStringLiteral("Author"));
-  ui->Memo1->setPlainText(QStringLiteral("\n"));
   // Tighter letters and whole-pixel hinting keep every caption inside its
-  // label, as the fonts of the layout's own desktop do.
+  // label, as the fonts of the layout's own desktop do. Text the user types
+  // or copies keeps the font's own spacing, so that every blank shows.
   QFont controlsFont = font();
   controlsFont.setHintingPreference(QFont::PreferFullHinting);
-  controlsFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
+  QFont fieldFont = controlsFont;
+  fieldFont.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+  controlsFont.setLetterSpacing(QFont::AbsoluteSpacing, kCaptionLetterSpacing);
   setFont(controlsFont);
+  for (QWidget* field : findChildren<QLineEdit*>()) {
+    field->setFont(fieldFont);
+  }
+  for (QWidget* field : findChildren<QPlainTextEdit*>()) {
+    field->setFont(fieldFont);
+  }
   QFont windowFont = controlsFont;
   windowFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
                           QStringLiteral("Liberation Sans")});
@@ -156,8 +171,7 @@ void TForm1::ComboBox1Change(QObject*) {
   }
   ui->Memo1->clear();
   ui->Memo2->clear();
-  ui->Label11->setText(QStringLiteral("0"));
-  ui->Label11->adjustSize();
+  SetCaption(ui->Label11, QStringLiteral("0"));
   ui->CSpinEdit1->setValue(0);
   ui->CSpinEdit2->setValue(0);
   ui->CSpinEdit3->setValue(1);
@@ -170,8 +184,7 @@ void TForm1::ComboBox1Change(QObject*) {
 }
 
 void TForm1::Memo2Change(QObject*) {
-  ui->Label11->setText(QString::number(MemoLength(MemoText(*ui->Memo2))));
-  ui->Label11->adjustSize();
+  SetCaption(ui->Label11, QString::number(MemoLength(MemoText(*ui->Memo2))));
 }
 
 void TForm1::CheckKey(TFilteredField field, const QLineEdit* previous, char32_t& Key) {

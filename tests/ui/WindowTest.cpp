@@ -90,7 +90,7 @@ TEST_F(WindowTest, StartsInTheLayoutState) {
   EXPECT_EQ(Spin("CSpinEdit1")->text(), "0");
   EXPECT_EQ(Spin("CSpinEdit2")->text(), "0");
   EXPECT_EQ(Spin("CSpinEdit3")->text(), "1");
-  EXPECT_EQ(Memo("Memo1")->toPlainText(), "\n");
+  EXPECT_EQ(Memo("Memo1")->toPlainText(), "");
   EXPECT_EQ(Caption("Label11"), "0");
   EXPECT_EQ(Get<QPushButton>("Button1")->text(), "Generate");
   EXPECT_FALSE(Get<QPushButton>("Button1")->isDefault());
@@ -344,10 +344,10 @@ TEST_F(WindowTest, WarnsOfAMissingTitleAndStillComposes) {
   EXPECT_EQ(shown, std::vector<std::string>{"Warning: Write the title!"});
   EXPECT_EQ(Result(), "Smith J. (1990)");
 
-  // The title box starts with a line break: a title typed below it is lost,
-  // and the user is told so.
+  // A title typed below an empty line is not part of the name, and the
+  // user is told so.
   shown.clear();
-  Memo("Memo1")->moveCursor(QTextCursor::End);
+  Key(Memo("Memo1"), Qt::Key_Return);
   Type(Memo("Memo1"), "Lost Title");
   Click("Button1");
   EXPECT_EQ(shown, std::vector<std::string>{"Warning: Write the title!"});
@@ -398,6 +398,44 @@ TEST_F(WindowTest, PastedSixteenMegabyteTitleAndAuthorCompose) {
   EXPECT_EQ(Edit("Edit5")->text(), "Acme");
 }
 
+TEST_F(WindowTest, ATitleTypedAfterAClickAnywhereInTheEmptyTitleBoxIsKept) {
+  QPlainTextEdit* title = Memo("Memo1");
+  QTest::mouseClick(title->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(40, title->viewport()->height() - 5));
+  Type(title, "Theory of Widgets");
+  Click("Button1");
+  EXPECT_EQ(Result(), "Theory of Widgets");
+  EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(WindowTest, FieldsShowEveryBlankAndCaptionsStayTight) {
+  // Fields and boxes draw with the font's own spacing, so "Brown A." keeps a
+  // whole blank; only captions have tighter letters.
+  const QFont caption = Get<QLabel>("Label10")->font();
+  EXPECT_LT(caption.letterSpacing(), 0);
+  for (const char* name : {"Edit1", "Edit5", "Edit10", "Memo1", "Memo2"}) {
+    const QFont field = Get<QWidget>(name)->font();
+    EXPECT_EQ(field.letterSpacing(), 0) << name;
+    const QFontMetricsF metrics(field);
+    const QFontMetricsF captionMetrics(caption);
+    const auto gap = [](const QFontMetricsF& m) {
+      return m.horizontalAdvance("Brown A.") - m.horizontalAdvance("BrownA.");
+    };
+    EXPECT_GT(gap(metrics), gap(captionMetrics)) << name;
+  }
+}
+
+TEST_F(WindowTest, LengthLabelKeepsItsHeight) {
+  const int height = Get<QLabel>("Label11")->height();
+  Type(Memo("Memo1"), "Theory of Widgets");
+  Click("Button1");
+  ASSERT_EQ(Caption("Label11"), "17");
+  EXPECT_EQ(Get<QLabel>("Label11")->height(), height);
+  EXPECT_GE(Get<QLabel>("Label11")->width(), Get<QLabel>("Label11")->sizeHint().width());
+  ChooseLanguage(2);
+  EXPECT_EQ(Get<QLabel>("Label11")->height(), height);
+}
+
 TEST_F(WindowTest, CaptionsAndNumbersFitTheirControls) {
   for (QLabel* label : form->findChildren<QLabel*>()) {
     EXPECT_LE(label->sizeHint().width(), label->width()) << label->objectName().toStdString();
@@ -443,6 +481,7 @@ TEST(MessageBoxTest, WarningBoxIsAModalWarningWithOneOkButton) {
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   int buttons = 0;
+  int width = 0;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
@@ -450,9 +489,12 @@ TEST(MessageBoxTest, WarningBoxIsAModalWarningWithOneOkButton) {
     text = box->text();
     icon = box->icon();
     buttons = static_cast<int>(box->buttons().size());
+    width = box->width();
     box->button(QMessageBox::Ok)->click();
   });
   ShowWarningBox("Use Cyrillics!");
+  // Wide enough for a title bar to show the caption whole.
+  EXPECT_GE(width, kMessageBoxMinimumWidth);
   EXPECT_EQ(caption, "Warning");
   EXPECT_EQ(text, "Use Cyrillics!");
   EXPECT_EQ(icon, QMessageBox::Warning);
