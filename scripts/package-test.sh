@@ -27,6 +27,10 @@ if installed; then
 fi
 deb="$(scripts/package.sh | tail -n 1)"
 
+echo "== lintian"
+# Every report at warning level or above fails the test.
+lintian --fail-on error,warning --display-level ">=warning" "$deb"
+
 workdir="$(mktemp -d)"
 xvfb_pid=""
 app_pid=""
@@ -45,7 +49,7 @@ DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "$deb"
 
 echo "== installed files"
 [ "$(command -v quillory)" = /usr/bin/quillory ] || fail "quillory is not on the PATH"
-desktop-file-validate /usr/share/applications/quillory.desktop
+desktop-file-validate /usr/share/applications/org.quillory.Quillory.desktop
 appstreamcli validate --no-net /usr/share/metainfo/org.quillory.Quillory.metainfo.xml
 dpkg -L quillory | while read -r path; do
   if [ -f "$path" ]; then echo "$path"; fi
