@@ -5,6 +5,7 @@
 #include "core/TextRoutines.h"
 #include "core/Title.h"
 #include "core/Transliterate.h"
+#include "core/UnicodeForm.h"
 
 namespace {
 
@@ -183,11 +184,19 @@ std::string TagRun(const TBookDescription& d) {
   return tags;
 }
 
-}  // namespace
-
-std::string ComposeName(const TBookDescription& description) {
+// The name of a description whose texts are all in Normalization Form C.
+std::string ComposeNormalName(const TBookDescription& description) {
   const std::string body = AuthorList(description) + TranscriptionBlock(description) + " " +
                            ComposeTitle(description.TitleLines) + " " +
                            PublicationBlock(description);
   return TrimText(Transliterate(DropBlanksAfter(body, ' ')) + TagRun(description));
+}
+
+}  // namespace
+
+std::string ComposeName(const TBookDescription& description) {
+  if (IsNfc(description)) {
+    return ComposeNormalName(description);
+  }
+  return ComposeNormalName(ToNfc(description));
 }

@@ -9,6 +9,7 @@
 #include "core/ComposeName.h"
 #include "core/TextRoutines.h"
 #include "core/Title.h"
+#include "core/UnicodeForm.h"
 #include "core/Transliterate.h"
 #include "core/Utf8.h"
 #include "fuzz/FuzzInput.h"
@@ -95,10 +96,15 @@ bool Contains(std::string_view text, std::string_view part) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   TFuzzInput input(data, size);
-  const TBookDescription d = ReadDescription(input);
-  const std::string name = ComposeName(d);
+  const TBookDescription typed = ReadDescription(input);
+  const std::string name = ComposeName(typed);
+  // The composer reads every text in Normalization Form C; the properties
+  // below hold of the texts in that form.
+  const TBookDescription d = ToNfc(typed);
 
-  Require(ComposeName(d) == name, "composing twice gives the same name");
+  Require(IsNfc(d), "the normalised texts are in Form C");
+  Require(ComposeName(d) == name, "the texts in Form C give the same name");
+  Require(ComposeName(typed) == name, "composing twice gives the same name");
   Require(name.empty() || (static_cast<unsigned char>(name.front()) > 0x20 &&
                            static_cast<unsigned char>(name.back()) > 0x20),
           "no blank or control character at either end");

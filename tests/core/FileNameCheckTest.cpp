@@ -1,0 +1,103 @@
+#include "core/FileNameCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Repeat(const std::string& piece, std::size_t times) {
+  std::string text;
+  for (std::size_t i = 0; i < times; ++i) {
+    text += piece;
+  }
+  return text;
+}
+
+struct TCase {
+  const char* what;
+  std::string name;
+  std::string extension;
+  std::vector<std::string> problems;
+};
+
+TEST(FileNameCheckTest, FindsEveryProblemThatStopsAPortableName) {
+  const TCase cases[] = {
+      {"a clean name", "Smith J.K. Theory of Widgets (1987)(T)_Wdg_", ".djvu", {}},
+      {"no extension", "Smith J. Optik", "", {}},
+      {"empty", "", ".djvu", {"The name is empty."}},
+      {"250 bytes and .djvu", Repeat("a", 250), ".djvu", {}},
+      {"251 bytes and .djvu",
+       Repeat("a", 251),
+       ".djvu",
+       {"The file name is 256 bytes long in UTF-8, 1 more than the 255 that ext4, btrfs, XFS, "
+        "ZFS and APFS allow.",
+        "The file name is 256 UTF-16 units long, 1 more than the 255 that NTFS and exFAT "
+        "allow."}},
+      // Two bytes, one unit each: the byte limit is reached first.
+      {"Cyrillic at the byte limit", Repeat("ж", 125), ".djvu", {}},
+      {"Cyrillic past the byte limit",
+       Repeat("ж", 126),
+       ".djvu",
+       {"The file name is 257 bytes long in UTF-8, 2 more than the 255 that ext4, btrfs, XFS, "
+        "ZFS and APFS allow."}},
+      // Four bytes, two units each: 62 of them are 248 bytes and 124 units.
+      {"emoji within both limits", Repeat("😀", 62), ".pdf", {}},
+      {"emoji past both limits",
+       Repeat("😀", 64),
+       ".pdf",
+       {"The file name is 260 bytes long in UTF-8, 5 more than the 255 that ext4, btrfs, XFS, "
+        "ZFS and APFS allow."}},
+      {"a slash and NUL",
+       std::string("AC/DC \0x", 8),
+       "",
+       {"It holds \"/\" and U+0000, which no file system allows in a name."}},
+      {"Windows characters, each named once in order",
+       "a\\b:c*d?e\"f<g>h|i\tj:k",
+       "",
+       {"It holds \"\\\", \":\", \"*\", \"?\", \"\"\", \"<\", \">\", \"|\" and 1 more, which "
+        "Windows and the drives and shares it reads refuse."}},
+      {"a carriage return",
+       "Title\rMore",
+       "",
+       {"It holds U+000D, which Windows and the drives and shares it reads refuse."}},
+      {"line and paragraph separators and noncharacters",
+       "a\u2028b\u2029c\uFDD0d\uFFFE\U0001FFFF",
+       "",
+       {"It holds U+2028, U+2029, U+FDD0, U+FFFE and U+1FFFF, which break the name into lines "
+        "or change when it is copied."}},
+      {"not noncharacters", "\uFDCF\uFDF0\uFFFD", "", {}},
+      {"invalid UTF-8",
+       "a\xFF"
+       "b",
+       "",
+       {"It holds bytes that are not UTF-8, which many file systems refuse."}},
+      {"a final full stop",
+       "Widgets.",
+       "",
+       {"The file name ends with a full stop, which Windows drops."}},
+      {"a full stop before the extension is fine", "Widgets.", ".djvu", {}},
+      {"a final blank", "Widgets ", "", {"The file name ends with a blank, which Windows drops."}},
+      {"a device name", "con", "", {"\"con\" is a Windows device name, which no file may have."}},
+      {"a device name before a full stop",
+       "LPT9",
+       ".djvu",
+       {"\"LPT9\" is a Windows device name, which no file may have."}},
+      {"not device names", "CONSOLE", ".djvu", {}},
+      {"COM0 is no device", "COM0", ".djvu", {}},
+  };
+  for (const TCase& c : cases) {
+    EXPECT_EQ(CheckFileName(c.name, c.extension), c.problems) << c.what;
+  }
+}
+
+TEST(FileNameCheckTest, ExtensionIsFromTheLastFullStop) {
+  EXPECT_EQ(FileExtension("scan.djvu"), ".djvu");
+  EXPECT_EQ(FileExtension("Vol. 2.pdf"), ".pdf");
+  EXPECT_EQ(FileExtension("scan"), "");
+  EXPECT_EQ(FileExtension(".hidden"), "");
+  EXPECT_EQ(FileExtension("scan."), ".");
+}
+
+}  // namespace
