@@ -17,9 +17,10 @@ void ShowBox(QMessageBox::Icon icon, const QString& caption, const std::string& 
 }  // namespace
 
 std::unique_ptr<QMessageBox> MakeMessageBox(QMessageBox::Icon icon, const QString& caption,
-                                            const QString& message) {
+                                            const QString& message,
+                                            QMessageBox::StandardButtons buttons) {
   // No parent: the box is application-modal and centred on the screen.
-  auto box = std::make_unique<QMessageBox>(icon, caption, message, QMessageBox::Ok);
+  auto box = std::make_unique<QMessageBox>(icon, caption, message, buttons);
   // A message box sizes itself to its text and ignores a minimum width; a
   // spacer across its grid keeps it wide enough for a title bar to show the
   // caption whole.
@@ -40,8 +41,17 @@ void ShowErrorBox(const std::string& message) {
   ShowBox(QMessageBox::Critical, QStringLiteral("Quillory 1.0"), message);
 }
 
+bool AskQuestion(const std::string& question) {
+  const std::unique_ptr<QMessageBox> box =
+      MakeMessageBox(QMessageBox::Question, QStringLiteral("Quillory 1.0"),
+                     QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No);
+  box->setDefaultButton(QMessageBox::Yes);
+  box->setEscapeButton(QMessageBox::No);
+  return box->exec() == QMessageBox::Yes;
+}
+
 TMessageBoxes DesktopMessageBoxes() {
-  return {ShowWarningBox, ShowErrorBox};
+  return {ShowWarningBox, ShowErrorBox, AskQuestion};
 }
 
 bool RunReportingErrors(const TMessageBoxes& boxes, const std::function<void()>& action) {

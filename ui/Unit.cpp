@@ -1,9 +1,14 @@
 #include "ui/Unit.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <limits>
 
 #include "core/ComposeName.h"
+#include "core/FileNameCheck.h"
 #include "core/Title.h"
+#include "ui/FileDropFilter.h"
 #include "ui/KeyPressFilter.h"
 #include "ui/MemoAccess.h"
 #include "ui/MemoLayouts.h"
@@ -21,6 +26,26 @@ std::string TextOf(const QLineEdit* edit) {
   return edit->text().toStdString();
 }
 
+// The extension a name is checked with while no scan is attached: room for
+// the longest of the usual ones.
+constexpr std::string_view kRoomForExtension = ".djvu";
+
+std::string LocalName(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+std::string FileNameOf(const QString& path) {
+  return QFileInfo(path).fileName().toStdString();
+}
+
+std::string ProblemsWarning(const std::vector<std::string>& problems) {
+  std::string warning = "This name will not do as a file name!\n";
+  for (const std::string& problem : problems) {
+    warning += "\n\u2022 " + problem;
+  }
+  return warning;
+}
+
 // A caption whose width follows its text; its height stays as laid out.
 void SetCaption(QLabel* label, const QString& caption) {
   label->setText(caption);
@@ -32,6 +57,7 @@ void SetCaption(QLabel* label, const QString& caption) {
 TForm1::TForm1(TMessageBoxes boxes, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), boxes_(std::move(boxes)) {
   ui->setupUi(this);
+  caption_ = windowTitle();
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -83,6 +109,9 @@ TForm1::TForm1(TMessageBoxes boxes, QWidget* parent)
   connect(ui->ComboBox1->lineEdit(), &QLineEdit::textEdited, this,
           guarded(&TForm1::ComboBox1Change));
   connect(ui->Memo2, &QPlainTextEdit::textChanged, this, guarded(&TForm1::Memo2Change));
+  new TFileDropFilter(this, [this](QObject* sender, const QList<QUrl>& urls) {
+    RunReportingErrors(boxes_, [&] { FormDragDrop(sender, urls); });
+  });
 
   using TKeyHandler = void (TForm1::*)(QObject*, char32_t&);
   const std::pair<QWidget*, TKeyHandler> keyHandlers[] = {
@@ -142,9 +171,85 @@ void TForm1::Button1Click(QObject*) {
   description.Color = ui->CheckBox3->isChecked();
   description.Kromsated = ui->CheckBox4->isChecked();
 
-  const QString name = QString::fromStdString(ComposeName(description));
+  const std::string name = ComposeName(description);
   ui->Memo2->clear();
-  ui->Memo2->setPlainText(name);
+  ui->Memo2->setPlainText(QString::fromStdString(name));
+
+  // An empty name has been warned of as a missing title.
+  if (name.empty()) {
+    return;
+  }
+  const std::string extension =
+      scan_ ? std::string(FileExtension(FileNameOf(scan_->path))) : std::string(kRoomForExtension);
+  const std::vector<std::string> problems = CheckFileName(name, extension);
+  if (!problems.empty()) {
+    boxes_.Warning(ProblemsWarning(problems));
+    return;
+  }
+  if (scan_) {
+    OfferRename(name);
+  }
+}
+
+void TForm1::OfferRename(const std::string& name) {
+  const std::string oldName = FileNameOf(scan_->path);
+  const std::string newName = name + std::string(FileExtension(oldName));
+  if (newName == oldName) {
+    return;
+  }
+  if (!boxes_.Question("Rename the scan?\n\nNow: " + oldName + "\nNew: " + newName)) {
+    return;
+  }
+  const QString folder = QFileInfo(scan_->path).path();
+  const QString newPath = QDir(folder).filePath(QString::fromStdString(newName));
+  const std::optional<TFileId> current = FileIdOf(LocalName(scan_->path));
+  if (!current) {
+    boxes_.Warning("The scan was not renamed: \"" + oldName + "\" is no longer there!");
+    return;
+  }
+  if (*current != scan_->id) {
+    boxes_.Warning("The scan was not renamed: \"" + oldName +
+                   "\" is no longer the file that was attached!");
+    return;
+  }
+  const std::string reason = RenameNoReplace(LocalName(scan_->path), LocalName(newPath));
+  if (!reason.empty()) {
+    boxes_.Warning("The scan was not renamed: " + reason + "!");
+    return;
+  }
+  scan_->path = newPath;
+  ShowScanInCaption();
+}
+
+void TForm1::FormDragDrop(QObject*, const QList<QUrl>& Urls) {
+  if (Urls.size() != 1) {
+    boxes_.Warning("Drop one scan at a time!");
+    return;
+  }
+  if (!Urls.front().isLocalFile()) {
+    boxes_.Warning("Only a file on this computer can be attached!");
+    return;
+  }
+  AttachScan(Urls.front().toLocalFile());
+}
+
+void TForm1::AttachScan(const QString& path) {
+  const QFileInfo file(path);
+  const std::optional<TFileId> id = FileIdOf(LocalName(path));
+  if (!id || !file.exists()) {
+    boxes_.Warning("There is no file \"" + path.toStdString() + "\"!");
+    return;
+  }
+  if (!file.isFile()) {
+    boxes_.Warning("\"" + path.toStdString() + "\" is not a file; attach the scan itself!");
+    return;
+  }
+  scan_ = TScan{file.absoluteFilePath(), *id};
+  ShowScanInCaption();
+}
+
+void TForm1::ShowScanInCaption() {
+  setWindowTitle(caption_ + QStringLiteral(" \u2014 ") + QFileInfo(scan_->path).fileName());
 }
 
 void TForm1::ComboBox1Change(QObject*) {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+#include <QUrl>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
+#include "core/FileRename.h"
 #include "ui/KeystrokeFilter.h"
 #include "ui/MessageBoxes.h"
 
@@ -23,6 +28,11 @@ class TForm1 : public QWidget {
   void Button1Click(QObject* Sender);
   void ComboBox1Change(QObject* Sender);
   void Memo2Change(QObject* Sender);
+  void FormDragDrop(QObject* Sender, const QList<QUrl>& Urls);
+
+  // Attaches the scan at `path`, to be renamed after the next "Generate";
+  // says why and attaches nothing when it is no file.
+  void AttachScan(const QString& path);
 
   void Edit1KeyPress(QObject* Sender, char32_t& Key);
   void Edit2KeyPress(QObject* Sender, char32_t& Key);
@@ -37,8 +47,19 @@ class TForm1 : public QWidget {
   void Edit10KeyPress(QObject* Sender, char32_t& Key);
 
  private:
+  // The scan the window renames: its path, and what tells it from a file
+  // put in its place later.
+  struct TScan {
+    QString path;
+    TFileId id;
+  };
+
   void CheckKey(TFilteredField field, const QLineEdit* previous, char32_t& Key);
+  void OfferRename(const std::string& name);
+  void ShowScanInCaption();
 
   std::unique_ptr<Ui::TForm1> ui;
   TMessageBoxes boxes_;
+  QString caption_;
+  std::optional<TScan> scan_;
 };

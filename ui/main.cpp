@@ -1,11 +1,63 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
+#include <cstdio>
 
 #include "ui/Application.h"
 #include "ui/Unit.h"
 
 int main(int argc, char* argv[]) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Composes the standardised file name of a scanned book."));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Shows this help."));
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Shows the version."));
+  parser.addOption(help);
+  parser.addOption(version);
+  parser.addPositionalArgument(QStringLiteral("FILE"),
+                               QStringLiteral("The scan to rename to the composed name."),
+                               QStringLiteral("[FILE]"));
+  // --help and --version answer before the window system is reached, so
+  // that they work on a terminal without a display.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) {
+    arguments << QString::fromLocal8Bit(argv[i]);
+  }
+  parser.parse(arguments);
+  if (parser.isSet(help)) {
+    QString text = parser.helpText();
+    text.replace(QStringLiteral("<executable_name>"), QStringLiteral("quillory"));
+    std::fputs(qPrintable(text), stdout);
+    return 0;
+  }
+  if (parser.isSet(version)) {
+    std::puts("quillory " QUILLORY_VERSION);
+    return 0;
+  }
+
+  // The toolkit takes its own options (-platform, -style, ...) out first.
   QApplication app(argc, argv);
+  if (!parser.parse(QApplication::arguments()) || parser.positionalArguments().size() > 1) {
+    const QString error =
+        parser.errorText().isEmpty() ? QStringLiteral("give at most one file") : parser.errorText();
+    std::fprintf(stderr, "quillory: %s\n", qPrintable(error));
+    return 2;
+  }
+  const QStringList files = parser.positionalArguments();
   ConfigureApplication(app);
   return RunApplication(
-      app, [] { return std::make_unique<TForm1>(); }, DesktopMessageBoxes());
+      app,
+      [&files] {
+        auto window = std::make_unique<TForm1>();
+        if (!files.isEmpty()) {
+          // Attached once the window is shown, so that a message about the
+          // file comes after it.
+          QTimer::singleShot(0, window.get(),
+                             [form = window.get(), file = files.front()] { form->AttachScan(file); });
+        }
+        return window;
+      },
+      DesktopMessageBoxes());
 }

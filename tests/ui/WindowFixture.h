@@ -29,7 +29,11 @@ class WindowTest : public ::testing::Test {
           }
           shown.push_back("Warning: " + message);
         },
-        [this](const std::string& message) { shown.push_back("Error: " + message); }});
+        [this](const std::string& message) { shown.push_back("Error: " + message); },
+        [this](const std::string& question) {
+          shown.push_back("Question: " + question);
+          return answer;
+        }});
     form->show();
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -82,5 +86,6 @@ class WindowTest : public ::testing::Test {
 
   std::vector<std::string> shown;
   bool throwOnWarning = false;
+  bool answer = false;
   std::unique_ptr<TForm1> form;
 };

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "core/ComposeName.h"
+#include "core/FileNameCheck.h"
 #include "core/Title.h"
 #include "tests/support/FilterOracle.h"
 #include "tests/ui/WindowFixture.h"
@@ -40,6 +41,8 @@ const std::set<std::string> kWarnings = {
     "First write the transcription number 3!",
     "Write the title!",
 };
+
+const std::string kNameWarning = "Warning: This name will not do as a file name!\n";
 
 class WindowSoakTest : public WindowTest {
  protected:
@@ -200,9 +203,19 @@ TEST_F(WindowSoakTest, RandomUseKeepsEveryPromise) {
         }
         const TBookDescription d = Shown();
         ASSERT_EQ(Result().toStdString(), ComposeName(d));
-        const bool warned =
-            shown.size() > shownBefore && shown.back() == "Warning: Write the title!";
-        EXPECT_EQ(warned, TitleIsMissing(d.TitleLines));
+        const std::vector<std::string> after(shown.begin() + static_cast<long>(shownBefore),
+                                             shown.end());
+        const bool titleWarned = !after.empty() && after.front() == "Warning: Write the title!";
+        EXPECT_EQ(titleWarned, TitleIsMissing(d.TitleLines));
+        const std::string name = Result().toStdString();
+        const std::vector<std::string> problems =
+            name.empty() ? std::vector<std::string>() : CheckFileName(name, ".djvu");
+        const bool nameWarned = !after.empty() && after.back().starts_with(kNameWarning);
+        EXPECT_EQ(nameWarned, !problems.empty());
+        for (const std::string& problem : problems) {
+          EXPECT_NE(after.back().find(problem), std::string::npos) << problem;
+        }
+        EXPECT_EQ(after.size(), std::size_t{titleWarned} + std::size_t{nameWarned});
         break;
       }
     }
@@ -216,7 +229,8 @@ TEST_F(WindowSoakTest, RandomUseKeepsEveryPromise) {
         result.toStdU32String().size() + static_cast<std::size_t>(result.count('\n'));
     ASSERT_EQ(Caption("Label11"), QString::number(length));
     for (const std::string& message : shown) {
-      ASSERT_TRUE(message.starts_with("Warning: ") && kWarnings.count(message.substr(9)) == 1)
+      ASSERT_TRUE(message.starts_with(kNameWarning) ||
+                  (message.starts_with("Warning: ") && kWarnings.count(message.substr(9)) == 1))
           << message;
     }
     shown.clear();

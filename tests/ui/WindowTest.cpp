@@ -4,12 +4,17 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <new>
@@ -392,7 +397,8 @@ TEST_F(WindowTest, PastedSixteenMegabyteTitleAndAuthorCompose) {
   const QString name = QString::fromStdString(ComposeName(expected));
   EXPECT_EQ(Result(), name);
   EXPECT_EQ(Caption("Label11"), QString::number(name.size()));
-  EXPECT_TRUE(shown.empty());
+  ASSERT_EQ(shown.size(), 1U);
+  EXPECT_TRUE(shown[0].starts_with("Warning: This name will not do as a file name!"));
   // The window still takes typing afterwards.
   Type(Edit("Edit5"), "Acme");
   EXPECT_EQ(Edit("Edit5")->text(), "Acme");
@@ -445,10 +451,186 @@ TEST_F(WindowTest, CaptionsAndNumbersFitTheirControls) {
   EXPECT_LE(editionText->fontMetrics().horizontalAdvance("99"), editionText->width());
 }
 
+TEST_F(WindowTest, WarnsOnceOfANameNoFileSystemTakes) {
+  // A Soviet textbook: four editors with their transcriptions, a long title
+  // with a subtitle, a long publisher, 600 dpi and OCR.
+  ChooseLanguage(1);
+  Combo("ComboBox2")->setCurrentIndex(1);
+  const char* editors[] = {"Лаврентьев М. А.", "Шабат Б. В.", "Александров П. С.",
+                           "Колмогоров А. Н."};
+  const char* transcriptions[] = {"Lavrent'ev M. A.", "Shabat B. V.", "Aleksandrov P. S.",
+                                  "Kolmogorov A. N."};
+  const char* authorFields[] = {"Edit1", "Edit2", "Edit3", "Edit4"};
+  const char* transcriptionFields[] = {"Edit6", "Edit7", "Edit8", "Edit9"};
+  for (std::size_t i = 0; i < 4; ++i) {
+    Edit(authorFields[i])->setText(QString::fromUtf8(editors[i]));
+    Edit(transcriptionFields[i])->setText(transcriptions[i]);
+  }
+  Memo("Memo1")->setPlainText(QString::fromUtf8(
+      "Методы теории функций комплексного переменного: учебное пособие для "
+      "университетов и высших технических учебных заведений (издание второе, исправленное)"));
+  Edit("Edit5")->setText(QString::fromUtf8("Государственное издательство физико-математической "
+                                           "литературы"));
+  SetSpin("CSpinEdit1", "1958");
+  SetSpin("CSpinEdit2", "678");
+  SetSpin("CSpinEdit3", "2");
+  Combo("ComboBox3")->setCurrentIndex(6);
+  Click("CheckBox2");
+  Click("Button1");
+  const std::string name = Result().toStdString();
+  ASSERT_EQ(name.size(), 394U);
+  EXPECT_EQ(shown, std::vector<std::string>{
+                       "Warning: This name will not do as a file name!\n\n\u2022 The file name "
+                       "is 399 bytes long in UTF-8, 144 more than the 255 that ext4, btrfs, XFS, "
+                       "ZFS and APFS allow.\n\u2022 The file name is 399 UTF-16 units long, 144 "
+                       "more than the 255 that NTFS and exFAT allow."});
+}
+
+TEST_F(WindowTest, WarnsOfASlashAndNotOfACleanName) {
+  Type(Memo("Memo1"), "Theory of Widgets");
+  Click("Button1");
+  EXPECT_TRUE(shown.empty());
+  Memo("Memo1")->setPlainText("AC/DC");
+  Click("Button1");
+  EXPECT_EQ(shown, std::vector<std::string>{
+                       "Warning: This name will not do as a file name!\n\n\u2022 It holds "
+                       "\"/\", which no file system allows in a name."});
+}
+
+// The window with a scan attached from a folder of its own.
+class ScanWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ASSERT_TRUE(folder.isValid());
+    scan = folder.filePath("scan 0001.djvu");
+    Write(scan, kScanBytes);
+    form->AttachScan(scan);
+    Type(Edit("Edit1"), "Weber K.");
+    Type(Memo("Memo1"), "Optik");
+    SetSpin("CSpinEdit1", "2001");
+  }
+
+  static void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+  }
+  static QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  QStringList Files() const { return QDir(folder.path()).entryList(QDir::Files, QDir::Name); }
+
+  const QByteArray kScanBytes = QByteArray("AT&TFORM\0\x01scan", 15).repeated(100);
+  QTemporaryDir folder;
+  QString scan;
+  const QString renamed = "Weber K. Optik (2001).djvu";
+};
+
+TEST_F(ScanWindowTest, YesRenamesTheScanInItsFolderAndKeepsItsBytes) {
+  EXPECT_EQ(form->windowTitle(), "Quillory 1.0 | by Varnokel \u2014 scan 0001.djvu");
+  answer = true;
+  Click("Button1");
+  EXPECT_EQ(shown, std::vector<std::string>{"Question: Rename the scan?\n\nNow: scan 0001.djvu\n"
+                                            "New: Weber K. Optik (2001).djvu"});
+  EXPECT_EQ(Files(), QStringList{renamed});
+  EXPECT_EQ(Read(folder.filePath(renamed)), kScanBytes);
+  EXPECT_EQ(form->windowTitle(), "Quillory 1.0 | by Varnokel \u2014 " + renamed);
+
+  // The attachment follows the file: the next name renames it again.
+  shown.clear();
+  SetSpin("CSpinEdit1", "2002");
+  Click("Button1");
+  EXPECT_EQ(Files(), QStringList{"Weber K. Optik (2002).djvu"});
+  // A name the file already has asks nothing.
+  shown.clear();
+  Click("Button1");
+  EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(ScanWindowTest, NoLeavesTheScanAsItWas) {
+  answer = false;
+  Click("Button1");
+  ASSERT_EQ(shown.size(), 1U);
+  EXPECT_EQ(Files(), QStringList{"scan 0001.djvu"});
+  EXPECT_EQ(Read(scan), kScanBytes);
+}
+
+TEST_F(ScanWindowTest, NeverReplacesAFileAndSaysWhy) {
+  Write(folder.filePath(renamed), "already here");
+  answer = true;
+  Click("Button1");
+  ASSERT_EQ(shown.size(), 2U);
+  EXPECT_EQ(shown[1], "Warning: The scan was not renamed: File exists!");
+  EXPECT_EQ(Read(scan), kScanBytes);
+  EXPECT_EQ(Read(folder.filePath(renamed)), "already here");
+
+  // A scan that is gone, or was replaced by another file, is left alone.
+  QFile::remove(folder.filePath(renamed));
+  QFile::rename(scan, folder.filePath("elsewhere.djvu"));
+  shown.clear();
+  Click("Button1");
+  EXPECT_EQ(shown.back(), "Warning: The scan was not renamed: \"scan 0001.djvu\" is no longer there!");
+  Write(scan, "another file");
+  shown.clear();
+  Click("Button1");
+  EXPECT_EQ(shown.back(), "Warning: The scan was not renamed: \"scan 0001.djvu\" is no longer "
+                          "the file that was attached!");
+  EXPECT_EQ(Files(), (QStringList{"elsewhere.djvu", "scan 0001.djvu"}));
+}
+
+TEST_F(ScanWindowTest, TheScanExtensionCountsInTheCheck) {
+  const QString bare = folder.filePath("scan");
+  Write(bare, "x");
+  form->AttachScan(bare);
+  Edit("Edit1")->clear();
+  Memo("Memo1")->setPlainText("Lumen.");
+  Edit("Edit5")->setText("Acme Co.");
+  Click("Button1");
+  // No extension: the name itself is the file name, and it may not end in a
+  // full stop.
+  EXPECT_EQ(Result(), "Lumen (Acme Co., 2001)");
+  EXPECT_EQ(shown.size(), 1U);
+  EXPECT_TRUE(shown[0].starts_with("Question: "));
+}
+
+TEST_F(ScanWindowTest, AttachesOneExistingFileOnly) {
+  // Dropped on the publisher field, through the window as a desktop drop.
+  const auto drop = [this](const QList<QUrl>& urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint point = Edit("Edit5")->geometry().center();
+    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form->windowHandle(), &enter);
+    QDropEvent event(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form->windowHandle(), &event);
+  };
+  const QString other = folder.filePath("other.pdf");
+  Write(other, "pdf");
+  drop({QUrl::fromLocalFile(other), QUrl::fromLocalFile(scan)});
+  drop({QUrl::fromLocalFile(folder.path())});
+  drop({QUrl::fromLocalFile(folder.filePath("missing.djvu"))});
+  drop({QUrl("https://example.org/scan.djvu")});
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "Warning: Drop one scan at a time!",
+                       "Warning: \"" + folder.path().toStdString() +
+                           "\" is not a file; attach the scan itself!",
+                       "Warning: There is no file \"" +
+                           folder.filePath("missing.djvu").toStdString() + "\"!",
+                       "Warning: Only a file on this computer can be attached!"}));
+  EXPECT_EQ(form->windowTitle(), "Quillory 1.0 | by Varnokel \u2014 scan 0001.djvu");
+  EXPECT_EQ(Edit("Edit5")->text(), "");
+
+  drop({QUrl::fromLocalFile(other)});
+  EXPECT_EQ(form->windowTitle(), "Quillory 1.0 | by Varnokel \u2014 other.pdf");
+}
+
 TEST(ApplicationTest, ShowsAStartUpFailureAndExitsWithFailure) {
   std::vector<std::string> errors;
   const TMessageBoxes boxes{[](const std::string&) {},
-                            [&](const std::string& message) { errors.push_back(message); }};
+                            [&](const std::string& message) { errors.push_back(message); },
+                            [](const std::string&) { return false; }};
   const int failed = RunApplication(
       *qApp, []() -> std::unique_ptr<QWidget> { throw std::runtime_error("no window"); }, boxes);
   EXPECT_EQ(failed, 1);
@@ -468,7 +650,8 @@ TEST(ApplicationTest, ShowsAStartUpFailureAndExitsWithFailure) {
 TEST(MessageBoxTest, ErrorBoxHoldsTheMessageOfWhatWasThrown) {
   std::vector<std::string> errors;
   const TMessageBoxes boxes{[](const std::string&) {},
-                            [&errors](const std::string& message) { errors.push_back(message); }};
+                            [&errors](const std::string& message) { errors.push_back(message); },
+                            [](const std::string&) { return false; }};
   EXPECT_TRUE(RunReportingErrors(boxes, [] {}));
   EXPECT_FALSE(RunReportingErrors(boxes, [] { throw std::runtime_error("broken"); }));
   EXPECT_FALSE(RunReportingErrors(boxes, [] { throw std::bad_alloc(); }));

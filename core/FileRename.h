@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What tells one file from another on this machine, whatever its name.
+struct TFileId {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  bool operator==(const TFileId&) const = default;
+};
+
+// The identity of the directory entry at `path` (a link is not followed),
+// or nothing when there is none.
+std::optional<TFileId> FileIdOf(const std::string& path);
+
+// Renames `from` to `to` without ever replacing a file that is at `to`, even
+// one created a moment before. Returns the system's reason when the rename
+// was not made (both names are then as they were), empty when it was.
+std::string RenameNoReplace(const std::string& from, const std::string& to);
