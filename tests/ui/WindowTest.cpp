@@ -25,6 +25,7 @@
 #include "tests/ui/WindowFixture.h"
 #include "ui/Application.h"
 #include "ui/CSpinEdit.h"
+#include "ui/FormChoices.h"
 #include "ui/MemoAccess.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Unit.h"
@@ -110,6 +111,28 @@ TEST_F(WindowTest, StartsInTheLayoutState) {
     const auto hint = hints.find(widget->objectName());
     EXPECT_EQ(widget->toolTip(), hint == hints.end() ? QString() : hint->second)
         << widget->objectName().toStdString();
+  }
+}
+
+TEST_F(WindowTest, BoxesOfferTheChoicesAndRangesKnownWithoutTheWindow) {
+  const auto items = [](QComboBox* box) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < box->count(); ++i) {
+      texts.push_back(box->itemText(i).toStdString());
+    }
+    return texts;
+  };
+  const auto list = [](const auto& choices) {
+    return std::vector<std::string>(choices.begin(), choices.end());
+  };
+  EXPECT_EQ(items(Combo("ComboBox1")), list(kLanguageNames));
+  EXPECT_EQ(items(Combo("ComboBox2")), list(kRoleNames));
+  EXPECT_EQ(items(Combo("ComboBox3")), list(kDpiTexts));
+  const std::pair<const char*, TSpinRange> spins[] = {
+      {"CSpinEdit1", kYearRange}, {"CSpinEdit2", kPagesRange}, {"CSpinEdit3", kEditionRange}};
+  for (const auto& [name, range] : spins) {
+    EXPECT_EQ(Spin(name)->MinValue(), range.minValue) << name;
+    EXPECT_EQ(Spin(name)->MaxValue(), range.maxValue) << name;
   }
 }
 

@@ -1,0 +1,358 @@
+#include "cli/Catalogue.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "core/Title.h"
+#include "core/Utf8.h"
+#include "ui/FormChoices.h"
+#include "ui/MemoText.h"
+#include "ui/SpinRules.h"
+
+namespace {
+
+constexpr std::array<std::pair<TColumn, std::string_view>, 23> kColumnNames = {{
+    {TColumn::File, "file"},
+    {TColumn::Language, "language"},
+    {TColumn::Role, "role"},
+    {TColumn::Author1, "author1"},
+    {TColumn::Author2, "author2"},
+    {TColumn::Author3, "author3"},
+    {TColumn::Author4, "author4"},
+    {TColumn::Transcription1, "transcription1"},
+    {TColumn::Transcription2, "transcription2"},
+    {TColumn::Transcription3, "transcription3"},
+    {TColumn::Transcription4, "transcription4"},
+    {TColumn::AndOthers, "and_others"},
+    {TColumn::Title, "title"},
+    {TColumn::Year, "year"},
+    {TColumn::Pages, "pages"},
+    {TColumn::Dpi, "dpi"},
+    {TColumn::Publisher, "publisher"},
+    {TColumn::Edition, "edition"},
+    {TColumn::Topic, "topic"},
+    {TColumn::Landscape, "landscape"},
+    {TColumn::Ocr, "ocr"},
+    {TColumn::Color, "color"},
+    {TColumn::Processed, "processed"},
+}};
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
+  return lower;
+}
+
+std::string Hex(unsigned value, const char* format) {
+  std::array<char, 16> text{};
+  std::snprintf(text.data(), text.size(), format, value);
+  return text.data();
+}
+
+// A single character for a message: "Q", or U+0009 for one that does not
+// show.
+std::string DescribeCharacter(char32_t c) {
+  if (c < 0x20U || c == 0x7FU || (c >= 0x80U && c < 0xA0U) || c == 0x2028U || c == 0x2029U) {
+    return Hex(static_cast<unsigned>(c), "U+%04X");
+  }
+  std::string text = "\"";
+  AppendUtf8(text, c);
+  return text + "\"";
+}
+
+// What the window does with a character typed into a text field.
+struct TTextField {
+  TColumn column;
+  TFilteredField field;
+  std::optional<TColumn> previous;  // the field that must hold text first
+  bool languageRules;               // whether its letters follow the language
+};
+
+constexpr std::array<TTextField, 11> kTextFields = {{
+    {TColumn::Author1, TFilteredField::Edit1, std::nullopt, true},
+    {TColumn::Author2, TFilteredField::Edit2, TColumn::Author1, true},
+    {TColumn::Author3, TFilteredField::Edit3, TColumn::Author2, true},
+    {TColumn::Author4, TFilteredField::Edit4, TColumn::Author3, true},
+    {TColumn::Transcription1, TFilteredField::Edit6, std::nullopt, false},
+    {TColumn::Transcription2, TFilteredField::Edit7, TColumn::Transcription1, false},
+    {TColumn::Transcription3, TFilteredField::Edit8, TColumn::Transcription2, false},
+    {TColumn::Transcription4, TFilteredField::Edit9, TColumn::Transcription3, false},
+    {TColumn::Title, TFilteredField::Memo1, std::nullopt, true},
+    {TColumn::Publisher, TFilteredField::Edit5, std::nullopt, true},
+    {TColumn::Topic, TFilteredField::Edit10, std::nullopt, false},
+}};
+
+class TRowReader {
+ public:
+  TRowReader(const std::vector<TColumn>& header, const TCsvRecord& record,
+             TKeyDecisions& decisions)
+      : decisions_(decisions) {
+    row_.row = record.row;
+    for (std::size_t i = 0; i < header.size() && i < record.cells.size(); ++i) {
+      cells_[static_cast<std::size_t>(header[i])] = &record.cells[i];
+    }
+    if (record.cells.size() > header.size()) {
+      Error("", "", std::to_string(record.cells.size()) + " cells, but the header has " +
+                        std::to_string(header.size()) + "!");
+    }
+  }
+
+  TCatalogueRow Read() {
+    TBookDescription& d = row_.description;
+    row_.file = Cell(TColumn::File);
+    const std::optional<int> language = ReadLanguage();
+    d.Language = language.value_or(-1) < 0 ? blEnglish : static_cast<TBookLanguage>(*language);
+    d.Role = ReadRole();
+    for (const TTextField& field : kTextFields) {
+      // An unknown language leaves the rules of its fields unknown.
+      if (language || !field.languageRules) {
+        CheckTyping(field, language.value_or(-1));
+      }
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+      d.Authors[i] = Cell(static_cast<TColumn>(static_cast<int>(TColumn::Author1) + static_cast<int>(i)));
+      d.Transcriptions[i] =
+          Cell(static_cast<TColumn>(static_cast<int>(TColumn::Transcription1) + static_cast<int>(i)));
+    }
+    d.TitleLines = SplitMemoLines(UnifyLineBreaks(Cell(TColumn::Title)));
+    d.Publisher = Cell(TColumn::Publisher);
+    d.TopicCode = Cell(TColumn::Topic);
+    d.Year = ReadNumber(TColumn::Year, kYearRange);
+    d.Pages = ReadNumber(TColumn::Pages, kPagesRange);
+    d.Edition = ReadNumber(TColumn::Edition, kEditionRange);
+    d.Dpi = ReadDpi();
+    d.AndOthers = ReadFlag(TColumn::AndOthers);
+    d.Landscape = ReadFlag(TColumn::Landscape);
+    d.Ocr = ReadFlag(TColumn::Ocr);
+    d.Color = ReadFlag(TColumn::Color);
+    d.Kromsated = ReadFlag(TColumn::Processed);
+    if (TitleIsMissing(d.TitleLines)) {
+      row_.warnings.push_back({"title", "", "Write the title!"});
+    }
+    return std::move(row_);
+  }
+
+ private:
+  const std::string& Cell(TColumn column) const {
+    static const std::string kEmpty;
+    const std::string* cell = cells_[static_cast<std::size_t>(column)];
+    return cell != nullptr ? *cell : kEmpty;
+  }
+
+  void Error(std::string column, std::string value, std::string message) {
+    row_.errors.push_back({std::move(column), std::move(value), std::move(message)});
+  }
+  void ValueError(TColumn column, const std::string& message) {
+    Error(std::string(ColumnName(column)), QuoteForMessage(Cell(column)), message);
+  }
+
+  static std::string UnifyLineBreaks(std::string_view text) {
+    std::string unified;
+    unified.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '\r') {
+        unified += '\n';
+        if (i + 1 < text.size() && text[i + 1] == '\n') {
+          ++i;
+        }
+      } else {
+        unified += text[i];
+      }
+    }
+    return unified;
+  }
+
+  // The index of the language box; -1 for no language; nothing when the
+  // cell names none.
+  std::optional<int> ReadLanguage() {
+    const std::string value = Lower(Cell(TColumn::Language));
+    if (value.empty()) {
+      return -1;
+    }
+    for (std::size_t i = 0; i < kLanguageNames.size(); ++i) {
+      if (value == Lower(kLanguageNames[i]) || value == kLanguageTags[i]) {
+        return static_cast<int>(i);
+      }
+    }
+    ValueError(TColumn::Language, "Unknown language (use a name or tag such as Russian or ru)!");
+    return std::nullopt;
+  }
+
+  TContributorRole ReadRole() {
+    const std::string value = Lower(Cell(TColumn::Role));
+    if (value.empty() || value == Lower(kRoleNames[0])) {
+      return crAuthor;
+    }
+    if (value == Lower(kRoleNames[1])) {
+      return crEditor;
+    }
+    ValueError(TColumn::Role, "Unknown role (use Author or Editor)!");
+    return crAuthor;
+  }
+
+  bool ReadFlag(TColumn column) {
+    const std::string value = Lower(Cell(column));
+    if (value.empty() || value == "0" || value == "no" || value == "false") {
+      return false;
+    }
+    if (value == "1" || value == "yes" || value == "true" || value == "x") {
+      return true;
+    }
+    ValueError(column, "Not a flag (use 1, yes, true or x; 0, no, false or nothing)!");
+    return false;
+  }
+
+  int ReadNumber(TColumn column, TSpinRange range) {
+    const std::string& cell = Cell(column);
+    if (cell.empty()) {
+      return range.minValue;
+    }
+    const std::optional<int> value = ParseWholeNumber(cell);
+    if (!value) {
+      ValueError(column, "Not a whole number!");
+      return range.minValue;
+    }
+    if (*value < range.minValue || *value > range.maxValue) {
+      ValueError(column, "Out of range (" + std::to_string(range.minValue) + " to " +
+                             std::to_string(range.maxValue) + ")!");
+      return range.minValue;
+    }
+    return *value;
+  }
+
+  std::string ReadDpi() {
+    const std::string& cell = Cell(TColumn::Dpi);
+    if (std::find(kDpiTexts.begin(), kDpiTexts.end(), cell) == kDpiTexts.end()) {
+      ValueError(TColumn::Dpi, "Not a resolution of the dpi box (100 to 1200)!");
+      return {};
+    }
+    return cell;
+  }
+
+  // Types the cell into its field, character by character, and notes each
+  // refusal once.
+  void CheckTyping(const TTextField& field, int languageIndex) {
+    const std::string& text = Cell(field.column);
+    const std::string column(ColumnName(field.column));
+    const bool previousEmpty = field.previous && Cell(*field.previous).empty();
+    const bool title = field.column == TColumn::Title;
+    std::set<std::pair<char32_t, std::string_view>> reported;
+    bool prerequisiteReported = false;
+    const auto report = [&](char32_t c, std::string_view message) {
+      if (reported.insert({c, message}).second) {
+        Error(column, DescribeCharacter(c), std::string(message));
+      }
+    };
+    for (std::size_t pos = 0; pos < text.size();) {
+      const TUtf8Char c = DecodeUtf8Char(text, pos);
+      pos += c.size;
+      if (!c.valid) {
+        if (reported.insert({c.code + 0x110000U, "byte"}).second) {
+          Error(column, Hex(static_cast<unsigned>(c.code), "byte 0x%02X"), "Not UTF-8!");
+        }
+        continue;
+      }
+      const bool lineBreak = c.code == '\n' || c.code == '\r';
+      if (lineBreak && !title) {
+        report(c.code, "Only the title takes line breaks!");
+        continue;
+      }
+      if (!lineBreak && (c.code < 0x20U || c.code == 0x7FU)) {
+        report(c.code, "Control characters cannot be typed!");
+        continue;
+      }
+      // The window takes a line break in the title as Enter, which passes
+      // the character tests.
+      const char32_t key = lineBreak ? U'\r' : c.code;
+      const TKeyDecision& decision =
+          decisions_.Decide(field.field, key, languageIndex, previousEmpty);
+      for (std::size_t i = 0; i < decision.warnings.size(); ++i) {
+        // The prerequisite warning, always last, is about the field, not
+        // about the character: it is said once.
+        const bool prerequisite = previousEmpty && i + 1 == decision.warnings.size();
+        if (prerequisite) {
+          if (!prerequisiteReported) {
+            prerequisiteReported = true;
+            Error(column, DescribeCharacter(c.code), decision.warnings[i]);
+          }
+        } else {
+          report(c.code, decision.warnings[i]);
+        }
+      }
+    }
+  }
+
+  TKeyDecisions& decisions_;
+  std::array<const std::string*, kColumnNames.size()> cells_{};
+  TCatalogueRow row_;
+};
+
+}  // namespace
+
+std::vector<TColumn> ReadHeader(const std::vector<std::string>& cells) {
+  std::vector<TColumn> header;
+  for (const std::string& cell : cells) {
+    const std::string name = Lower(cell);
+    const auto known = std::find_if(kColumnNames.begin(), kColumnNames.end(),
+                                    [&name](const auto& column) { return column.second == name; });
+    if (known == kColumnNames.end()) {
+      throw ECatalogueHeader("unknown column " + QuoteForMessage(cell));
+    }
+    if (std::find(header.begin(), header.end(), known->first) != header.end()) {
+      throw ECatalogueHeader("column " + QuoteForMessage(cell) + " appears twice");
+    }
+    header.push_back(known->first);
+  }
+  return header;
+}
+
+std::string_view ColumnName(TColumn column) {
+  return kColumnNames[static_cast<std::size_t>(column)].second;
+}
+
+const TKeyDecision& TKeyDecisions::Decide(TFilteredField field, char32_t key, int languageIndex,
+                                          bool previousEmpty) {
+  // Field, language (-1 to 7), previous empty and the 21 bits of the key.
+  const std::uint64_t question = (std::uint64_t{static_cast<unsigned>(field)} << 40U) |
+                                 (std::uint64_t{static_cast<std::uint8_t>(languageIndex)} << 32U) |
+                                 (std::uint64_t{previousEmpty} << 24U) | key;
+  const auto known = decisions_.find(question);
+  if (known != decisions_.end()) {
+    return known->second;
+  }
+  // The filter looks only at whether the previous text is empty.
+  return decisions_
+      .emplace(question, FilterKey(field, key, languageIndex, previousEmpty ? "" : "x"))
+      .first->second;
+}
+
+TCatalogueRow ReadRow(const std::vector<TColumn>& header, const TCsvRecord& record,
+                      TKeyDecisions& decisions) {
+  return TRowReader(header, record, decisions).Read();
+}
+
+std::string QuoteForMessage(std::string_view text) {
+  std::string quoted = "\"";
+  for (std::size_t pos = 0; pos < text.size();) {
+    const TUtf8Char c = DecodeUtf8Char(text, pos);
+    pos += c.size;
+    if (!c.valid || c.code < 0x20U || c.code == 0x7FU) {
+      quoted += c.code == '\n'   ? "\\n"
+                : c.code == '\r' ? "\\r"
+                : c.code == '\t' ? "\\t"
+                                 : Hex(static_cast<unsigned>(c.code), "\\x%02X");
+    } else if (c.code == '"' || c.code == '\\') {
+      quoted += '\\';
+      quoted += static_cast<char>(c.code);
+    } else {
+      AppendUtf8(quoted, c.code);
+    }
+  }
+  return quoted + "\"";
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "cli/CsvReader.h"
+#include "core/BookDescription.h"
+#include "ui/KeystrokeFilter.h"
+
+// The columns a catalogue may have, each at most once, in any order.
+enum class TColumn {
+  File,
+  Language,
+  Role,
+  Author1,
+  Author2,
+  Author3,
+  Author4,
+  Transcription1,
+  Transcription2,
+  Transcription3,
+  Transcription4,
+  AndOthers,
+  Title,
+  Year,
+  Pages,
+  Dpi,
+  Publisher,
+  Edition,
+  Topic,
+  Landscape,
+  Ocr,
+  Color,
+  Processed,
+};
+
+// A header that is not a catalogue's: an unknown or repeated column.
+class ECatalogueHeader : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The column of each header cell, by name in any case.
+std::vector<TColumn> ReadHeader(const std::vector<std::string>& cells);
+
+// The header name of a column, as the error messages use it.
+std::string_view ColumnName(TColumn column);
+
+// Something wrong with one cell: the column, the character or value at
+// fault (already quoted for display, or empty), and what is wrong.
+struct TCellProblem {
+  std::string column;
+  std::string value;
+  std::string message;
+};
+
+// One row of the catalogue read into a book description. The row failed
+// when `errors` is not empty; `warnings` leave it standing.
+struct TCatalogueRow {
+  std::size_t row = 0;
+  std::string file;
+  TBookDescription description;
+  std::vector<TCellProblem> errors;
+  std::vector<TCellProblem> warnings;
+};
+
+// Remembers the decision on each typed character, which only depends on
+// the field, the language, the character and whether the field before is
+// empty, so that a large catalogue asks each question once.
+class TKeyDecisions {
+ public:
+  const TKeyDecision& Decide(TFilteredField field, char32_t key, int languageIndex,
+                             bool previousEmpty);
+
+ private:
+  std::unordered_map<std::uint64_t, TKeyDecision> decisions_;
+};
+
+// Reads one record under `header`. Every character of every text cell goes
+// through the rules the window applies when it is typed, with the row's
+// language, so nothing is dropped or repaired: whatever the window would
+// refuse is an error of the row.
+TCatalogueRow ReadRow(const std::vector<TColumn>& header, const TCsvRecord& record,
+                      TKeyDecisions& decisions);
+
+// A cell's text for a message: in double quotes, with control characters
+// and bytes that are not UTF-8 written as escapes.
+std::string QuoteForMessage(std::string_view text);

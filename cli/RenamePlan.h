@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// What a catalogue row asks of the renaming.
+struct TRenameRequest {
+  std::size_t row = 0;
+  std::string file;     // the path as the catalogue gives it
+  std::string path;     // the same path, resolved
+  std::string newName;  // the composed name with the file's own extension
+  bool failed = false;  // the row had errors, or its name failed the check
+};
+
+// One step of the plan: rename `path` to `target`, or a reason why not.
+struct TPlannedRename {
+  std::size_t row = 0;
+  std::string file;
+  std::string path;
+  std::string newName;
+  std::string target;  // the new path, in the file's own folder
+  std::string refusal;  // empty when the rename may go ahead
+  bool unchanged = false;  // the file already has its new name
+};
+
+// Plans every request, each on its own: a refused one does not stop the
+// others. Refused are a row that failed, a file that does not exist or is
+// no file, a file named by more than one row, two rows aiming at one name,
+// and a target that already exists.
+std::vector<TPlannedRename> PlanRenames(const std::vector<TRenameRequest>& requests);

@@ -1,0 +1,323 @@
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/Catalogue.h"
+#include "cli/CsvReader.h"
+#include "cli/Journal.h"
+#include "cli/RenamePlan.h"
+#include "core/ComposeName.h"
+#include "core/FileNameCheck.h"
+#include "core/FileRename.h"
+
+namespace {
+
+// Exit statuses.
+constexpr int kAllPassed = 0;
+constexpr int kSomeFailed = 1;
+constexpr int kUsageOrInput = 2;
+
+struct TOptions {
+  std::string input;
+  bool rename = false;
+  bool apply = false;
+  std::string journal;
+  std::string undo;
+};
+
+// A problem the input as a whole has; the run stops with `kUsageOrInput`.
+struct EInput {
+  std::string message;
+};
+
+// The name of the input in messages, as a compiler names a file.
+std::string SourceName(const std::string& input) {
+  return input == "-" ? "<stdin>" : input;
+}
+
+std::string ReadInput(const std::string& input) {
+  std::FILE* file = input == "-" ? stdin : std::fopen(input.c_str(), "rb");
+  if (file == nullptr) {
+    throw EInput{input + ": " + std::strerror(errno)};
+  }
+  std::string text;
+  std::array<char, 1 << 16> buffer{};
+  std::size_t count = 0;
+  while ((count = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
+    text.append(buffer.data(), count);
+  }
+  const bool failed = std::ferror(file) != 0;
+  const int error = errno;
+  if (file != stdin) {
+    std::fclose(file);
+  }
+  if (failed) {
+    throw EInput{SourceName(input) + ": " + std::strerror(error)};
+  }
+  return text;
+}
+
+// A file named by the catalogue: relative paths start at the catalogue's
+// folder (the working folder for standard input).
+std::string ResolveFile(const std::string& input, const std::string& file) {
+  const std::filesystem::path path(file);
+  if (path.is_absolute() || input == "-") {
+    return std::filesystem::absolute(path).lexically_normal().string();
+  }
+  return std::filesystem::absolute(std::filesystem::path(input).parent_path() / path)
+      .lexically_normal()
+      .string();
+}
+
+void PrintProblem(const std::string& source, std::size_t row, const TCellProblem& problem,
+                  bool warning) {
+  std::string line = source + ":" + std::to_string(row) + ": ";
+  if (warning) {
+    line += "warning: ";
+  }
+  if (!problem.column.empty()) {
+    line += problem.column + ": ";
+  }
+  if (!problem.value.empty()) {
+    line += problem.value + ": ";
+  }
+  std::cerr << line << problem.message << '\n';
+}
+
+struct TNamedRow {
+  std::size_t row;
+  std::string file;
+  std::string name;
+  bool passed;
+};
+
+std::vector<TNamedRow> NameRows(const std::string& input, const std::string& text) {
+  const std::string source = SourceName(input);
+  std::optional<std::vector<TColumn>> header;
+  TKeyDecisions decisions;
+  std::vector<TNamedRow> rows;
+  const auto nameRow = [&](const TCsvRecord& record) {
+    if (!header) {
+      try {
+        header = ReadHeader(record.cells);
+      } catch (const ECatalogueHeader& error) {
+        throw EInput{source + ":" + std::to_string(record.row) + ": " + error.what()};
+      }
+      return;
+    }
+    TCatalogueRow row = ReadRow(*header, record, decisions);
+    for (const TCellProblem& error : row.errors) {
+      PrintProblem(source, row.row, error, false);
+    }
+    for (const TCellProblem& warning : row.warnings) {
+      PrintProblem(source, row.row, warning, true);
+    }
+    std::string name = ComposeName(row.description);
+    bool passed = row.errors.empty();
+    if (passed) {
+      const std::string_view extension =
+          FileExtension(std::filesystem::path(row.file).filename().string());
+      for (const std::string& problem : CheckFileName(name, extension)) {
+        PrintProblem(source, row.row, {"name", "", problem}, false);
+        passed = false;
+      }
+    }
+    rows.push_back({row.row, std::move(row.file), std::move(name), passed});
+  };
+  try {
+    ReadCsv(text, nameRow);
+  } catch (const ECsvError& error) {
+    throw EInput{source + ":" + std::to_string(error.Row()) + ": " + error.what()};
+  }
+  if (!header) {
+    throw EInput{source + ": no header row"};
+  }
+  return rows;
+}
+
+int PrintNames(const std::vector<TNamedRow>& rows) {
+  bool allPassed = true;
+  for (const TNamedRow& row : rows) {
+    std::cout << row.row << (row.passed ? "\tok\t" + row.name : "\tfailed\t") << '\n';
+    allPassed = allPassed && row.passed;
+  }
+  return allPassed ? kAllPassed : kSomeFailed;
+}
+
+int Rename(const TOptions& options, const std::vector<TNamedRow>& rows) {
+  std::vector<TRenameRequest> requests;
+  for (const TNamedRow& row : rows) {
+    if (row.file.empty()) {
+      continue;
+    }
+    const std::string path = ResolveFile(options.input, row.file);
+    const std::string extension(
+        FileExtension(std::filesystem::path(path).filename().string()));
+    requests.push_back({row.row, row.file, path, row.name + extension, !row.passed});
+  }
+  const std::vector<TPlannedRename> plan = PlanRenames(requests);
+  const std::string source = SourceName(options.input);
+  std::size_t planned = 0;
+  std::size_t unchanged = 0;
+  std::size_t refused = 0;
+  for (const TPlannedRename& step : plan) {
+    if (!step.refusal.empty()) {
+      ++refused;
+      std::cerr << source << ":" << step.row << ": file: " << QuoteForMessage(step.file)
+                << ": not renamed: " << step.refusal << '\n';
+    } else if (step.unchanged) {
+      ++unchanged;
+    } else {
+      ++planned;
+    }
+  }
+  const auto print = [](const TPlannedRename& step, std::string_view status,
+                        const std::string& reason) {
+    std::cout << step.row << '\t' << status << '\t' << step.file << '\t' << step.newName << '\t'
+              << reason << '\n';
+  };
+
+  if (!options.apply) {
+    for (const TPlannedRename& step : plan) {
+      print(step, !step.refusal.empty() ? "refused" : step.unchanged ? "unchanged" : "rename",
+            step.refusal);
+    }
+    std::cerr << "quillory-name: " << planned << " to rename, " << unchanged << " unchanged, "
+              << refused << " refused; nothing was renamed (add --apply)\n";
+    const bool clean = refused == 0 && std::all_of(rows.begin(), rows.end(),
+                                                   [](const TNamedRow& row) { return row.passed; });
+    return clean ? kAllPassed : kSomeFailed;
+  }
+
+  std::optional<TJournal> journal;
+  if (planned > 0) {
+    try {
+      journal.emplace(options.journal.empty() ? DefaultJournalPath(options.input)
+                                              : options.journal);
+    } catch (const EJournal& error) {
+      throw EInput{std::string("cannot keep a journal: ") + error.what()};
+    }
+  }
+  std::size_t renamed = 0;
+  std::size_t failed = 0;
+  for (const TPlannedRename& step : plan) {
+    if (!step.refusal.empty() || step.unchanged) {
+      print(step, step.unchanged ? "unchanged" : "refused", step.refusal);
+      continue;
+    }
+    journal->Begin(step.path, step.target);
+    const std::string reason = RenameNoReplace(step.path, step.target);
+    if (reason.empty()) {
+      journal->Done(step.path, step.target);
+      ++renamed;
+      print(step, "renamed", "");
+    } else {
+      journal->Failed(step.path, step.target, reason);
+      ++failed;
+      std::cerr << source << ":" << step.row << ": file: " << QuoteForMessage(step.file)
+                << ": not renamed: " << reason << '\n';
+      print(step, "failed", reason);
+    }
+  }
+  std::cerr << "quillory-name: " << renamed << " renamed, " << unchanged << " unchanged, "
+            << refused << " refused, " << failed << " failed";
+  if (journal) {
+    std::cerr << "; journal: " << journal->Path();
+  }
+  std::cerr << '\n';
+  const bool clean = refused == 0 && failed == 0 &&
+                     std::all_of(rows.begin(), rows.end(),
+                                 [](const TNamedRow& row) { return row.passed; });
+  return clean ? kAllPassed : kSomeFailed;
+}
+
+int Undo(const std::string& journalPath) {
+  std::vector<TJournalRename> done;
+  try {
+    done = ReadJournal(journalPath);
+  } catch (const EJournal& error) {
+    throw EInput{error.what()};
+  }
+  std::size_t restored = 0;
+  std::size_t notRestored = 0;
+  for (auto rename = done.rbegin(); rename != done.rend(); ++rename) {
+    const std::string reason = RenameNoReplace(rename->to, rename->from);
+    if (reason.empty()) {
+      ++restored;
+      std::cout << "restored\t" << rename->to << '\t' << rename->from << "\t\n";
+    } else {
+      ++notRestored;
+      std::cout << "not restored\t" << rename->to << '\t' << rename->from << '\t' << reason
+                << '\n';
+      std::cerr << "quillory-name: " << QuoteForMessage(rename->to) << ": not restored to "
+                << QuoteForMessage(rename->from) << ": " << reason << '\n';
+    }
+  }
+  std::cerr << "quillory-name: " << restored << " restored, " << notRestored
+            << " not restored\n";
+  return notRestored == 0 ? kAllPassed : kSomeFailed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  TOptions options;
+  CLI::App app(
+      "Composes the standardised file name of every scanned book in a catalogue (CSV with a "
+      "header row) and renames the scans.",
+      "quillory-name");
+  app.set_version_flag("--version", "quillory-name " QUILLORY_VERSION);
+  CLI::Option* input = app.add_option("CATALOGUE", options.input,
+                                      "The catalogue as CSV, or - for standard input");
+  CLI::Option* rename =
+      app.add_flag("--rename", options.rename,
+                   "Plan the rename of every row's file to its name, and print the plan");
+  CLI::Option* apply =
+      app.add_flag("--apply", options.apply, "Carry the plan out (with --rename)")->needs(rename);
+  app.add_option("--journal", options.journal,
+                 "Where to record the renames (default: a new file beside the catalogue)")
+      ->needs(apply);
+  CLI::Option* undo =
+      app.add_option("--undo", options.undo, "Rename back what a journal records, newest first");
+  undo->excludes(input)->excludes(rename);
+  input->excludes(undo);
+  app.require_option(1, 0);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    const int status = app.exit(error);
+    return status == 0 ? kAllPassed : kUsageOrInput;
+  }
+  if (options.input.empty() && options.undo.empty()) {
+    std::cerr << "quillory-name: give a catalogue, or --undo with a journal\n"
+              << app.help();
+    return kUsageOrInput;
+  }
+
+  try {
+    if (!options.undo.empty()) {
+      return Undo(options.undo);
+    }
+    const std::vector<TNamedRow> rows = NameRows(options.input, ReadInput(options.input));
+    if (options.rename) {
+      return Rename(options, rows);
+    }
+    return PrintNames(rows);
+  } catch (const EInput& error) {
+    std::cerr << "quillory-name: " << error.message << '\n';
+    return kUsageOrInput;
+  } catch (const EJournal& error) {
+    std::cerr << "quillory-name: the journal could not be written: " << error.what() << '\n';
+    return kSomeFailed;
+  }
+}
