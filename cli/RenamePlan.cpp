@@ -34,7 +34,9 @@ std::vector<TPlannedRename> PlanRenames(const std::vector<TRenameRequest>& reque
   for (const TRenameRequest& request : requests) {
     TPlannedRename step{request.row, request.file, request.path, request.newName, {}, {}, false};
     const std::filesystem::path folder = std::filesystem::path(request.path).parent_path();
-    step.target = (folder / request.newName).string();
+    if (!request.failed) {
+      step.target = (folder / request.newName).string();
+    }
     const std::optional<TFileId> id = FileIdOf(request.path);
     struct stat status {};
     if (request.failed) {

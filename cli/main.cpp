@@ -162,7 +162,8 @@ int Rename(const TOptions& options, const std::vector<TNamedRow>& rows) {
     const std::string path = ResolveFile(options.input, row.file);
     const std::string extension(
         FileExtension(std::filesystem::path(path).filename().string()));
-    requests.push_back({row.row, row.file, path, row.name + extension, !row.passed});
+    requests.push_back(
+        {row.row, row.file, path, row.passed ? row.name + extension : std::string(), !row.passed});
   }
   const std::vector<TPlannedRename> plan = PlanRenames(requests);
   const std::string source = SourceName(options.input);
@@ -291,7 +292,6 @@ int main(int argc, char** argv) {
       app.add_option("--undo", options.undo, "Rename back what a journal records, newest first");
   undo->excludes(input)->excludes(rename);
   input->excludes(undo);
-  app.require_option(1, 0);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

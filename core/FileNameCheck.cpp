@@ -26,6 +26,9 @@ bool BreaksLines(char32_t c) {
 }
 
 std::string Describe(char32_t c) {
+  if (c == '"') {
+    return "'\"'";
+  }
   if (c > 0x20U && c < 0x7FU) {
     return "\"" + std::string(1, static_cast<char>(c)) + "\"";
   }

@@ -56,7 +56,7 @@ TEST(FileNameCheckTest, FindsEveryProblemThatStopsAPortableName) {
       {"Windows characters, each named once in order",
        "a\\b:c*d?e\"f<g>h|i\tj:k",
        "",
-       {"It holds \"\\\", \":\", \"*\", \"?\", \"\"\", \"<\", \">\", \"|\" and 1 more, which "
+       {"It holds \"\\\", \":\", \"*\", \"?\", '\"', \"<\", \">\", \"|\" and 1 more, which "
         "Windows and the drives and shares it reads refuse."}},
       {"a carriage return",
        "Title\rMore",

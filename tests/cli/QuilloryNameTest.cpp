@@ -1,0 +1,363 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Quote(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) {
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  }
+  return quoted + "'";
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+  std::ofstream file(path, std::ios::binary);
+  file << text;
+}
+
+struct TRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs quillory-name in a folder of its own, as a user would.
+class QuilloryNameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "quillory-name-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  TRun Run(const std::vector<std::string>& arguments, const std::string& input = "") const {
+    std::string command = "cd " + Quote(folder.string()) + " && " + Quote(QUILLORY_NAME_BIN);
+    for (const std::string& argument : arguments) {
+      command += " " + Quote(argument);
+    }
+    WriteFile(folder / ".stdin", input);
+    command += " <.stdin >.stdout 2>.stderr";
+    const int status = std::system(command.c_str());
+    TRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(folder / ".stdout"),
+             ReadFile(folder / ".stderr")};
+    fs::remove(folder / ".stdin");
+    fs::remove(folder / ".stdout");
+    fs::remove(folder / ".stderr");
+    return run;
+  }
+
+  // Every file below the folder with its bytes.
+  std::map<std::string, std::string> Files() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      const fs::path extension = entry.path().extension();
+      if (entry.is_regular_file() && extension != ".journal" && extension != ".csv") {
+        files[fs::relative(entry.path(), folder).string()] = ReadFile(entry.path());
+      }
+    }
+    return files;
+  }
+
+  std::vector<fs::path> Journals() const {
+    std::vector<fs::path> journals;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().extension() == ".journal") {
+        journals.push_back(entry.path());
+      }
+    }
+    return journals;
+  }
+
+  fs::path folder;
+};
+
+struct TNamingCase {
+  const char* what;
+  std::string csv;
+  int status;
+  std::string out;
+  std::string err;
+};
+
+TEST_F(QuilloryNameTest, NamesEveryRowAndReportsEveryProblemWhereItIs) {
+  const TNamingCase cases[] = {
+      {"a worked example, columns in any case and order",
+       "Title,AUTHOR1,author2,Year,pages,dpi,publisher,edition,topic,ocr\n"
+       "Theory of Widgets.,Smith J. K.,Brown A.,1987,312,600,Acme Press,2,Wdg,x\n",
+       0,
+       "2\tok\tSmith J.K., Brown A. Theory of Widgets (2ed., Acme Press, 1987)(T)(600dpi)(312s)"
+       "_Wdg_\n",
+       ""},
+      {"Russian, a byte-order mark, CRLF and a title over two lines",
+       "\xEF\xBB\xBFlanguage,role,author1,transcription1,and_others,title,edition,landscape,"
+       "color\r\n"
+       "ru,Editor,Иванов И. И.,Ivanov I. I.,yes,\"Теория \r\nчисел: задачи\",3,1,TRUE\r\n",
+       0,
+       "2\tok\tIvanov I.I., i dr. (red.) (_Ivanov I.I._) Teoriya chisel.. zadachi (3e izd.)"
+       "(ru)(L)(C)\n",
+       ""},
+      {"quoted commas, missing columns at their start values",
+       "author1,title,publisher\n"
+       "Weber K.,\"Grundlagen, Optik\",\"Lumen, Paris\"\n",
+       0,
+       "2\tok\tWeber K. Grundlagen, Optik (Lumen, Paris)\n",
+       ""},
+      {"doubled quotes: the quote is typed, and the name then fails the check",
+       "title\n\"\"\"Optik\"\"\"\n",
+       1,
+       "2\tfailed\t\n",
+       "books.csv:2: name: It holds '\"', which Windows and the drives and shares it reads "
+       "refuse.\n"},
+      {"refused characters, with the window's warnings, rows as a spreadsheet counts them",
+       "language,author1,author2,title\n"
+       "ru,Иванов,Q,\"Теория\nчисел\"\n"
+       ",,Smith,Title\n"
+       "de,Weber,,Ж\n",
+       1,
+       "2\tfailed\t\n3\tfailed\t\n4\tfailed\t\n",
+       "books.csv:2: author2: \"Q\": Use Cyrillics!\n"
+       "books.csv:3: author2: \"S\": First write the author number 1!\n"
+       "books.csv:4: title: \"Ж\": Use Latin letters!\n"},
+      {"values out of range or unknown",
+       "language,role,year,pages,edition,dpi,ocr,title\n"
+       "xx,Boss,3000,1.5,0,333,maybe,T\n",
+       1,
+       "2\tfailed\t\n",
+       "books.csv:2: language: \"xx\": Unknown language (use a name or tag such as Russian or "
+       "ru)!\n"
+       "books.csv:2: role: \"Boss\": Unknown role (use Author or Editor)!\n"
+       "books.csv:2: year: \"3000\": Out of range (0 to 2050)!\n"
+       "books.csv:2: pages: \"1.5\": Not a whole number!\n"
+       "books.csv:2: edition: \"0\": Out of range (1 to 99)!\n"
+       "books.csv:2: dpi: \"333\": Not a resolution of the dpi box (100 to 1200)!\n"
+       "books.csv:2: ocr: \"maybe\": Not a flag (use 1, yes, true or x; 0, no, false or "
+       "nothing)!\n"},
+      {"line breaks and control characters outside the title",
+       "author1,publisher\n\"A\nB\",\"Acme\tPress\"\n",
+       1,
+       "2\tfailed\t\n",
+       "books.csv:2: author1: U+000A: Only the title takes line breaks!\n"
+       "books.csv:2: publisher: U+0009: Control characters cannot be typed!\n"
+       "books.csv:2: warning: title: Write the title!\n"},
+      {"a name no file system takes, and too many cells",
+       "title\nAC\\DC\nA,B\n",
+       1,
+       "2\tfailed\t\n3\tfailed\t\n",
+       "books.csv:2: name: It holds \"\\\", which Windows and the drives and shares it reads "
+       "refuse.\n"
+       "books.csv:3: 2 cells, but the header has 1!\n"},
+      {"an unknown column stops the run",
+       "title,autor1\nT,Smith\n",
+       2,
+       "",
+       "quillory-name: books.csv:1: unknown column \"autor1\"\n"},
+      {"a stray quote stops the run", "title\nT\"x\n", 2, "", "quillory-name: books.csv:2: "
+       "a quote that does not open or close a cell\n"},
+  };
+  for (const TNamingCase& c : cases) {
+    WriteFile(folder / "books.csv", c.csv);
+    const TRun run = Run({"books.csv"});
+    EXPECT_EQ(run.status, c.status) << c.what;
+    EXPECT_EQ(run.out, c.out) << c.what;
+    EXPECT_EQ(run.err, c.err) << c.what;
+  }
+}
+
+TEST_F(QuilloryNameTest, ReadsStandardInputAndRefusesAWrongCommandLine) {
+  const TRun piped = Run({"-"}, "title\nOptik\n");
+  EXPECT_EQ(piped.status, 0);
+  EXPECT_EQ(piped.out, "2\tok\tOptik\n");
+
+  EXPECT_EQ(Run({"missing.csv"}).status, 2);
+  EXPECT_EQ(Run({"missing.csv"}).err, "quillory-name: missing.csv: No such file or directory\n");
+  EXPECT_EQ(Run({}).status, 2);
+  EXPECT_EQ(Run({"--apply", "books.csv"}).status, 2);
+  EXPECT_EQ(Run({"--bogus"}).status, 2);
+  EXPECT_EQ(Run({"--undo", "j", "books.csv"}).status, 2);
+  const TRun version = Run({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "quillory-name " QUILLORY_VERSION "\n");
+  EXPECT_EQ(Run({"--help"}).status, 0);
+}
+
+// A folder of scans and a catalogue that names them.
+class RenameTest : public QuilloryNameTest {
+ protected:
+  void SetUp() override {
+    QuilloryNameTest::SetUp();
+    fs::create_directory(folder / "scans");
+    for (const char* name : {"a.djvu", "b.pdf", "c.djvu", "d.djvu", "e.tif"}) {
+      WriteFile(folder / "scans" / name, std::string("bytes of ") + name + std::string(1, '\0'));
+    }
+    before = Files();
+  }
+  void WriteCatalogue(const std::string& rows) {
+    WriteFile(folder / "books.csv", "file,author1,title,year\n" + rows);
+  }
+
+  std::map<std::string, std::string> before;
+};
+
+TEST_F(RenameTest, ADryRunTouchesNothingAndApplyRenamesKeepingEveryByte) {
+  WriteCatalogue(
+      "scans/a.djvu,Smith J.,Widgets,1987\n"
+      "scans/b.pdf,Brown A.,Gears,1990\n"
+      ",Nobody,No Scan,2000\n");
+  const TRun plan = Run({"--rename", "books.csv"});
+  EXPECT_EQ(plan.status, 0);
+  EXPECT_EQ(plan.out,
+            "2\trename\tscans/a.djvu\tSmith J. Widgets (1987).djvu\t\n"
+            "3\trename\tscans/b.pdf\tBrown A. Gears (1990).pdf\t\n");
+  EXPECT_EQ(plan.err,
+            "quillory-name: 2 to rename, 0 unchanged, 0 refused; nothing was renamed (add "
+            "--apply)\n");
+  EXPECT_EQ(Files(), before);
+  EXPECT_TRUE(Journals().empty());
+
+  const TRun applied = Run({"--rename", "--apply", "books.csv"});
+  EXPECT_EQ(applied.status, 0) << applied.err;
+  EXPECT_EQ(applied.out,
+            "2\trenamed\tscans/a.djvu\tSmith J. Widgets (1987).djvu\t\n"
+            "3\trenamed\tscans/b.pdf\tBrown A. Gears (1990).pdf\t\n");
+  std::map<std::string, std::string> expected = before;
+  expected["scans/Smith J. Widgets (1987).djvu"] = expected["scans/a.djvu"];
+  expected["scans/Brown A. Gears (1990).pdf"] = expected["scans/b.pdf"];
+  expected.erase("scans/a.djvu");
+  expected.erase("scans/b.pdf");
+  EXPECT_EQ(Files(), expected);
+  ASSERT_EQ(Journals().size(), 1U);
+  EXPECT_NE(applied.err.find("2 renamed, 0 unchanged, 0 refused, 0 failed; journal: "),
+            std::string::npos);
+
+  const TRun undone = Run({"--undo", Journals().front().filename().string()});
+  EXPECT_EQ(undone.status, 0) << undone.err;
+  EXPECT_EQ(undone.err, "quillory-name: 2 restored, 0 not restored\n");
+  EXPECT_EQ(Files(), before);
+}
+
+TEST_F(RenameTest, RefusesClashesAndExistingNamesAndKeepsBothFiles) {
+  WriteCatalogue(
+      "scans/a.djvu,Twice A.,One,\n"
+      "scans/./a.djvu,Twice A.,Two,\n"
+      "scans/c.djvu,Same N.,Name,\n"
+      "scans/e.tif,Fine F.,Goes,\n"
+      "scans/d.djvu,Same N.,Name,\n"
+      "scans/b.pdf,Taken T.,Here,\n"
+      "scans/missing.djvu,Lost L.,Gone,\n"
+      "scans/e.tif,Q,Bad/Title,\n");
+  WriteFile(folder / "scans" / "Taken T. Here.pdf", "already here");
+  before = Files();
+  const TRun run = Run({"--rename", "--apply", "books.csv"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out,
+            "2\trefused\tscans/a.djvu\tTwice A. One.djvu\tthe same file as row 3\n"
+            "3\trefused\tscans/./a.djvu\tTwice A. Two.djvu\tthe same file as row 2\n"
+            "4\trefused\tscans/c.djvu\tSame N. Name.djvu\tthe same new name as row 6\n"
+            "5\trefused\tscans/e.tif\tFine F. Goes.tif\tthe same file as row 9\n"
+            "6\trefused\tscans/d.djvu\tSame N. Name.djvu\tthe same new name as row 4\n"
+            "7\trefused\tscans/b.pdf\tTaken T. Here.pdf\ta file of that name already exists\n"
+            "8\trefused\tscans/missing.djvu\tLost L. Gone.djvu\tNo such file or directory\n"
+            "9\trefused\tscans/e.tif\t\tthe row has errors\n");
+  EXPECT_EQ(Files(), before);
+  EXPECT_TRUE(Journals().empty());
+}
+
+// Makes `path` a folder in which nothing can be renamed, for root too.
+bool LockFolder(const fs::path& path, bool lock) {
+  if (geteuid() != 0) {
+    fs::permissions(path, lock ? fs::perms(0555) : fs::perms(0755));
+    return true;
+  }
+  const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) {
+    return false;
+  }
+  int flags = 0;
+  bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = lock ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+  done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  close(fd);
+  return done;
+}
+
+TEST_F(RenameTest, AFailureInTheMiddleLeavesATrueJournalThatUndoes) {
+  fs::create_directory(folder / "locked");
+  WriteFile(folder / "locked" / "x.djvu", "locked bytes");
+  before = Files();
+  WriteCatalogue(
+      "scans/a.djvu,First A.,One,\n"
+      "locked/x.djvu,Second B.,Two,\n"
+      "scans/b.pdf,Third C.,Three,\n");
+  if (!LockFolder(folder / "locked", true)) {
+    GTEST_SKIP() << "no folder here can be made read-only";
+  }
+  const TRun run = Run({"--rename", "--apply", "--journal", "batch.journal", "books.csv"});
+  LockFolder(folder / "locked", false);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out.substr(0, run.out.find('\n', run.out.find('\n') + 1)),
+            "2\trenamed\tscans/a.djvu\tFirst A. One.djvu\t\n"
+            "3\tfailed\tlocked/x.djvu\tSecond B. Two.djvu\t" +
+                std::string(geteuid() == 0 ? "Operation not permitted" : "Permission denied"));
+  EXPECT_TRUE(fs::exists(folder / "scans" / "Third C. Three.pdf"));
+  EXPECT_EQ(ReadFile(folder / "locked" / "x.djvu"), "locked bytes");
+
+  // The journal holds exactly what was done.
+  const std::string journal = ReadFile(folder / "batch.journal");
+  const std::string scans = (folder / "scans").string();
+  EXPECT_NE(journal.find("done\t" + scans + "/a.djvu\t" + scans + "/First A. One.djvu\n"),
+            std::string::npos);
+  EXPECT_NE(journal.find("failed\t" + (folder / "locked").string() + "/x.djvu\t"),
+            std::string::npos);
+  EXPECT_NE(journal.find("done\t" + scans + "/b.pdf\t" + scans + "/Third C. Three.pdf\n"),
+            std::string::npos);
+
+  // A batch cut off after its last rename began: the disk shows it done.
+  std::ofstream(folder / "batch.journal", std::ios::app) << "begin\t" << scans << "/c.djvu\t"
+                                                         << scans << "/Cut.djvu\n";
+  fs::rename(folder / "scans" / "c.djvu", folder / "scans" / "Cut.djvu");
+  const TRun undone = Run({"--undo", "batch.journal"});
+  EXPECT_EQ(undone.status, 0) << undone.err;
+  EXPECT_EQ(undone.err, "quillory-name: 3 restored, 0 not restored\n");
+  EXPECT_EQ(Files(), before);
+}
+
+TEST_F(RenameTest, UndoNeverReplacesAndSaysWhatItCouldNotRestore) {
+  WriteCatalogue("scans/a.djvu,Smith J.,Widgets,\n");
+  ASSERT_EQ(Run({"--rename", "--apply", "--journal", "j.journal", "books.csv"}).status, 0);
+  WriteFile(folder / "scans" / "a.djvu", "a newcomer");
+  const TRun undone = Run({"--undo", "j.journal"});
+  EXPECT_EQ(undone.status, 1);
+  EXPECT_NE(undone.err.find("not restored to"), std::string::npos);
+  EXPECT_EQ(ReadFile(folder / "scans" / "a.djvu"), "a newcomer");
+  EXPECT_TRUE(fs::exists(folder / "scans" / "Smith J. Widgets.djvu"));
+
+  WriteFile(folder / "not.journal", "hello\n");
+  EXPECT_EQ(Run({"--undo", "not.journal"}).status, 2);
+}
+
+}  // namespace
