@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -7,6 +9,7 @@
 #include <cstring>
 #include <optional>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -50,6 +53,10 @@ std::string ReadInput(const std::string& input) {
     throw EInput{input + ": " + std::strerror(errno)};
   }
   std::string text;
+  struct stat status {};
+  if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode)) {
+    text.reserve(static_cast<std::size_t>(status.st_size));
+  }
   std::array<char, 1 << 16> buffer{};
   std::size_t count = 0;
   while ((count = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
@@ -100,11 +107,13 @@ struct TNamedRow {
   bool passed;
 };
 
-std::vector<TNamedRow> NameRows(const std::string& input, const std::string& text) {
+// Names every row of the catalogue in order and hands each to `onRow`;
+// every problem goes to standard error as it is found.
+void NameRows(const std::string& input, const std::string& text,
+              const std::function<void(TNamedRow&&)>& onRow) {
   const std::string source = SourceName(input);
   std::optional<std::vector<TColumn>> header;
   TKeyDecisions decisions;
-  std::vector<TNamedRow> rows;
   const auto nameRow = [&](const TCsvRecord& record) {
     if (!header) {
       try {
@@ -131,7 +140,7 @@ std::vector<TNamedRow> NameRows(const std::string& input, const std::string& tex
         passed = false;
       }
     }
-    rows.push_back({row.row, std::move(row.file), std::move(name), passed});
+    onRow({row.row, std::move(row.file), std::move(name), passed});
   };
   try {
     ReadCsv(text, nameRow);
@@ -141,19 +150,24 @@ std::vector<TNamedRow> NameRows(const std::string& input, const std::string& tex
   if (!header) {
     throw EInput{source + ": no header row"};
   }
-  return rows;
 }
 
-int PrintNames(const std::vector<TNamedRow>& rows) {
+int PrintNames(const std::string& input, const std::string& text) {
   bool allPassed = true;
-  for (const TNamedRow& row : rows) {
-    std::cout << row.row << (row.passed ? "\tok\t" + row.name : "\tfailed\t") << '\n';
+  NameRows(input, text, [&allPassed](TNamedRow&& row) {
+    std::cout << row.row << (row.passed ? "\tok\t" : "\tfailed\t");
+    if (row.passed) {
+      std::cout << row.name;
+    }
+    std::cout << '\n';
     allPassed = allPassed && row.passed;
-  }
+  });
   return allPassed ? kAllPassed : kSomeFailed;
 }
 
-int Rename(const TOptions& options, const std::vector<TNamedRow>& rows) {
+int Rename(const TOptions& options, const std::string& text) {
+  std::vector<TNamedRow> rows;
+  NameRows(options.input, text, [&rows](TNamedRow&& row) { rows.push_back(std::move(row)); });
   std::vector<TRenameRequest> requests;
   for (const TNamedRow& row : rows) {
     if (row.file.empty()) {
@@ -308,11 +322,8 @@ int main(int argc, char** argv) {
     if (!options.undo.empty()) {
       return Undo(options.undo);
     }
-    const std::vector<TNamedRow> rows = NameRows(options.input, ReadInput(options.input));
-    if (options.rename) {
-      return Rename(options, rows);
-    }
-    return PrintNames(rows);
+    const std::string text = ReadInput(options.input);
+    return options.rename ? Rename(options, text) : PrintNames(options.input, text);
   } catch (const EInput& error) {
     std::cerr << "quillory-name: " << error.message << '\n';
     return kUsageOrInput;

@@ -13,8 +13,19 @@ namespace {
 constexpr std::size_t kListedCharacters = 8;
 
 bool IsWindowsReserved(char32_t c) {
-  constexpr std::string_view kReserved = "\\:*?\"<>|";
-  return (c >= 1 && c <= 31) || (c < 0x80 && kReserved.find(static_cast<char>(c)) != kReserved.npos);
+  switch (c) {
+    case '\\':
+    case ':':
+    case '*':
+    case '?':
+    case '"':
+    case '<':
+    case '>':
+    case '|':
+      return true;
+    default:
+      return c >= 1 && c <= 31;
+  }
 }
 
 bool IsNoncharacter(char32_t c) {
@@ -110,7 +121,9 @@ std::vector<std::string> CheckFileName(std::string_view name, std::string_view e
   bool malformed = false;
   std::size_t units = 0;
   for (std::size_t pos = 0; pos < fileName.size();) {
-    const TUtf8Char c = DecodeUtf8Char(fileName, pos);
+    const TUtf8Char c = static_cast<unsigned char>(fileName[pos]) < 0x80U
+                            ? TUtf8Char{static_cast<unsigned char>(fileName[pos]), 1, true}
+                            : DecodeUtf8Char(fileName, pos);
     pos += c.size;
     units += c.valid && c.code > 0xFFFFU ? 2 : 1;
     if (!c.valid) {
