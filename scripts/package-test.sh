@@ -56,6 +56,22 @@ dpkg -L quillory | while read -r path; do
 done | sort >"$workdir/installed"
 diff -u <(sort "$expected") "$workdir/installed" || fail "the package holds other files than expected"
 
+echo "== name and rename the example catalogue with the installed quillory-name"
+mkdir -p "$workdir/catalogue/scans"
+cp docs/example/books.csv "$workdir/catalogue/"
+for scan in 0001.djvu 0002.djvu 0003.pdf 0004.djvu; do
+  printf 'scan %s' "$scan" >"$workdir/catalogue/scans/$scan"
+done
+[ "$(quillory-name --version)" = "quillory-name $(dpkg-query -W -f='${Version}' quillory)" ] \
+  || fail "quillory-name does not name the package's version"
+quillory-name --rename --apply --journal "$workdir/catalogue/batch.journal" \
+  "$workdir/catalogue/books.csv" || fail "quillory-name did not rename the example catalogue"
+[ "$(cat "$workdir/catalogue/scans/Weber K. Grundlagen der Optik (2001)(de).pdf")" = "scan 0003.pdf" ] \
+  || fail "the example's third scan was not renamed with its bytes"
+quillory-name --undo "$workdir/catalogue/batch.journal" >/dev/null \
+  || fail "quillory-name could not undo its renames"
+[ -f "$workdir/catalogue/scans/0003.pdf" ] || fail "undo did not restore the example's names"
+
 echo "== start, show the window, close it"
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$workdir/display" 2>/dev/null &
 xvfb_pid=$!
