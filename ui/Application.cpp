@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QStyleFactory>
 #include <QWidget>
+#include <exception>
 
 #include "ui/WindowPlacement.h"
 
@@ -31,4 +32,25 @@ int RunApplication(QApplication& app, const std::function<std::unique_ptr<QWidge
     exitCode = app.exec();
   });
   return exitCode;
+}
+
+TApplication::TApplication(int& argc, char** argv, TMessageBoxes boxes)
+    : QApplication(argc, argv), boxes_(std::move(boxes)) {}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+  return DeliverReportingErrors(boxes_, [&] { return QApplication::notify(receiver, event); });
+}
+
+bool DeliverReportingErrors(const TMessageBoxes& boxes, const std::function<bool()>& deliver) {
+  try {
+    return deliver();
+  } catch (...) {
+    const std::exception_ptr failure = std::current_exception();
+    try {
+      RunReportingErrors(boxes, [&failure] { std::rethrow_exception(failure); });
+    } catch (...) {
+      // The error box could not be shown; the window is kept all the same.
+    }
+    return false;
+  }
 }

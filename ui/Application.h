@@ -1,12 +1,31 @@
 #pragma once
 
+#include <QApplication>
 #include <functional>
 #include <memory>
 
 #include "ui/MessageBoxes.h"
 
-class QApplication;
 class QWidget;
+
+// The application object, which also guards what the toolkit runs on the
+// program's behalf: an exception raised while any event is delivered (in a
+// widget's own code as much as in a handler) is shown in the error box, and
+// the window carries on.
+class TApplication : public QApplication {
+ public:
+  TApplication(int& argc, char** argv, TMessageBoxes boxes);
+  bool notify(QObject* receiver, QEvent* event) override;
+
+ private:
+  TMessageBoxes boxes_;
+};
+
+// Delivers an event through `deliver`; an exception it raises is shown in the
+// error box as `RunReportingErrors` shows it, and the event counts as not
+// handled. Should the box itself fail, as it may when memory has run out,
+// the failure is dropped so that the window goes on.
+bool DeliverReportingErrors(const TMessageBoxes& boxes, const std::function<bool()>& deliver);
 
 // Names the program, its icon and its look for the desktop.
 void ConfigureApplication(QApplication& app);

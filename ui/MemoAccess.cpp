@@ -11,3 +11,17 @@ std::string MemoText(const QPlainTextEdit& memo) {
   text.replace(QChar::LineSeparator, u'\n');
   return text.toStdString();
 }
+
+std::size_t MemoLength(const QPlainTextEdit& memo) {
+  const QString text = memo.document()->toRawText();
+  std::size_t length = 0;
+  bool afterHighSurrogate = false;
+  for (const QChar c : text) {
+    // A surrogate pair is one character; a lone surrogate counts as one too.
+    if (!(c.isLowSurrogate() && afterHighSurrogate)) {
+      length += c == QChar::ParagraphSeparator || c == QChar::LineSeparator ? 2 : 1;
+    }
+    afterHighSurrogate = c.isHighSurrogate();
+  }
+  return length;
+}

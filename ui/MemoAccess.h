@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 class QPlainTextEdit;
@@ -7,3 +8,7 @@ class QPlainTextEdit;
 // The whole text of a multi-line box as typed, in UTF-8 with "\n" between
 // lines; a no-break space stays a no-break space.
 std::string MemoText(const QPlainTextEdit& memo);
+
+// The length shown for the box's text: one per character, two per line
+// break. Counted on the box's own text, without a copy in UTF-8.
+std::size_t MemoLength(const QPlainTextEdit& memo);

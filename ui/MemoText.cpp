@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/Utf8.h"
 
 std::vector<std::string> SplitMemoLines(std::string_view text) {
   std::vector<std::string> lines;
@@ -13,8 +12,4 @@ std::vector<std::string> SplitMemoLines(std::string_view text) {
     start = end + 1;
   }
   return lines;
-}
-
-std::size_t MemoLength(std::string_view text) {
-  return CountChars(text) + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }

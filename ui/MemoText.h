@@ -10,6 +10,3 @@
 // The lines of the text. A final line break ends the last line rather than
 // starting an empty one, so "" has no line and "\n" one empty line.
 std::vector<std::string> SplitMemoLines(std::string_view text);
-
-// The length shown for the text: one per character, two per line break.
-std::size_t MemoLength(std::string_view text);

@@ -173,7 +173,14 @@ void TForm1::Button1Click(QObject*) {
 
   const std::string name = ComposeName(description);
   ui->Memo2->clear();
-  ui->Memo2->setPlainText(QString::fromStdString(name));
+  try {
+    ui->Memo2->setPlainText(QString::fromStdString(name));
+  } catch (...) {
+    // A name the box could not take in whole is not shown in part: the box
+    // is emptied, and the length with it.
+    ui->Memo2->clear();
+    throw;
+  }
 
   // An empty name has been warned of as a missing title.
   if (name.empty()) {
@@ -289,12 +296,15 @@ void TForm1::ComboBox1Change(QObject*) {
 }
 
 void TForm1::Memo2Change(QObject*) {
-  SetCaption(ui->Label11, QString::number(MemoLength(MemoText(*ui->Memo2))));
+  SetCaption(ui->Label11, QString::number(MemoLength(*ui->Memo2)));
 }
 
 void TForm1::CheckKey(TFilteredField field, const QLineEdit* previous, char32_t& Key) {
-  const std::string previousText = previous != nullptr ? TextOf(previous) : std::string();
-  const TKeyDecision decision = FilterKey(field, Key, ui->ComboBox1->currentIndex(), previousText);
+  // Only whether the field before is empty counts; its text, which may be
+  // megabytes long, is not copied for that.
+  const bool previousFilled = previous != nullptr && !previous->text().isEmpty();
+  const TKeyDecision decision = FilterKey(field, Key, ui->ComboBox1->currentIndex(),
+                                          previousFilled ? std::string_view("filled") : "");
   Key = decision.key;
   for (const std::string& warning : decision.warnings) {
     boxes_.Warning(warning);

@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
   }
 
   // The toolkit takes its own options (-platform, -style, ...) out first.
-  QApplication app(argc, argv);
+  TApplication app(argc, argv, DesktopMessageBoxes());
   if (!parser.parse(QApplication::arguments()) || parser.positionalArguments().size() > 1) {
     const QString error =
         parser.errorText().isEmpty() ? QStringLiteral("give at most one file") : parser.errorText();

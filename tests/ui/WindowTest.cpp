@@ -682,6 +682,21 @@ TEST(MessageBoxTest, ErrorBoxHoldsTheMessageOfWhatWasThrown) {
   EXPECT_EQ(errors, (std::vector<std::string>{"broken", "Out of memory", ""}));
 }
 
+TEST(MessageBoxTest, AnEventThatFailsInsideTheToolkitIsShownAndTheWindowGoesOn) {
+  std::vector<std::string> errors;
+  const TMessageBoxes boxes{[](const std::string&) {},
+                            [&errors](const std::string& message) { errors.push_back(message); },
+                            [](const std::string&) { return false; }};
+  EXPECT_TRUE(DeliverReportingErrors(boxes, [] { return true; }));
+  EXPECT_FALSE(DeliverReportingErrors(boxes, []() -> bool { throw std::bad_alloc(); }));
+  EXPECT_EQ(errors, std::vector<std::string>{"Out of memory"});
+  // An error box that cannot be shown either is given up on quietly.
+  const TMessageBoxes failing{[](const std::string&) {},
+                              [](const std::string&) { throw std::bad_alloc(); },
+                              [](const std::string&) { return false; }};
+  EXPECT_FALSE(DeliverReportingErrors(failing, []() -> bool { throw std::runtime_error("x"); }));
+}
+
 TEST(MessageBoxTest, WarningBoxIsAModalWarningWithOneOkButton) {
   QString caption;
   QString text;
