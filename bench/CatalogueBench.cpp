@@ -46,8 +46,8 @@ void WriteCatalogue(const std::string& path, int rows) {
            << ",600,Acme Press," << edition << ",Wdg,,x,,\n";
     } else {
       file << "scans/ru-" << i << ".djvu,ru,Editor,Иванов И. И.,Петров П. П.,,Ivanov I. I.,"
-           << "Petrov P. P.,1,\"Теория чисел: задачи\nи упражнения, том " << i % 9 << "\","
-           << year << ',' << pages << ",300,Наука," << edition << ",MCat,1,x,x,x\n";
+           << "Petrov P. P.,1,\"Теория чисел: задачи\nи упражнения, том " << i % 9 << "\"," << year
+           << ',' << pages << ",300,Наука," << edition << ",MCat,1,x,x,x\n";
     }
   }
 }

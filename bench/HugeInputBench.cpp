@@ -76,11 +76,10 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   ConfigureApplication(app);
   int warnings = 0;
-  TForm1 form(TMessageBoxes{[&warnings](const std::string&) { ++warnings; },
-                            [](const std::string& message) {
-                              std::fprintf(stderr, "error: %s\n", message.c_str());
-                            },
-                            [](const std::string&) { return false; }});
+  TForm1 form(TMessageBoxes{
+      [&warnings](const std::string&) { ++warnings; },
+      [](const std::string& message) { std::fprintf(stderr, "error: %s\n", message.c_str()); },
+      [](const std::string&) { return false; }});
   form.show();
   QApplication::setActiveWindow(&form);
   if (!QTest::qWaitForWindowActive(&form)) {

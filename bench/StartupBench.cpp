@@ -1,8 +1,11 @@
-// Start-up time and peak memory of the program's window beside those of a
-// bare Qt window from the same Qt. Each round starts both, in turn, as fresh
-// processes on the offscreen platform; the time runs from the start of the
-// process until its window has painted once, the memory is the process's
-// peak resident size. Prints the medians and their ratios.
+// Start-up time and peak memory of the program's window beside two separate
+// minimal programs from the same Qt: a bare window with no controls, and the
+// same window with one label, the floor for any window that shows text. Each
+// round starts the three, in turn, as fresh processes; the time runs from the
+// start of the process until its window has painted once, the memory is the
+// process's peak resident size. Prints the medians and the program's ratios
+// to each yardstick. The platform is offscreen unless QT_QPA_PLATFORM says
+// otherwise (QT_QPA_PLATFORM=xcb with a DISPLAY measures under X).
 //
 // Usage: startup_bench [rounds]   (default 21)
 
@@ -29,6 +32,8 @@ struct TSample {
 };
 
 TSample RunOnce(const std::string& probe, const char* kind) {
+  // The probe takes its kind as its only argument; the program's own probe
+  // ignores it.
   int out[2];
   if (pipe(out) != 0) {
     throw std::runtime_error("cannot make a pipe");
@@ -76,7 +81,9 @@ T Median(std::vector<T> values) {
 int main(int argc, char* argv[]) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
   const std::string self = argv[0];
-  const std::string probe = self.substr(0, self.rfind('/') + 1) + "startup_probe";
+  const std::string folder = self.substr(0, self.rfind('/') + 1);
+  const std::string window = folder + "startup_probe";
+  const std::string baseline = folder + "startup_baseline";
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   // Qt wants a private runtime folder and complains on every start without one.
   char runtimeDir[] = "/tmp/quillory-bench-XXXXXX";
@@ -85,30 +92,41 @@ int main(int argc, char* argv[]) {
     setenv("XDG_RUNTIME_DIR", runtimeDir, 1);
   }
 
+  struct TKind {
+    const char* name;
+    const std::string& program;
+    const char* argument;
+    std::vector<double> times;
+    std::vector<long> memory;
+  };
+  TKind kinds[] = {{"bare Qt window", baseline, "bare", {}, {}},
+                   {"Qt window, one label", baseline, "label", {}, {}},
+                   {"Quillory window", window, "window", {}, {}}};
   int status = 0;
   try {
-    RunOnce(probe, "bare");  // warms the file cache for both
-    RunOnce(probe, "window");
-    std::vector<double> bareTimes, windowTimes;
-    std::vector<long> bareMemory, windowMemory;
-    for (int round = 0; round < rounds; ++round) {
-      const TSample bare = RunOnce(probe, "bare");
-      const TSample window = RunOnce(probe, "window");
-      bareTimes.push_back(bare.milliseconds);
-      bareMemory.push_back(bare.peakKilobytes);
-      windowTimes.push_back(window.milliseconds);
-      windowMemory.push_back(window.peakKilobytes);
+    for (TKind& kind : kinds) {
+      RunOnce(kind.program, kind.argument);  // warms the file cache
     }
-    const double bareTime = Median(bareTimes);
-    const double windowTime = Median(windowTimes);
-    const long bareKb = Median(bareMemory);
-    const long windowKb = Median(windowMemory);
-    std::printf("%d rounds, medians\n", rounds);
+    for (int round = 0; round < rounds; ++round) {
+      for (TKind& kind : kinds) {
+        const TSample sample = RunOnce(kind.program, kind.argument);
+        kind.times.push_back(sample.milliseconds);
+        kind.memory.push_back(sample.peakKilobytes);
+      }
+    }
+    std::printf("%d rounds on %s, medians\n", rounds, std::getenv("QT_QPA_PLATFORM"));
     std::printf("%-22s %12s %16s\n", "", "first paint", "peak memory");
-    std::printf("%-22s %9.1f ms %13ld KiB\n", "bare Qt window", bareTime, bareKb);
-    std::printf("%-22s %9.1f ms %13ld KiB\n", "Quillory window", windowTime, windowKb);
-    std::printf("%-22s %11.2fx %15.2fx\n", "ratio", windowTime / bareTime,
-                static_cast<double>(windowKb) / static_cast<double>(bareKb));
+    for (const TKind& kind : kinds) {
+      std::printf("%-22s %9.1f ms %13ld KiB\n", kind.name, Median(kind.times), Median(kind.memory));
+    }
+    const TKind& program = kinds[2];
+    for (const TKind* yardstick : {&kinds[0], &kinds[1]}) {
+      const std::string ratio = std::string("ratio to ") + yardstick->name;
+      std::printf("%-34s %.2fx %15.2fx\n", ratio.c_str(),
+                  Median(program.times) / Median(yardstick->times),
+                  static_cast<double>(Median(program.memory)) /
+                      static_cast<double>(Median(yardstick->memory)));
+    }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "startup_bench: %s\n", error.what());
     status = 1;

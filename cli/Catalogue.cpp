@@ -90,16 +90,16 @@ constexpr std::array<TTextField, 11> kTextFields = {{
 
 class TRowReader {
  public:
-  TRowReader(const std::vector<TColumn>& header, const TCsvRecord& record,
-             TKeyDecisions& decisions)
+  TRowReader(const std::vector<TColumn>& header, const TCsvRecord& record, TKeyDecisions& decisions)
       : decisions_(decisions) {
     row_.row = record.row;
     for (std::size_t i = 0; i < header.size() && i < record.cells.size(); ++i) {
       cells_[static_cast<std::size_t>(header[i])] = &record.cells[i];
     }
     if (record.cells.size() > header.size()) {
-      Error("", "", std::to_string(record.cells.size()) + " cells, but the header has " +
-                        std::to_string(header.size()) + "!");
+      Error("", "",
+            std::to_string(record.cells.size()) + " cells, but the header has " +
+                std::to_string(header.size()) + "!");
     }
   }
 
@@ -116,9 +116,10 @@ class TRowReader {
       }
     }
     for (std::size_t i = 0; i < 4; ++i) {
-      d.Authors[i] = Cell(static_cast<TColumn>(static_cast<int>(TColumn::Author1) + static_cast<int>(i)));
-      d.Transcriptions[i] =
-          Cell(static_cast<TColumn>(static_cast<int>(TColumn::Transcription1) + static_cast<int>(i)));
+      d.Authors[i] =
+          Cell(static_cast<TColumn>(static_cast<int>(TColumn::Author1) + static_cast<int>(i)));
+      d.Transcriptions[i] = Cell(
+          static_cast<TColumn>(static_cast<int>(TColumn::Transcription1) + static_cast<int>(i)));
     }
     d.TitleLines = SplitMemoLines(UnifyLineBreaks(Cell(TColumn::Title)));
     d.Publisher = Cell(TColumn::Publisher);

@@ -17,8 +17,7 @@ struct TCsvRecord {
 // A file that is not CSV by RFC 4180 (a stray or unclosed quote).
 class ECsvError : public std::runtime_error {
  public:
-  ECsvError(std::size_t row, const std::string& message)
-      : std::runtime_error(message), row_(row) {}
+  ECsvError(std::size_t row, const std::string& message) : std::runtime_error(message), row_(row) {}
   std::size_t Row() const { return row_; }
 
  private:

@@ -19,8 +19,8 @@ struct TPlannedRename {
   std::string file;
   std::string path;
   std::string newName;
-  std::string target;  // the new path, in the file's own folder
-  std::string refusal;  // empty when the rename may go ahead
+  std::string target;      // the new path, in the file's own folder
+  std::string refusal;     // empty when the rename may go ahead
   bool unchanged = false;  // the file already has its new name
 };
 

@@ -7,10 +7,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -174,8 +174,7 @@ int Rename(const TOptions& options, const std::string& text) {
       continue;
     }
     const std::string path = ResolveFile(options.input, row.file);
-    const std::string extension(
-        FileExtension(std::filesystem::path(path).filename().string()));
+    const std::string extension(FileExtension(std::filesystem::path(path).filename().string()));
     requests.push_back(
         {row.row, row.file, path, row.passed ? row.name + extension : std::string(), !row.passed});
   }
@@ -203,7 +202,10 @@ int Rename(const TOptions& options, const std::string& text) {
 
   if (!options.apply) {
     for (const TPlannedRename& step : plan) {
-      print(step, !step.refusal.empty() ? "refused" : step.unchanged ? "unchanged" : "rename",
+      print(step,
+            !step.refusal.empty() ? "refused"
+            : step.unchanged      ? "unchanged"
+                                  : "rename",
             step.refusal);
     }
     std::cerr << "quillory-name: " << planned << " to rename, " << unchanged << " unchanged, "
@@ -249,9 +251,9 @@ int Rename(const TOptions& options, const std::string& text) {
     std::cerr << "; journal: " << journal->Path();
   }
   std::cerr << '\n';
-  const bool clean = refused == 0 && failed == 0 &&
-                     std::all_of(rows.begin(), rows.end(),
-                                 [](const TNamedRow& row) { return row.passed; });
+  const bool clean =
+      refused == 0 && failed == 0 &&
+      std::all_of(rows.begin(), rows.end(), [](const TNamedRow& row) { return row.passed; });
   return clean ? kAllPassed : kSomeFailed;
 }
 
@@ -271,14 +273,12 @@ int Undo(const std::string& journalPath) {
       std::cout << "restored\t" << rename->to << '\t' << rename->from << "\t\n";
     } else {
       ++notRestored;
-      std::cout << "not restored\t" << rename->to << '\t' << rename->from << '\t' << reason
-                << '\n';
+      std::cout << "not restored\t" << rename->to << '\t' << rename->from << '\t' << reason << '\n';
       std::cerr << "quillory-name: " << QuoteForMessage(rename->to) << ": not restored to "
                 << QuoteForMessage(rename->from) << ": " << reason << '\n';
     }
   }
-  std::cerr << "quillory-name: " << restored << " restored, " << notRestored
-            << " not restored\n";
+  std::cerr << "quillory-name: " << restored << " restored, " << notRestored << " not restored\n";
   return notRestored == 0 ? kAllPassed : kSomeFailed;
 }
 
@@ -292,8 +292,8 @@ int main(int argc, char** argv) {
       "header row) and renames the scans.",
       "quillory-name");
   app.set_version_flag("--version", "quillory-name " QUILLORY_VERSION);
-  CLI::Option* input = app.add_option("CATALOGUE", options.input,
-                                      "The catalogue as CSV, or - for standard input");
+  CLI::Option* input =
+      app.add_option("CATALOGUE", options.input, "The catalogue as CSV, or - for standard input");
   CLI::Option* rename =
       app.add_flag("--rename", options.rename,
                    "Plan the rename of every row's file to its name, and print the plan");
@@ -313,8 +313,7 @@ int main(int argc, char** argv) {
     return status == 0 ? kAllPassed : kUsageOrInput;
   }
   if (options.input.empty() && options.undo.empty()) {
-    std::cerr << "quillory-name: give a catalogue, or --undo with a journal\n"
-              << app.help();
+    std::cerr << "quillory-name: give a catalogue, or --undo with a journal\n" << app.help();
     return kUsageOrInput;
   }
 

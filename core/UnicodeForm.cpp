@@ -64,9 +64,9 @@ bool ForEachRun(const icu::Normalizer2& nfc, std::string_view text, Run run, Inv
       const auto startsCharacter = [&](std::size_t at) {
         return (static_cast<unsigned char>(text[at]) & 0xC0U) != 0x80U;
       };
-      while (end > pos + 1 && (!startsCharacter(end) ||
-                               nfc.hasBoundaryBefore(static_cast<UChar32>(
-                                   DecodeUtf8Char(text, end).code)) == 0)) {
+      while (end > pos + 1 &&
+             (!startsCharacter(end) ||
+              nfc.hasBoundaryBefore(static_cast<UChar32>(DecodeUtf8Char(text, end).code)) == 0)) {
         --end;
       }
     }

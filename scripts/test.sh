@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 scripts/build.sh
 cmake -S . -B build/plain -DCMAKE_BUILD_TYPE=Release
-cmake --build build/plain
+cmake --build build/plain --parallel
 ctest --preset release
 
 cmake --preset asan

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 std::vector<std::string> SplitMemoLines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;

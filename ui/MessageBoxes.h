@@ -23,9 +23,9 @@ constexpr int kMessageBoxMinimumWidth = 260;
 
 // A modal box with `buttons` (one OK button unless told otherwise), at least
 // `kMessageBoxMinimumWidth` wide.
-std::unique_ptr<QMessageBox> MakeMessageBox(
-    QMessageBox::Icon icon, const QString& caption, const QString& message,
-    QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+std::unique_ptr<QMessageBox> MakeMessageBox(QMessageBox::Icon icon, const QString& caption,
+                                            const QString& message,
+                                            QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
 void ShowWarningBox(const std::string& message);
 void ShowErrorBox(const std::string& message);

@@ -54,8 +54,9 @@ int main(int argc, char* argv[]) {
         if (!files.isEmpty()) {
           // Attached once the window is shown, so that a message about the
           // file comes after it.
-          QTimer::singleShot(0, window.get(),
-                             [form = window.get(), file = files.front()] { form->AttachScan(file); });
+          QTimer::singleShot(0, window.get(), [form = window.get(), file = files.front()] {
+            form->AttachScan(file);
+          });
         }
         return window;
       },

@@ -24,7 +24,11 @@ TEST(CsvReaderTest, ReadsRecordsAsASpreadsheetShowsThem) {
        "title\n\"Theory of\nWidgets\"\nnext\n",
        {1, 2, 3},
        {{"title"}, {"Theory of\nWidgets"}, {"next"}}},
-      {"byte-order mark", "\xEF\xBB\xBF" "file,title\n", {1}, {{"file", "title"}}},
+      {"byte-order mark",
+       "\xEF\xBB\xBF"
+       "file,title\n",
+       {1},
+       {{"file", "title"}}},
       {"CRLF", "a,b\r\nc,d\r\n", {1, 2}, {{"a", "b"}, {"c", "d"}}},
       {"CRLF inside a quoted cell", "\"x\r\ny\"\r\nz\r\n", {1, 2}, {{"x\r\ny"}, {"z"}}},
       {"blank lines count as rows", "a\n\nb\r\n\r\nc", {1, 3, 5}, {{"a"}, {"b"}, {"c"}}},

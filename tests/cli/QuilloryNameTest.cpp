@@ -124,13 +124,9 @@ TEST_F(QuilloryNameTest, NamesEveryRowAndReportsEveryProblemWhereItIs) {
       {"quoted commas, missing columns at their start values",
        "author1,title,publisher\n"
        "Weber K.,\"Grundlagen, Optik\",\"Lumen, Paris\"\n",
-       0,
-       "2\tok\tWeber K. Grundlagen, Optik (Lumen, Paris)\n",
-       ""},
+       0, "2\tok\tWeber K. Grundlagen, Optik (Lumen, Paris)\n", ""},
       {"doubled quotes: the quote is typed, and the name then fails the check",
-       "title\n\"\"\"Optik\"\"\"\n",
-       1,
-       "2\tfailed\t\n",
+       "title\n\"\"\"Optik\"\"\"\n", 1, "2\tfailed\t\n",
        "books.csv:2: name: It holds '\"', which Windows and the drives and shares it reads "
        "refuse.\n"},
       {"refused characters, with the window's warnings, rows as a spreadsheet counts them",
@@ -138,16 +134,14 @@ TEST_F(QuilloryNameTest, NamesEveryRowAndReportsEveryProblemWhereItIs) {
        "ru,Иванов,Q,\"Теория\nчисел\"\n"
        ",,Smith,Title\n"
        "de,Weber,,Ж\n",
-       1,
-       "2\tfailed\t\n3\tfailed\t\n4\tfailed\t\n",
+       1, "2\tfailed\t\n3\tfailed\t\n4\tfailed\t\n",
        "books.csv:2: author2: \"Q\": Use Cyrillics!\n"
        "books.csv:3: author2: \"S\": First write the author number 1!\n"
        "books.csv:4: title: \"Ж\": Use Latin letters!\n"},
       {"values out of range or unknown",
        "language,role,year,pages,edition,dpi,ocr,title\n"
        "xx,Boss,3000,1.5,0,333,maybe,T\n",
-       1,
-       "2\tfailed\t\n",
+       1, "2\tfailed\t\n",
        "books.csv:2: language: \"xx\": Unknown language (use a name or tag such as Russian or "
        "ru)!\n"
        "books.csv:2: role: \"Boss\": Unknown role (use Author or Editor)!\n"
@@ -158,25 +152,19 @@ TEST_F(QuilloryNameTest, NamesEveryRowAndReportsEveryProblemWhereItIs) {
        "books.csv:2: ocr: \"maybe\": Not a flag (use 1, yes, true or x; 0, no, false or "
        "nothing)!\n"},
       {"line breaks and control characters outside the title",
-       "author1,publisher\n\"A\nB\",\"Acme\tPress\"\n",
-       1,
-       "2\tfailed\t\n",
+       "author1,publisher\n\"A\nB\",\"Acme\tPress\"\n", 1, "2\tfailed\t\n",
        "books.csv:2: author1: U+000A: Only the title takes line breaks!\n"
        "books.csv:2: publisher: U+0009: Control characters cannot be typed!\n"
        "books.csv:2: warning: title: Write the title!\n"},
-      {"a name no file system takes, and too many cells",
-       "title\nAC\\DC\nA,B\n",
-       1,
+      {"a name no file system takes, and too many cells", "title\nAC\\DC\nA,B\n", 1,
        "2\tfailed\t\n3\tfailed\t\n",
        "books.csv:2: name: It holds \"\\\", which Windows and the drives and shares it reads "
        "refuse.\n"
        "books.csv:3: 2 cells, but the header has 1!\n"},
-      {"an unknown column stops the run",
-       "title,autor1\nT,Smith\n",
-       2,
-       "",
+      {"an unknown column stops the run", "title,autor1\nT,Smith\n", 2, "",
        "quillory-name: books.csv:1: unknown column \"autor1\"\n"},
-      {"a stray quote stops the run", "title\nT\"x\n", 2, "", "quillory-name: books.csv:2: "
+      {"a stray quote stops the run", "title\nT\"x\n", 2, "",
+       "quillory-name: books.csv:2: "
        "a quote that does not open or close a cell\n"},
   };
   for (const TNamingCase& c : cases) {
@@ -337,8 +325,8 @@ TEST_F(RenameTest, AFailureInTheMiddleLeavesATrueJournalThatUndoes) {
             std::string::npos);
 
   // A batch cut off after its last rename began: the disk shows it done.
-  std::ofstream(folder / "batch.journal", std::ios::app) << "begin\t" << scans << "/c.djvu\t"
-                                                         << scans << "/Cut.djvu\n";
+  std::ofstream(folder / "batch.journal", std::ios::app)
+      << "begin\t" << scans << "/c.djvu\t" << scans << "/Cut.djvu\n";
   fs::rename(folder / "scans" / "c.djvu", folder / "scans" / "Cut.djvu");
   const TRun undone = Run({"--undo", "batch.journal"});
   EXPECT_EQ(undone.status, 0) << undone.err;

@@ -12,9 +12,10 @@ TEST(UnicodeFormTest, DecomposedLettersComposeLikeTheirComposedForms) {
     const char* composed;
   };
   const TCase cases[] = {
-      {"\u0418\u0306", "Й"},     {"\u0438\u0306", "й"}, {"\u0415\u0308", "Ё"},
-      {"\u0435\u0308", "ё"},     {"e\u0301", "é"},      {"Ко\u0438\u0306ка", "Койка"},
-      {"abc", "abc"},            {"", ""},
+      {"\u0418\u0306", "Й"}, {"\u0438\u0306", "й"},
+      {"\u0415\u0308", "Ё"}, {"\u0435\u0308", "ё"},
+      {"e\u0301", "é"},      {"Ко\u0438\u0306ка", "Койка"},
+      {"abc", "abc"},        {"", ""},
   };
   for (const TCase& c : cases) {
     EXPECT_EQ(ToNfc(c.decomposed), c.composed) << c.composed;

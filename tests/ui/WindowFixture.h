@@ -22,18 +22,18 @@
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    form = std::make_unique<TForm1>(TMessageBoxes{
-        [this](const std::string& message) {
-          if (throwOnWarning) {
-            throw std::runtime_error("box failed: " + message);
-          }
-          shown.push_back("Warning: " + message);
-        },
-        [this](const std::string& message) { shown.push_back("Error: " + message); },
-        [this](const std::string& question) {
-          shown.push_back("Question: " + question);
-          return answer;
-        }});
+    form = std::make_unique<TForm1>(
+        TMessageBoxes{[this](const std::string& message) {
+                        if (throwOnWarning) {
+                          throw std::runtime_error("box failed: " + message);
+                        }
+                        shown.push_back("Warning: " + message);
+                      },
+                      [this](const std::string& message) { shown.push_back("Error: " + message); },
+                      [this](const std::string& question) {
+                        shown.push_back("Question: " + question);
+                        return answer;
+                      }});
     form->show();
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

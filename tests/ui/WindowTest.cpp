@@ -492,8 +492,9 @@ TEST_F(WindowTest, WarnsOnceOfANameNoFileSystemTakes) {
   Memo("Memo1")->setPlainText(QString::fromUtf8(
       "Методы теории функций комплексного переменного: учебное пособие для "
       "университетов и высших технических учебных заведений (издание второе, исправленное)"));
-  Edit("Edit5")->setText(QString::fromUtf8("Государственное издательство физико-математической "
-                                           "литературы"));
+  Edit("Edit5")->setText(
+      QString::fromUtf8("Государственное издательство физико-математической "
+                        "литературы"));
   SetSpin("CSpinEdit1", "1958");
   SetSpin("CSpinEdit2", "678");
   SetSpin("CSpinEdit3", "2");
@@ -594,12 +595,14 @@ TEST_F(ScanWindowTest, NeverReplacesAFileAndSaysWhy) {
   QFile::rename(scan, folder.filePath("elsewhere.djvu"));
   shown.clear();
   Click("Button1");
-  EXPECT_EQ(shown.back(), "Warning: The scan was not renamed: \"scan 0001.djvu\" is no longer there!");
+  EXPECT_EQ(shown.back(),
+            "Warning: The scan was not renamed: \"scan 0001.djvu\" is no longer there!");
   Write(scan, "another file");
   shown.clear();
   Click("Button1");
-  EXPECT_EQ(shown.back(), "Warning: The scan was not renamed: \"scan 0001.djvu\" is no longer "
-                          "the file that was attached!");
+  EXPECT_EQ(shown.back(),
+            "Warning: The scan was not renamed: \"scan 0001.djvu\" is no longer "
+            "the file that was attached!");
   EXPECT_EQ(Files(), (QStringList{"elsewhere.djvu", "scan 0001.djvu"}));
 }
 
@@ -635,13 +638,13 @@ TEST_F(ScanWindowTest, AttachesOneExistingFileOnly) {
   drop({QUrl::fromLocalFile(folder.path())});
   drop({QUrl::fromLocalFile(folder.filePath("missing.djvu"))});
   drop({QUrl("https://example.org/scan.djvu")});
-  EXPECT_EQ(shown, (std::vector<std::string>{
-                       "Warning: Drop one scan at a time!",
-                       "Warning: \"" + folder.path().toStdString() +
-                           "\" is not a file; attach the scan itself!",
-                       "Warning: There is no file \"" +
-                           folder.filePath("missing.djvu").toStdString() + "\"!",
-                       "Warning: Only a file on this computer can be attached!"}));
+  EXPECT_EQ(
+      shown,
+      (std::vector<std::string>{
+          "Warning: Drop one scan at a time!",
+          "Warning: \"" + folder.path().toStdString() + "\" is not a file; attach the scan itself!",
+          "Warning: There is no file \"" + folder.filePath("missing.djvu").toStdString() + "\"!",
+          "Warning: Only a file on this computer can be attached!"}));
   EXPECT_EQ(form->windowTitle(), "Quillory 1.0 | by Varnokel \u2014 scan 0001.djvu");
   EXPECT_EQ(Edit("Edit5")->text(), "");
 
