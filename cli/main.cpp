@@ -133,8 +133,8 @@ void NameRows(const std::string& input, const std::string& text,
     std::string name = ComposeName(row.description);
     bool passed = row.errors.empty();
     if (passed) {
-      const std::string_view extension =
-          FileExtension(std::filesystem::path(row.file).filename().string());
+      const std::string fileName = std::filesystem::path(row.file).filename().string();
+      const std::string_view extension = FileExtension(fileName);
       for (const std::string& problem : CheckFileName(name, extension)) {
         PrintProblem(source, row.row, {"name", "", problem}, false);
         passed = false;

@@ -90,6 +90,18 @@ app_pid=""
 [ "$status" -eq 0 ] || fail "quillory exited with $status after its window was closed"
 echo "quillory exited with 0"
 
+echo "== start with a scan attached, find it in the caption, close it"
+printf 'scan' >"$workdir/scan 0001.djvu"
+(cd "$workdir" && exec quillory "scan 0001.djvu") &
+app_pid=$!
+/usr/bin/python3 tests/package/close_window.py "$caption — scan 0001.djvu" 30 \
+  || fail "no window named '$caption — scan 0001.djvu' appeared"
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" -eq 0 ] || fail "quillory FILE exited with $status after its window was closed"
+[ -f "$workdir/scan 0001.djvu" ] || fail "the attached scan was touched"
+
 echo "== remove"
 DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -q quillory
 state="$(dpkg-query -W -f='${db:Status-Status}' quillory 2>/dev/null || true)"

@@ -11,11 +11,21 @@ import time
 from Xlib import X, display, protocol
 
 
-def find(node, caption):
-    if node.get_wm_name() == caption:
+def name_of(screen, node):
+    """The window's caption: its UTF-8 _NET_WM_NAME, else its WM_NAME."""
+    utf8 = node.get_full_property(screen.intern_atom("_NET_WM_NAME"),
+                                  screen.intern_atom("UTF8_STRING"))
+    if utf8 is not None:
+        value = utf8.value
+        return value.decode("utf-8") if isinstance(value, bytes) else value
+    return node.get_wm_name()
+
+
+def find(screen, node, caption):
+    if name_of(screen, node) == caption:
         return node
     for child in node.query_tree().children:
-        found = find(child, caption)
+        found = find(screen, child, caption)
         if found is not None:
             return found
     return None
@@ -28,7 +38,7 @@ def main():
     root = screen.screen().root
     window = None
     while window is None and time.monotonic() < deadline:
-        window = find(root, caption)
+        window = find(screen, root, caption)
         if window is None:
             time.sleep(0.2)
     if window is None:
