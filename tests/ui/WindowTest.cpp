@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@
 #include "ui/Application.h"
 #include "ui/CSpinEdit.h"
 #include "ui/FormChoices.h"
+#include "ui/LineEdit.h"
 #include "ui/MemoAccess.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Unit.h"
@@ -463,6 +465,42 @@ TEST_F(WindowTest, LengthLabelKeepsItsHeight) {
   EXPECT_GE(Get<QLabel>("Label11")->width(), Get<QLabel>("Label11")->sizeHint().width());
   ChooseLanguage(2);
   EXPECT_EQ(Get<QLabel>("Label11")->height(), height);
+}
+
+TEST_F(WindowTest, AFieldWithHugeTextDrawsAndPlacesByThePartAroundTheCursor) {
+  auto* field = Get<TLineEdit>("Edit5");
+  const QString text = QString(TLineEdit::kLargeText + 1000, u'w') + "Acme";
+  field->setText(text);
+  field->setFocus();
+  field->repaint();
+  // The cursor is at the end, and so is the part drawn.
+  ASSERT_EQ(field->cursorPosition(), text.size());
+  EXPECT_GT(field->FirstShown(), text.size() - field->width());
+  EXPECT_LT(field->FirstShown(), text.size() - 4);
+
+  // A click at the left of the text puts the cursor on the first character
+  // drawn; a drag selects what it passes over.
+  const qsizetype first = field->FirstShown();
+  const int left = field->rect().left() + 4;
+  QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(left, field->height() / 2));
+  EXPECT_EQ(field->cursorPosition(), first);
+  QTest::mousePress(field, Qt::LeftButton, Qt::NoModifier, QPoint(left, field->height() / 2));
+  QMouseEvent drag(QEvent::MouseMove, QPointF(field->width() - 4, field->height() / 2.0),
+                   field->mapToGlobal(QPointF(field->width() - 4, field->height() / 2.0)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(field, &drag);
+  QTest::mouseRelease(field, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(field->width() - 4, field->height() / 2));
+  EXPECT_EQ(field->selectionStart(), first);
+  EXPECT_EQ(field->selectedText(), text.mid(first, field->selectedText().size()));
+  EXPECT_GT(field->selectedText().size(), 10);
+
+  // Home brings the start into view; typing and the text stay the field's own.
+  Key(field, Qt::Key_Home);
+  field->repaint();
+  EXPECT_EQ(field->FirstShown(), 0);
+  Type(field, "x");
+  EXPECT_EQ(field->text(), "x" + text);
 }
 
 TEST_F(WindowTest, CaptionsAndNumbersFitTheirControls) {
