@@ -55,17 +55,6 @@ std::string Hex(unsigned value, const char* format) {
   return text.data();
 }
 
-// A single character for a message: "Q", or U+0009 for one that does not
-// show.
-std::string DescribeCharacter(char32_t c) {
-  if (c < 0x20U || c == 0x7FU || (c >= 0x80U && c < 0xA0U) || c == 0x2028U || c == 0x2029U) {
-    return Hex(static_cast<unsigned>(c), "U+%04X");
-  }
-  std::string text = "\"";
-  AppendUtf8(text, c);
-  return text + "\"";
-}
-
 // What the window does with a character typed into a text field.
 struct TTextField {
   TColumn column;

@@ -1,8 +1,6 @@
 #include "core/FileNameCheck.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 
 #include "core/Utf8.h"
 
@@ -28,24 +26,8 @@ bool IsWindowsReserved(char32_t c) {
   }
 }
 
-bool IsNoncharacter(char32_t c) {
-  return (c >= 0xFDD0U && c <= 0xFDEFU) || (c & 0xFFFEU) == 0xFFFEU;
-}
-
 bool BreaksLines(char32_t c) {
   return c == 0x2028U || c == 0x2029U || IsNoncharacter(c);
-}
-
-std::string Describe(char32_t c) {
-  if (c == '"') {
-    return "'\"'";
-  }
-  if (c > 0x20U && c < 0x7FU) {
-    return "\"" + std::string(1, static_cast<char>(c)) + "\"";
-  }
-  std::array<char, 16> code{};
-  std::snprintf(code.data(), code.size(), "U+%04X", static_cast<unsigned>(c));
-  return code.data();
 }
 
 // The characters in the order of their first appearance, without repeats.
@@ -69,7 +51,7 @@ class TCharacterList {
       if (i > 0) {
         text += i + 1 == characters_.size() && more_ == 0 ? " and " : ", ";
       }
-      text += Describe(characters_[i]);
+      text += DescribeCharacter(characters_[i]);
     }
     if (more_ > 0) {
       text += " and " + std::to_string(more_) + " more";

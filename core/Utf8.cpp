@@ -1,5 +1,8 @@
 #include "core/Utf8.h"
 
+#include <array>
+#include <cstdio>
+
 namespace {
 
 bool IsContinuation(unsigned char byte) {
@@ -89,4 +92,23 @@ std::size_t CountChars(std::string_view text) {
     ++count;
   }
   return count;
+}
+
+bool IsNoncharacter(char32_t code) {
+  return (code >= 0xFDD0U && code <= 0xFDEFU) || (code & 0xFFFEU) == 0xFFFEU;
+}
+
+std::string DescribeCharacter(char32_t code) {
+  const bool control = code < 0x20U || (code >= 0x7FU && code < 0xA0U);
+  if (control || code == 0x2028U || code == 0x2029U || IsNoncharacter(code)) {
+    std::array<char, 16> text{};
+    std::snprintf(text.data(), text.size(), "U+%04X", static_cast<unsigned>(code));
+    return text.data();
+  }
+  if (code == '"') {
+    return "'\"'";
+  }
+  std::string text = "\"";
+  AppendUtf8(text, code);
+  return text + "\"";
 }

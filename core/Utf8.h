@@ -24,3 +24,13 @@ void AppendUtf8(std::string& out, char32_t code);
 
 // The number of characters of `text`, each invalid byte counting as one.
 std::size_t CountChars(std::string_view text);
+
+// True for the 66 Unicode noncharacters: U+FDD0 to U+FDEF and every code
+// point ending in FFFE or FFFF.
+bool IsNoncharacter(char32_t code);
+
+// One character as a message names it: in double quotes ("Q"), the double
+// quote itself in single quotes ('"'), and as U+0009 a character that does
+// not show: a control character, a line or paragraph separator or a
+// noncharacter.
+std::string DescribeCharacter(char32_t code);
