@@ -31,6 +31,9 @@ std::vector<TPlannedRename> PlanRenames(const std::vector<TRenameRequest>& reque
   std::map<std::pair<std::uint64_t, std::uint64_t>, std::vector<std::size_t>> rowsOfFile;
   std::map<std::string, std::vector<std::size_t>> rowsOfTarget;
   std::vector<std::optional<TFileId>> ids;
+  // The new name with its folder as the system resolves it, so that two
+  // spellings of one folder aim at one name.
+  std::vector<std::string> targetKeys;
   for (const TRenameRequest& request : requests) {
     TPlannedRename step{request.row, request.file, request.path, request.newName, {}, {}, false};
     const std::filesystem::path folder = std::filesystem::path(request.path).parent_path();
@@ -51,12 +54,14 @@ std::vector<TPlannedRename> PlanRenames(const std::vector<TRenameRequest>& reque
     if (id) {
       rowsOfFile[{id->device, id->inode}].push_back(request.row);
     }
+    std::string targetKey;
     if (!request.failed) {
       std::error_code error;
       const std::filesystem::path canonical = std::filesystem::weakly_canonical(folder, error);
-      rowsOfTarget[((error ? folder : canonical) / request.newName).string()].push_back(
-          request.row);
+      targetKey = ((error ? folder : canonical) / request.newName).string();
+      rowsOfTarget[targetKey].push_back(request.row);
     }
+    targetKeys.push_back(std::move(targetKey));
     ids.push_back(id);
     plan.push_back(std::move(step));
   }
@@ -75,11 +80,7 @@ std::vector<TPlannedRename> PlanRenames(const std::vector<TRenameRequest>& reque
     if (step.unchanged) {
       continue;
     }
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::path(step.path).parent_path();
-    const std::filesystem::path canonical = std::filesystem::weakly_canonical(folder, error);
-    const std::vector<std::size_t>& sameTarget =
-        rowsOfTarget[((error ? folder : canonical) / step.newName).string()];
+    const std::vector<std::size_t>& sameTarget = rowsOfTarget[targetKeys[i]];
     if (sameTarget.size() > 1) {
       step.refusal = "the same new name as row " + RowList(sameTarget, step.row);
     } else if (FileIdOf(step.target)) {

@@ -103,6 +103,7 @@ void PrintProblem(const std::string& source, std::size_t row, const TCellProblem
 struct TNamedRow {
   std::size_t row;
   std::string file;
+  std::string extension;  // the file's, with its full stop; empty without one
   std::string name;
   bool passed;
 };
@@ -131,16 +132,16 @@ void NameRows(const std::string& input, const std::string& text,
       PrintProblem(source, row.row, warning, true);
     }
     std::string name = ComposeName(row.description);
+    const std::string fileName = std::filesystem::path(row.file).filename().string();
+    std::string extension(FileExtension(fileName));
     bool passed = row.errors.empty();
     if (passed) {
-      const std::string fileName = std::filesystem::path(row.file).filename().string();
-      const std::string_view extension = FileExtension(fileName);
       for (const std::string& problem : CheckFileName(name, extension)) {
         PrintProblem(source, row.row, {"name", "", problem}, false);
         passed = false;
       }
     }
-    onRow({row.row, std::move(row.file), std::move(name), passed});
+    onRow({row.row, std::move(row.file), std::move(extension), std::move(name), passed});
   };
   try {
     ReadCsv(text, nameRow);
@@ -168,15 +169,15 @@ int PrintNames(const std::string& input, const std::string& text) {
 int Rename(const TOptions& options, const std::string& text) {
   std::vector<TNamedRow> rows;
   NameRows(options.input, text, [&rows](TNamedRow&& row) { rows.push_back(std::move(row)); });
+  const bool allPassed =
+      std::all_of(rows.begin(), rows.end(), [](const TNamedRow& row) { return row.passed; });
   std::vector<TRenameRequest> requests;
   for (const TNamedRow& row : rows) {
     if (row.file.empty()) {
       continue;
     }
-    const std::string path = ResolveFile(options.input, row.file);
-    const std::string extension(FileExtension(std::filesystem::path(path).filename().string()));
-    requests.push_back(
-        {row.row, row.file, path, row.passed ? row.name + extension : std::string(), !row.passed});
+    requests.push_back({row.row, row.file, ResolveFile(options.input, row.file),
+                        row.passed ? row.name + row.extension : std::string(), !row.passed});
   }
   const std::vector<TPlannedRename> plan = PlanRenames(requests);
   const std::string source = SourceName(options.input);
@@ -210,9 +211,7 @@ int Rename(const TOptions& options, const std::string& text) {
     }
     std::cerr << "quillory-name: " << planned << " to rename, " << unchanged << " unchanged, "
               << refused << " refused; nothing was renamed (add --apply)\n";
-    const bool clean = refused == 0 && std::all_of(rows.begin(), rows.end(),
-                                                   [](const TNamedRow& row) { return row.passed; });
-    return clean ? kAllPassed : kSomeFailed;
+    return allPassed && refused == 0 ? kAllPassed : kSomeFailed;
   }
 
   std::optional<TJournal> journal;
@@ -251,10 +250,7 @@ int Rename(const TOptions& options, const std::string& text) {
     std::cerr << "; journal: " << journal->Path();
   }
   std::cerr << '\n';
-  const bool clean =
-      refused == 0 && failed == 0 &&
-      std::all_of(rows.begin(), rows.end(), [](const TNamedRow& row) { return row.passed; });
-  return clean ? kAllPassed : kSomeFailed;
+  return allPassed && refused == 0 && failed == 0 ? kAllPassed : kSomeFailed;
 }
 
 int Undo(const std::string& journalPath) {
