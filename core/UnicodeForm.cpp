@@ -95,10 +95,10 @@ bool IsNfc(std::string_view text) {
       [](std::string_view) { return true; });
 }
 
-std::string ToNfc(std::string_view text) {
-  if (IsNfc(text)) {
-    return std::string(text);
-  }
+namespace {
+
+// `text` in Form C, without first asking whether it already is.
+std::string Normalize(std::string_view text) {
   const icu::Normalizer2& nfc = Nfc();
   std::string out;
   out.reserve(text.size());
@@ -118,6 +118,12 @@ std::string ToNfc(std::string_view text) {
         return true;
       });
   return out;
+}
+
+}  // namespace
+
+std::string ToNfc(std::string_view text) {
+  return IsNfc(text) ? std::string(text) : Normalize(text);
 }
 
 namespace {
@@ -144,7 +150,7 @@ TBookDescription ToNfc(const TBookDescription& description) {
   TBookDescription normal = description;
   ForEachText(normal, [](std::string& text) {
     if (!IsNfc(text)) {
-      text = ToNfc(text);
+      text = Normalize(text);
     }
   });
   return normal;
