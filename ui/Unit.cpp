@@ -79,8 +79,10 @@ TForm1::TForm1(TMessageBoxes boxes, QWidget* parent)
   fieldFont.setLetterSpacing(QFont::AbsoluteSpacing, 0);
   controlsFont.setLetterSpacing(QFont::AbsoluteSpacing, kCaptionLetterSpacing);
   setFont(controlsFont);
-  for (QWidget* field : findChildren<QLineEdit*>()) {
+  // No field limits the length of its text.
+  for (QLineEdit* field : findChildren<QLineEdit*>()) {
     field->setFont(fieldFont);
+    field->setMaxLength(std::numeric_limits<int>::max());
   }
   for (QWidget* field : findChildren<QPlainTextEdit*>()) {
     field->setFont(fieldFont);
@@ -90,10 +92,6 @@ TForm1::TForm1(TMessageBoxes boxes, QWidget* parent)
                           QStringLiteral("Liberation Sans")});
   windowFont.setPixelSize(11);
   ui->Label14->setFont(windowFont);
-  // No field limits the length of its text.
-  for (QLineEdit* edit : findChildren<QLineEdit*>()) {
-    edit->setMaxLength(std::numeric_limits<int>::max());
-  }
   KeepShapedText(*ui->Memo1);
   KeepShapedText(*ui->Memo2);
   InstallPrefixCompletion(ui->ComboBox1);
@@ -186,21 +184,19 @@ void TForm1::Button1Click(QObject*) {
   if (name.empty()) {
     return;
   }
-  const std::string extension =
-      scan_ ? std::string(FileExtension(FileNameOf(scan_->path))) : std::string(kRoomForExtension);
+  const std::string scanName = scan_ ? FileNameOf(scan_->path) : std::string();
+  const std::string extension(scan_ ? FileExtension(scanName) : kRoomForExtension);
   const std::vector<std::string> problems = CheckFileName(name, extension);
   if (!problems.empty()) {
     boxes_.Warning(ProblemsWarning(problems));
     return;
   }
   if (scan_) {
-    OfferRename(name);
+    OfferRename(scanName, name + extension);
   }
 }
 
-void TForm1::OfferRename(const std::string& name) {
-  const std::string oldName = FileNameOf(scan_->path);
-  const std::string newName = name + std::string(FileExtension(oldName));
+void TForm1::OfferRename(const std::string& oldName, const std::string& newName) {
   if (newName == oldName) {
     return;
   }

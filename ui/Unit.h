@@ -55,7 +55,9 @@ class TForm1 : public QWidget {
   };
 
   void CheckKey(TFilteredField field, const QLineEdit* previous, char32_t& Key);
-  void OfferRename(const std::string& name);
+  // Asks whether to rename the attached scan `oldName` to `newName`, and
+  // does it on Yes.
+  void OfferRename(const std::string& oldName, const std::string& newName);
   void ShowScanInCaption();
 
   std::unique_ptr<Ui::TForm1> ui;
