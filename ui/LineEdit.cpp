@@ -1,11 +1,20 @@
 #include "ui/LineEdit.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+
+#include "ui/RoomForText.h"
 
 namespace {
 
@@ -133,4 +142,50 @@ void TLineEdit::mouseMoveEvent(QMouseEvent* event) {
   }
   setSelection(anchor_, PositionAt(event->position().x()) - anchor_);
   event->accept();
+}
+
+void TLineEdit::EnsureRoomFor(qsizetype incoming) const {
+  EnsureRoomForText(static_cast<std::size_t>(text().size() + incoming), kLayoutBytesPerCharacter);
+}
+
+void TLineEdit::keyPressEvent(QKeyEvent* event) {
+  EnsureRoomFor(event->matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text().size()
+                                                    : event->text().size());
+  QLineEdit::keyPressEvent(event);
+}
+
+void TLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+  EnsureRoomFor(event->commitString().size() + event->preeditString().size());
+  QLineEdit::inputMethodEvent(event);
+}
+
+void TLineEdit::dropEvent(QDropEvent* event) {
+  EnsureRoomFor(event->mimeData()->text().size());
+  QLineEdit::dropEvent(event);
+}
+
+void TLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+  // A middle click pastes the selection where the system keeps one.
+  if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+    EnsureRoomFor(QGuiApplication::clipboard()->text(QClipboard::Selection).size());
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void TLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  // The menu's Paste goes through the same check as the keyboard's. The
+  // line edit names none of its actions, so Paste is told by its text.
+  const QString pasteText = QLineEdit::tr("&Paste");
+  for (QAction* action : menu->actions()) {
+    if (action->text() == pasteText || action->text().startsWith(pasteText + u'\t')) {
+      disconnect(action, nullptr, this, nullptr);
+      connect(action, &QAction::triggered, this, [this] {
+        EnsureRoomFor(QGuiApplication::clipboard()->text().size());
+        paste();
+      });
+    }
+  }
+  menu->popup(event->globalPos());
 }

@@ -9,6 +9,10 @@
 // cursor, and places the cursor and the selection of a mouse click by that
 // part. Everything else (typing, the keyboard, the clipboard, undo) is the
 // line edit's own.
+//
+// Before it takes in a text (typed, pasted, dropped or from an input method)
+// it makes sure there is memory to lay the whole text out, and raises
+// `std::bad_alloc` with its text unchanged when there is not.
 class TLineEdit : public QLineEdit {
   Q_OBJECT
 
@@ -25,6 +29,11 @@ class TLineEdit : public QLineEdit {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   bool Large() const { return text().size() > kLargeText; }
@@ -33,6 +42,8 @@ class TLineEdit : public QLineEdit {
   void KeepCursorInView();
   // The character position nearest to `x` in the drawn part.
   int PositionAt(qreal x) const;
+  // Makes sure the field can take in `incoming` more characters.
+  void EnsureRoomFor(qsizetype incoming) const;
 
   qsizetype first_ = 0;
   int anchor_ = 0;

@@ -14,6 +14,7 @@
 #include "ui/MemoLayouts.h"
 #include "ui/MemoText.h"
 #include "ui/PrefixCompletion.h"
+#include "ui/RoomForText.h"
 #include "ui_Unit.h"
 
 namespace {
@@ -172,6 +173,8 @@ void TForm1::Button1Click(QObject*) {
   const std::string name = ComposeName(description);
   ui->Memo2->clear();
   try {
+    // A name has no more characters than bytes.
+    EnsureRoomForText(name.size(), kLayoutBytesPerCharacter);
     ui->Memo2->setPlainText(QString::fromStdString(name));
   } catch (...) {
     // A name the box could not take in whole is not shown in part: the box

@@ -4,12 +4,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -255,6 +257,28 @@ TEST_F(WindowTest, RefusedKeysWarnInOrderAndLockTheNumberedFields) {
   Type(Memo("Memo1"), "Теория");
   Key(Memo("Memo1"), Qt::Key_Return);
   EXPECT_EQ(Memo("Memo1")->toPlainText(), "Теория\n");
+}
+
+TEST_F(WindowTest, TheContextMenuOfAFieldPastesAsTheKeyboardDoes) {
+  QApplication::clipboard()->setText("Acme Press");
+  QLineEdit* publisher = Edit("Edit5");
+  publisher->setFocus();
+  QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            publisher->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(publisher, &request);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  QAction* paste = nullptr;
+  for (QAction* action : menu->actions()) {
+    if (action->text().startsWith(QLineEdit::tr("&Paste"))) {
+      paste = action;
+    }
+  }
+  ASSERT_NE(paste, nullptr);
+  paste->trigger();
+  menu->close();
+  EXPECT_EQ(publisher->text(), "Acme Press");
+  EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(WindowTest, InputMethodTextIsCheckedCharacterByCharacter) {

@@ -1,0 +1,30 @@
+#include "ui/RoomForText.h"
+
+#include <sys/mman.h>
+
+#include <limits>
+#include <new>
+
+namespace {
+
+// Below this many characters a text is laid out in a few megabytes at most.
+constexpr std::size_t kOrdinaryText = 65536;
+
+}  // namespace
+
+void EnsureRoomForText(std::size_t characters, std::size_t bytesPerCharacter) {
+  if (characters <= kOrdinaryText) {
+    return;
+  }
+  if (characters > std::numeric_limits<std::size_t>::max() / bytesPerCharacter) {
+    throw std::bad_alloc();
+  }
+  // The pages are never touched, so the reservation costs no memory; it only
+  // asks the system whether the address space and commit are there.
+  const std::size_t bytes = characters * bytesPerCharacter;
+  void* reserved = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (reserved == MAP_FAILED) {
+    throw std::bad_alloc();
+  }
+  munmap(reserved, bytes);
+}
