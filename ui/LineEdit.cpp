@@ -24,6 +24,11 @@ constexpr int kVerticalMargin = 1;
 
 }  // namespace
 
+TLineEdit::TLineEdit(QWidget* parent) : QLineEdit(parent) {
+  connect(this, &QLineEdit::textChanged, this,
+          [this](const QString& text) { FitShapingToLength(*this, text.size()); });
+}
+
 QRect TLineEdit::TextArea() const {
   QStyleOptionFrame panel;
   initStyleOption(&panel);
@@ -144,30 +149,32 @@ void TLineEdit::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
 }
 
-void TLineEdit::EnsureRoomFor(qsizetype incoming) const {
-  EnsureRoomForText(static_cast<std::size_t>(text().size() + incoming), kLayoutBytesPerCharacter);
+void TLineEdit::PrepareFor(qsizetype incoming) {
+  const qsizetype length = text().size() + incoming;
+  EnsureRoomForText(static_cast<std::size_t>(length), kLayoutBytesPerCharacter);
+  FitShapingToLength(*this, length);
 }
 
 void TLineEdit::keyPressEvent(QKeyEvent* event) {
-  EnsureRoomFor(event->matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text().size()
-                                                    : event->text().size());
+  PrepareFor(event->matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text().size()
+                                                 : event->text().size());
   QLineEdit::keyPressEvent(event);
 }
 
 void TLineEdit::inputMethodEvent(QInputMethodEvent* event) {
-  EnsureRoomFor(event->commitString().size() + event->preeditString().size());
+  PrepareFor(event->commitString().size() + event->preeditString().size());
   QLineEdit::inputMethodEvent(event);
 }
 
 void TLineEdit::dropEvent(QDropEvent* event) {
-  EnsureRoomFor(event->mimeData()->text().size());
+  PrepareFor(event->mimeData()->text().size());
   QLineEdit::dropEvent(event);
 }
 
 void TLineEdit::mouseReleaseEvent(QMouseEvent* event) {
   // A middle click pastes the selection where the system keeps one.
   if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
-    EnsureRoomFor(QGuiApplication::clipboard()->text(QClipboard::Selection).size());
+    PrepareFor(QGuiApplication::clipboard()->text(QClipboard::Selection).size());
   }
   QLineEdit::mouseReleaseEvent(event);
 }
@@ -182,7 +189,7 @@ void TLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     if (action->text() == pasteText || action->text().startsWith(pasteText + u'\t')) {
       disconnect(action, nullptr, this, nullptr);
       connect(action, &QAction::triggered, this, [this] {
-        EnsureRoomFor(QGuiApplication::clipboard()->text().size());
+        PrepareFor(QGuiApplication::clipboard()->text().size());
         paste();
       });
     }

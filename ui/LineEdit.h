@@ -2,25 +2,25 @@
 
 #include <QLineEdit>
 
+#include "ui/TextShaping.h"
+
 // A single-line field that stays quick with a huge text. Qt's own line edit
 // lays out and shapes its whole text on every paint, which takes seconds for
 // a pasted document and freezes the window at every blink of the cursor.
-// Beyond `kLargeText` characters this one draws only the part around the
+// Beyond `kHugeText` characters this one draws only the part around the
 // cursor, and places the cursor and the selection of a mouse click by that
 // part. Everything else (typing, the keyboard, the clipboard, undo) is the
 // line edit's own.
 //
 // Before it takes in a text (typed, pasted, dropped or from an input method)
 // it makes sure there is memory to lay the whole text out, and raises
-// `std::bad_alloc` with its text unchanged when there is not.
+// `std::bad_alloc` with its text unchanged when there is not. A huge text is
+// drawn unshaped (`FitShapingToLength`).
 class TLineEdit : public QLineEdit {
   Q_OBJECT
 
  public:
-  using QLineEdit::QLineEdit;
-
-  // The length above which only the part around the cursor is drawn.
-  static constexpr qsizetype kLargeText = 65536;
+  explicit TLineEdit(QWidget* parent = nullptr);
 
   // The first character drawn while the text is large.
   qsizetype FirstShown() const { return first_; }
@@ -36,14 +36,15 @@ class TLineEdit : public QLineEdit {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  bool Large() const { return text().size() > kLargeText; }
+  bool Large() const { return text().size() > kHugeText; }
   QRect TextArea() const;
   // Moves the drawn part so that the cursor is in it.
   void KeepCursorInView();
   // The character position nearest to `x` in the drawn part.
   int PositionAt(qreal x) const;
-  // Makes sure the field can take in `incoming` more characters.
-  void EnsureRoomFor(qsizetype incoming) const;
+  // Makes sure the field can take in `incoming` more characters, and fits
+  // its shaping to the length it may reach.
+  void PrepareFor(qsizetype incoming);
 
   qsizetype first_ = 0;
   int anchor_ = 0;

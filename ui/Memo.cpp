@@ -7,26 +7,44 @@
 #include <QTextDocument>
 
 #include "ui/RoomForText.h"
+#include "ui/TextShaping.h"
 
-void TMemo::EnsureRoomFor(qsizetype incoming) const {
-  EnsureRoomForText(static_cast<std::size_t>(document()->characterCount() + incoming),
-                    kLayoutBytesPerCharacter);
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+  connect(this, &QPlainTextEdit::textChanged, this,
+          [this] { FitShapingToLength(*this, Length()); });
+}
+
+qsizetype TMemo::Length() const {
+  // The document counts the end of its last paragraph as a character.
+  return document()->characterCount() - 1;
+}
+
+void TMemo::PrepareFor(qsizetype incoming) {
+  const qsizetype length = Length() + incoming;
+  EnsureRoomForText(static_cast<std::size_t>(length), kLayoutBytesPerCharacter);
+  FitShapingToLength(*this, length);
+}
+
+void TMemo::SetText(const QString& text) {
+  EnsureRoomForText(static_cast<std::size_t>(text.size()), kLayoutBytesPerCharacter);
+  FitShapingToLength(*this, text.size());
+  setPlainText(text);
 }
 
 void TMemo::keyPressEvent(QKeyEvent* event) {
   // A paste by key reaches `insertFromMimeData`; a typed key relays the
   // whole paragraph out.
-  EnsureRoomFor(event->text().size());
+  PrepareFor(event->text().size());
   QPlainTextEdit::keyPressEvent(event);
 }
 
 void TMemo::inputMethodEvent(QInputMethodEvent* event) {
-  EnsureRoomFor(event->commitString().size() + event->preeditString().size());
+  PrepareFor(event->commitString().size() + event->preeditString().size());
   QPlainTextEdit::inputMethodEvent(event);
 }
 
 void TMemo::insertFromMimeData(const QMimeData* source) {
-  EnsureRoomFor(source->text().size());
+  PrepareFor(source->text().size());
   QPlainTextEdit::insertFromMimeData(source);
 }
 

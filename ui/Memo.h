@@ -5,13 +5,17 @@
 // A text box that makes sure, before it takes in a text (typed, pasted,
 // dropped or from an input method) or hands one to the clipboard, that there
 // is memory to lay out or copy the whole text. When there is not, it raises
-// `std::bad_alloc` with its text unchanged. Everything else is the plain text
-// edit's own.
+// `std::bad_alloc` with its text unchanged. A huge text is drawn unshaped
+// (`FitShapingToLength`). Everything else is the plain text edit's own.
 class TMemo : public QPlainTextEdit {
   Q_OBJECT
 
  public:
-  using QPlainTextEdit::QPlainTextEdit;
+  explicit TMemo(QWidget* parent = nullptr);
+
+  // Replaces the whole text with `text`, or raises `std::bad_alloc` with
+  // the text unchanged when there is no memory to lay it out.
+  void SetText(const QString& text);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -20,6 +24,9 @@ class TMemo : public QPlainTextEdit {
   QMimeData* createMimeDataFromSelection() const override;
 
  private:
-  // Makes sure the box can take in `incoming` more characters.
-  void EnsureRoomFor(qsizetype incoming) const;
+  // The number of characters in the box, line breaks included.
+  qsizetype Length() const;
+  // Makes sure the box can take in `incoming` more characters, and fits its
+  // shaping to the length it may reach.
+  void PrepareFor(qsizetype incoming);
 };

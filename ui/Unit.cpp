@@ -14,7 +14,6 @@
 #include "ui/MemoLayouts.h"
 #include "ui/MemoText.h"
 #include "ui/PrefixCompletion.h"
-#include "ui/RoomForText.h"
 #include "ui_Unit.h"
 
 namespace {
@@ -173,9 +172,7 @@ void TForm1::Button1Click(QObject*) {
   const std::string name = ComposeName(description);
   ui->Memo2->clear();
   try {
-    // A name has no more characters than bytes.
-    EnsureRoomForText(name.size(), kLayoutBytesPerCharacter);
-    ui->Memo2->setPlainText(QString::fromStdString(name));
+    ui->Memo2->SetText(QString::fromStdString(name));
   } catch (...) {
     // A name the box could not take in whole is not shown in part: the box
     // is emptied, and the length with it.

@@ -493,7 +493,7 @@ TEST_F(WindowTest, LengthLabelKeepsItsHeight) {
 
 TEST_F(WindowTest, AFieldWithHugeTextDrawsAndPlacesByThePartAroundTheCursor) {
   auto* field = Get<TLineEdit>("Edit5");
-  const QString text = QString(TLineEdit::kLargeText + 1000, u'w') + "Acme";
+  const QString text = QString(kHugeText + 1000, u'w') + "Acme";
   field->setText(text);
   field->setFocus();
   field->repaint();
@@ -525,6 +525,40 @@ TEST_F(WindowTest, AFieldWithHugeTextDrawsAndPlacesByThePartAroundTheCursor) {
   EXPECT_EQ(field->FirstShown(), 0);
   Type(field, "x");
   EXPECT_EQ(field->text(), "x" + text);
+}
+
+TEST_F(WindowTest, HugeTextIsDrawnUnshapedAndOrdinaryTextShaped) {
+  const auto unshaped = [](const QWidget* widget) {
+    return (widget->font().styleStrategy() & QFont::PreferNoShaping) != 0;
+  };
+  // One character over the length from which a text is huge.
+  const QString huge = QString(kHugeText - 3, u'w') + "Acme";
+  Memo("Memo1")->setPlainText("Theory of Widgets");
+  Edit("Edit1")->setText("Smith J.K.");
+  QApplication::clipboard()->setText(huge);
+  for (QWidget* field : std::initializer_list<QWidget*>{Memo("Memo1"), Edit("Edit1")}) {
+    SCOPED_TRACE(field->objectName().toStdString());
+    EXPECT_FALSE(unshaped(field));
+    Key(field, Qt::Key_A, Qt::ControlModifier);
+    Key(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(unshaped(field));
+    // Shaping is all that changes: the field keeps its look otherwise.
+    EXPECT_EQ(field->font().letterSpacing(), 0);
+    Key(field, Qt::Key_Backspace);
+    EXPECT_FALSE(unshaped(field));
+  }
+  EXPECT_EQ(Memo("Memo1")->toPlainText(), huge.left(huge.size() - 1));
+  EXPECT_EQ(Edit("Edit1")->text(), huge.left(huge.size() - 1));
+
+  Edit("Edit1")->setText("Smith J.K.");
+  Memo("Memo1")->setPlainText(huge);
+  Click("Button1");
+  EXPECT_TRUE(unshaped(Memo("Memo2")));
+  ChooseLanguage(0);
+  EXPECT_FALSE(unshaped(Memo("Memo2")));
+  // The only box is the one saying that the name is too long for a file.
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown.front().rfind("Warning: This name will not do as a file name!", 0), 0u);
 }
 
 TEST_F(WindowTest, CaptionsAndNumbersFitTheirControls) {
