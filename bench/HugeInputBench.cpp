@@ -3,7 +3,8 @@
 // Generate, then one key each in the title, in author 1 and in the
 // publisher. Prints the time of each step, of a repaint of the whole window,
 // of focus changes, the processor time of two idle seconds, the total, the
-// peak resident memory, and the resident memory once the fields are cleared.
+// peak resident memory, and the resident memory once a change of language has
+// cleared the form.
 // Runs offscreen on the real window; boxes that would wait for a click are
 // recorded instead.
 //
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -91,6 +93,7 @@ int main(int argc, char* argv[]) {
   auto* author = form.findChild<QLineEdit*>("Edit1");
   auto* publisher = form.findChild<QLineEdit*>("Edit5");
   auto* generate = form.findChild<QWidget*>("Button1");
+  auto* language = form.findChild<QComboBox*>("ComboBox1");
   const long startKb = ResidentKilobytes();
 
   const QString piece = QStringLiteral("Щука и ёж: Shchuka i yozh. ");
@@ -136,12 +139,11 @@ int main(int argc, char* argv[]) {
 
   std::printf("\n%-44s %10ld KiB\n", "resident memory at start", startKb);
   std::printf("%-44s %10ld KiB\n", "peak resident memory", PeakKilobytes());
-  title->clear();
-  author->clear();
-  result->clear();
+  // A change of language starts a new book on a clean form.
+  language->setCurrentIndex(1);
   QApplication::clipboard()->clear();
   QCoreApplication::processEvents();
-  std::printf("%-44s %10ld KiB\n", "resident memory, fields cleared", ResidentKilobytes());
+  std::printf("%-44s %10ld KiB\n", "resident memory, new book", ResidentKilobytes());
   std::printf("%-44s %10d\n", "warnings shown", warnings);
   return 0;
 }

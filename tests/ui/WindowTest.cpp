@@ -351,6 +351,9 @@ TEST_F(WindowTest, ChangingTheLanguageOpensTheColumnAndResetsTheForm) {
   EXPECT_EQ(Edit("Edit5")->text(), "");
   EXPECT_EQ(Memo("Memo1")->toPlainText(), "");
   EXPECT_EQ(Result(), "");
+  // The fields forget the old book's text, undo steps included.
+  EXPECT_FALSE(Edit("Edit1")->isUndoAvailable());
+  EXPECT_FALSE(Memo("Memo1")->document()->isUndoAvailable());
   EXPECT_EQ(Caption("Label11"), "0");
   EXPECT_EQ(Spin("CSpinEdit1")->text(), "0");
   EXPECT_EQ(Spin("CSpinEdit3")->text(), "1");
