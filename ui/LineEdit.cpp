@@ -14,6 +14,7 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
+#include "ui/MenuActions.h"
 #include "ui/RoomForText.h"
 
 namespace {
@@ -25,8 +26,13 @@ constexpr int kVerticalMargin = 1;
 }  // namespace
 
 TLineEdit::TLineEdit(QWidget* parent) : QLineEdit(parent) {
-  connect(this, &QLineEdit::textChanged, this,
-          [this](const QString& text) { FitShapingToLength(*this, text.size()); });
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+    FitShapingToLength(*this, text.size());
+    // Undo and redo can bring back any text the field has held since its
+    // undo steps were last forgotten.
+    longest_ =
+        isUndoAvailable() || isRedoAvailable() ? std::max(longest_, text.size()) : text.size();
+  });
 }
 
 QRect TLineEdit::TextArea() const {
@@ -149,32 +155,39 @@ void TLineEdit::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
 }
 
-void TLineEdit::PrepareFor(qsizetype incoming) {
-  const qsizetype length = text().size() + incoming;
+void TLineEdit::TakeIn(qsizetype length, const std::function<void()>& change) {
   EnsureRoomForText(static_cast<std::size_t>(length), kLayoutBytesPerCharacter);
   FitShapingToLength(*this, length);
+  change();
+  // The change may have taken in less than it might have, or nothing.
+  FitShapingToLength(*this, text().size());
 }
 
 void TLineEdit::keyPressEvent(QKeyEvent* event) {
-  PrepareFor(event->matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text().size()
-                                                 : event->text().size());
-  QLineEdit::keyPressEvent(event);
+  qsizetype length = text().size() + event->text().size();
+  if (event->matches(QKeySequence::Paste)) {
+    length = text().size() + QGuiApplication::clipboard()->text().size();
+  } else if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+    length = std::max(text().size(), longest_);
+  }
+  TakeIn(length, [&] { QLineEdit::keyPressEvent(event); });
 }
 
 void TLineEdit::inputMethodEvent(QInputMethodEvent* event) {
-  PrepareFor(event->commitString().size() + event->preeditString().size());
-  QLineEdit::inputMethodEvent(event);
+  TakeIn(text().size() + event->commitString().size() + event->preeditString().size(),
+         [&] { QLineEdit::inputMethodEvent(event); });
 }
 
 void TLineEdit::dropEvent(QDropEvent* event) {
-  PrepareFor(event->mimeData()->text().size());
-  QLineEdit::dropEvent(event);
+  TakeIn(text().size() + event->mimeData()->text().size(), [&] { QLineEdit::dropEvent(event); });
 }
 
 void TLineEdit::mouseReleaseEvent(QMouseEvent* event) {
   // A middle click pastes the selection where the system keeps one.
   if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
-    PrepareFor(QGuiApplication::clipboard()->text(QClipboard::Selection).size());
+    TakeIn(text().size() + QGuiApplication::clipboard()->text(QClipboard::Selection).size(),
+           [&] { QLineEdit::mouseReleaseEvent(event); });
+    return;
   }
   QLineEdit::mouseReleaseEvent(event);
 }
@@ -182,16 +195,24 @@ void TLineEdit::mouseReleaseEvent(QMouseEvent* event) {
 void TLineEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  // The menu's Paste goes through the same check as the keyboard's. The
-  // line edit names none of its actions, so Paste is told by its text.
-  const QString pasteText = QLineEdit::tr("&Paste");
+  // Paste, Undo and Redo from the menu go through the same check as from the
+  // keyboard. The line edit names none of its actions, so they are told by
+  // their text.
+  const auto named = [](const QAction* action, const char* name) {
+    const QString text = QLineEdit::tr(name);
+    return action->text() == text || action->text().startsWith(text + u'\t');
+  };
   for (QAction* action : menu->actions()) {
-    if (action->text() == pasteText || action->text().startsWith(pasteText + u'\t')) {
-      disconnect(action, nullptr, this, nullptr);
-      connect(action, &QAction::triggered, this, [this] {
-        PrepareFor(QGuiApplication::clipboard()->text().size());
-        paste();
+    if (named(action, "&Paste")) {
+      ReplaceMenuAction(*menu, action, [this] {
+        TakeIn(text().size() + QGuiApplication::clipboard()->text().size(), [this] { paste(); });
       });
+    } else if (named(action, "&Undo")) {
+      ReplaceMenuAction(*menu, action,
+                        [this] { TakeIn(std::max(text().size(), longest_), [this] { undo(); }); });
+    } else if (named(action, "&Redo")) {
+      ReplaceMenuAction(*menu, action,
+                        [this] { TakeIn(std::max(text().size(), longest_), [this] { redo(); }); });
     }
   }
   menu->popup(event->globalPos());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <functional>
 
 #include "ui/TextShaping.h"
 
@@ -12,10 +13,10 @@
 // part. Everything else (typing, the keyboard, the clipboard, undo) is the
 // line edit's own.
 //
-// Before it takes in a text (typed, pasted, dropped or from an input method)
-// it makes sure there is memory to lay the whole text out, and raises
-// `std::bad_alloc` with its text unchanged when there is not. A huge text is
-// drawn unshaped (`FitShapingToLength`).
+// Before it takes in a text (typed, pasted, dropped, from an input method or
+// brought back by undo or redo) it makes sure there is memory to lay the
+// whole text out, and raises `std::bad_alloc` with its text unchanged when
+// there is not. A huge text is drawn unshaped (`FitShapingToLength`).
 class TLineEdit : public QLineEdit {
   Q_OBJECT
 
@@ -42,10 +43,13 @@ class TLineEdit : public QLineEdit {
   void KeepCursorInView();
   // The character position nearest to `x` in the drawn part.
   int PositionAt(qreal x) const;
-  // Makes sure the field can take in `incoming` more characters, and fits
-  // its shaping to the length it may reach.
-  void PrepareFor(qsizetype incoming);
+  // Runs `change`, which may leave the field holding up to `length`
+  // characters, once it is sure there is memory for them, with the shaping
+  // fitted to that length; fits the shaping to what the field then holds.
+  void TakeIn(qsizetype length, const std::function<void()>& change);
 
   qsizetype first_ = 0;
   int anchor_ = 0;
+  // The longest text that undo or redo can bring back.
+  qsizetype longest_ = 0;
 };

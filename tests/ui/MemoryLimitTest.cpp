@@ -1,6 +1,7 @@
 // The window under a memory limit, in a child process of its own: a text
-// too big for the memory left is refused with the out-of-memory error and the
-// window goes on with every field as it was. Runs on the optimised build
+// too big for the memory left, pasted, brought back by undo or composed, is
+// refused with the out-of-memory error and the window goes on with every field
+// as it was. Runs on the optimised build
 // only; the sanitizers reserve more address space than any limit allows.
 
 #include <gtest/gtest.h>
@@ -73,6 +74,17 @@ void HugeTextUnderLimit() {
   QTest::keyClicks(author, "Smith J.K.");
   const QString huge = HugeText();
   QApplication::clipboard()->setText(huge);
+  const auto paste = [](QWidget* field) {
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+  };
+  // The huge text pasted and deleted again, for undo to bring back.
+  for (QWidget* field : std::initializer_list<QWidget*>{publisher, result}) {
+    paste(field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+  }
   // A name of the same size, to be composed under the limit.
   QLineEdit* topic = form.findChild<QLineEdit*>("Edit10");
   topic->setText(huge);
@@ -82,18 +94,18 @@ void HugeTextUnderLimit() {
   const rlimit limit{cap, cap};
   ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
 
-  const auto paste = [](QWidget* field) {
-    field->setFocus();
-    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-    QCoreApplication::processEvents();
-  };
   paste(title);
   paste(author);
+  for (QWidget* field : std::initializer_list<QWidget*>{publisher, result}) {
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+  }
+  EXPECT_EQ(length->text(), QStringLiteral("0"));
   QTest::mouseClick(generate, Qt::LeftButton);
   QCoreApplication::processEvents();
-  EXPECT_EQ(shown, std::vector<std::string>(3, "Error: Out of memory"));
+  EXPECT_EQ(shown, std::vector<std::string>(5, "Error: Out of memory"));
   EXPECT_EQ(title->toPlainText(), QStringLiteral("Theory of Widgets"));
   EXPECT_EQ(author->text(), QStringLiteral("Smith J.K."));
+  EXPECT_EQ(publisher->text(), QString());
   EXPECT_EQ(topic->text().size(), huge.size());
   EXPECT_EQ(length->text(), QString::number(MemoLength(*result)));
 

@@ -259,25 +259,45 @@ TEST_F(WindowTest, RefusedKeysWarnInOrderAndLockTheNumberedFields) {
   EXPECT_EQ(Memo("Memo1")->toPlainText(), "Теория\n");
 }
 
-TEST_F(WindowTest, TheContextMenuOfAFieldPastesAsTheKeyboardDoes) {
-  QApplication::clipboard()->setText("Acme Press");
-  QLineEdit* publisher = Edit("Edit5");
-  publisher->setFocus();
-  QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
-                            publisher->mapToGlobal(QPoint(5, 5)));
-  QApplication::sendEvent(publisher, &request);
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  ASSERT_NE(menu, nullptr);
-  QAction* paste = nullptr;
-  for (QAction* action : menu->actions()) {
-    if (action->text().startsWith(QLineEdit::tr("&Paste"))) {
-      paste = action;
+TEST_F(WindowTest, ContextMenusPasteAndUndoAsTheKeyboardDoes) {
+  // Chooses the action of the field's context menu whose text starts with
+  // `name`.
+  const auto choose = [](QWidget* field, const QString& name) {
+    field->setFocus();
+    // A text box takes the click on its viewport.
+    auto* box = qobject_cast<QPlainTextEdit*>(field);
+    QWidget* clicked = box != nullptr ? box->viewport() : field;
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                              clicked->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(clicked, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (action->text().startsWith(name)) {
+        chosen = action;
+      }
     }
+    ASSERT_NE(chosen, nullptr) << name.toStdString();
+    EXPECT_TRUE(chosen->isEnabled());
+    chosen->trigger();
+    menu->close();
+  };
+  const auto text = [](const QWidget* field) {
+    const auto* edit = qobject_cast<const QLineEdit*>(field);
+    return edit != nullptr ? edit->text()
+                           : qobject_cast<const QPlainTextEdit*>(field)->toPlainText();
+  };
+  QApplication::clipboard()->setText("Acme Press");
+  for (QWidget* field : std::initializer_list<QWidget*>{Edit("Edit5"), Memo("Memo1")}) {
+    SCOPED_TRACE(field->objectName().toStdString());
+    choose(field, QLineEdit::tr("&Paste"));
+    EXPECT_EQ(text(field), "Acme Press");
+    choose(field, QLineEdit::tr("&Undo"));
+    EXPECT_EQ(text(field), "");
+    choose(field, QLineEdit::tr("&Redo"));
+    EXPECT_EQ(text(field), "Acme Press");
   }
-  ASSERT_NE(paste, nullptr);
-  paste->trigger();
-  menu->close();
-  EXPECT_EQ(publisher->text(), "Acme Press");
   EXPECT_TRUE(shown.empty());
 }
 

@@ -1,0 +1,13 @@
+#include "ui/MenuActions.h"
+
+#include <QAction>
+#include <QMenu>
+
+void ReplaceMenuAction(QMenu& menu, QAction* action, std::function<void()> run) {
+  auto* replacement = new QAction(action->icon(), action->text(), &menu);
+  replacement->setEnabled(action->isEnabled());
+  replacement->setObjectName(action->objectName());
+  QObject::connect(replacement, &QAction::triggered, &menu, std::move(run));
+  menu.insertAction(action, replacement);
+  menu.removeAction(action);
+}
