@@ -1,0 +1,27 @@
+// The program's allocator is jemalloc with the setting the program gives it:
+// a setting the allocator never sees (as when the program does not export
+// it) leaves the program on small pages without any other sign.
+
+#include <gtest/gtest.h>
+#include <jemalloc/jemalloc.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string Option(const char* name) {
+  const char* value = nullptr;
+  std::size_t size = sizeof(value);
+  EXPECT_EQ(mallctl(name, static_cast<void*>(&value), &size, nullptr, 0), 0) << name;
+  return value != nullptr ? value : "";
+}
+
+TEST(AllocatorTest, TheProgramsSettingBacksMemoryWithHugePages) {
+  EXPECT_EQ(Option("opt.thp"), "always");
+  EXPECT_EQ(Option("opt.metadata_thp"), "auto");
+  // The setting comes from the program, not from the environment.
+  EXPECT_EQ(std::getenv("MALLOC_CONF"), nullptr);
+}
+
+}  // namespace
