@@ -5,6 +5,8 @@
 // its memory with transparent huge pages when told to, where the system
 // leaves them to each program, and keeps freed blocks for reuse.
 
-// Read by jemalloc as it starts, before anything is allocated.
+// Read by jemalloc as it starts, before anything is allocated. One arena
+// serves every thread: the window does its work on one, and each further
+// arena would hold huge pages of its own from the start.
 extern "C" const char* malloc_conf;
-const char* malloc_conf = "thp:always,metadata_thp:auto";
+const char* malloc_conf = "thp:always,metadata_thp:auto,narenas:1";

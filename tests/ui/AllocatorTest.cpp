@@ -20,6 +20,10 @@ std::string Option(const char* name) {
 TEST(AllocatorTest, TheProgramsSettingBacksMemoryWithHugePages) {
   EXPECT_EQ(Option("opt.thp"), "always");
   EXPECT_EQ(Option("opt.metadata_thp"), "auto");
+  unsigned arenas = 0;
+  std::size_t size = sizeof(arenas);
+  ASSERT_EQ(mallctl("opt.narenas", &arenas, &size, nullptr, 0), 0);
+  EXPECT_EQ(arenas, 1u);
   // The setting comes from the program, not from the environment.
   EXPECT_EQ(std::getenv("MALLOC_CONF"), nullptr);
 }
