@@ -4,7 +4,7 @@
 // publisher. Prints the time of each step, of a repaint of the whole window,
 // of focus changes, the processor time of two idle seconds, the total, the
 // peak resident memory, and the resident memory once a change of language has
-// cleared the form.
+// cleared the form, at once and twelve idle seconds later.
 // Runs offscreen on the real window; boxes that would wait for a click are
 // recorded instead.
 //
@@ -144,6 +144,9 @@ int main(int argc, char* argv[]) {
   QApplication::clipboard()->clear();
   QCoreApplication::processEvents();
   std::printf("%-44s %10ld KiB\n", "resident memory, new book", ResidentKilobytes());
+  // An allocator may keep freed memory for a while before it gives it back.
+  QTest::qWait(12000);
+  std::printf("%-44s %10ld KiB\n", "resident memory, new book, 12 s later", ResidentKilobytes());
   std::printf("%-44s %10d\n", "warnings shown", warnings);
   return 0;
 }
