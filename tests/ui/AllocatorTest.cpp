@@ -1,6 +1,6 @@
 // The program's allocator is jemalloc with the setting the program gives it:
-// a setting the allocator never sees (as when the program does not export
-// it) leaves the program on small pages without any other sign.
+// a setting the allocator never sees (as when its object is left out of the
+// link) leaves the program on small pages without any other sign.
 
 #include <gtest/gtest.h>
 #include <jemalloc/jemalloc.h>
