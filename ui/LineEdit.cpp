@@ -15,7 +15,6 @@
 #include <algorithm>
 
 #include "ui/MenuActions.h"
-#include "ui/RoomForText.h"
 
 namespace {
 
@@ -25,14 +24,10 @@ constexpr int kVerticalMargin = 1;
 
 }  // namespace
 
-TLineEdit::TLineEdit(QWidget* parent) : QLineEdit(parent) {
-  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-    FitShapingToLength(*this, text.size());
-    // Undo and redo can bring back any text the field has held since its
-    // undo steps were last forgotten.
-    longest_ =
-        isUndoAvailable() || isRedoAvailable() ? std::max(longest_, text.size()) : text.size();
-  });
+TLineEdit::TLineEdit(QWidget* parent)
+    : QLineEdit(parent), intake_(*this, [this] { return text().size(); }) {
+  connect(this, &QLineEdit::textChanged, this,
+          [this] { intake_.Changed(isUndoAvailable() || isRedoAvailable()); });
 }
 
 QRect TLineEdit::TextArea() const {
@@ -155,38 +150,25 @@ void TLineEdit::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
 }
 
-void TLineEdit::TakeIn(qsizetype length, const std::function<void()>& change) {
-  EnsureRoomForText(static_cast<std::size_t>(length), kLayoutBytesPerCharacter);
-  FitShapingToLength(*this, length);
-  change();
-  // The change may have taken in less than it might have, or nothing.
-  FitShapingToLength(*this, text().size());
-}
-
 void TLineEdit::keyPressEvent(QKeyEvent* event) {
-  qsizetype length = text().size() + event->text().size();
-  if (event->matches(QKeySequence::Paste)) {
-    length = text().size() + QGuiApplication::clipboard()->text().size();
-  } else if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
-    length = std::max(text().size(), longest_);
-  }
-  TakeIn(length, [&] { QLineEdit::keyPressEvent(event); });
+  intake_.TakeIn(intake_.AfterKey(*event), [&] { QLineEdit::keyPressEvent(event); });
 }
 
 void TLineEdit::inputMethodEvent(QInputMethodEvent* event) {
-  TakeIn(text().size() + event->commitString().size() + event->preeditString().size(),
-         [&] { QLineEdit::inputMethodEvent(event); });
+  intake_.TakeIn(text().size() + event->commitString().size() + event->preeditString().size(),
+                 [&] { QLineEdit::inputMethodEvent(event); });
 }
 
 void TLineEdit::dropEvent(QDropEvent* event) {
-  TakeIn(text().size() + event->mimeData()->text().size(), [&] { QLineEdit::dropEvent(event); });
+  intake_.TakeIn(text().size() + event->mimeData()->text().size(),
+                 [&] { QLineEdit::dropEvent(event); });
 }
 
 void TLineEdit::mouseReleaseEvent(QMouseEvent* event) {
   // A middle click pastes the selection where the system keeps one.
   if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
-    TakeIn(text().size() + QGuiApplication::clipboard()->text(QClipboard::Selection).size(),
-           [&] { QLineEdit::mouseReleaseEvent(event); });
+    intake_.TakeIn(text().size() + QGuiApplication::clipboard()->text(QClipboard::Selection).size(),
+                   [&] { QLineEdit::mouseReleaseEvent(event); });
     return;
   }
   QLineEdit::mouseReleaseEvent(event);
@@ -205,14 +187,15 @@ void TLineEdit::contextMenuEvent(QContextMenuEvent* event) {
   for (QAction* action : menu->actions()) {
     if (named(action, "&Paste")) {
       ReplaceMenuAction(*menu, action, [this] {
-        TakeIn(text().size() + QGuiApplication::clipboard()->text().size(), [this] { paste(); });
+        intake_.TakeIn(text().size() + QGuiApplication::clipboard()->text().size(),
+                       [this] { paste(); });
       });
     } else if (named(action, "&Undo")) {
       ReplaceMenuAction(*menu, action,
-                        [this] { TakeIn(std::max(text().size(), longest_), [this] { undo(); }); });
+                        [this] { intake_.TakeIn(intake_.AfterUndo(), [this] { undo(); }); });
     } else if (named(action, "&Redo")) {
       ReplaceMenuAction(*menu, action,
-                        [this] { TakeIn(std::max(text().size(), longest_), [this] { redo(); }); });
+                        [this] { intake_.TakeIn(intake_.AfterUndo(), [this] { redo(); }); });
     }
   }
   menu->popup(event->globalPos());

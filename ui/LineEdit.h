@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QLineEdit>
-#include <functional>
 
+#include "ui/TextIntake.h"
 #include "ui/TextShaping.h"
 
 // A single-line field that stays quick with a huge text. Qt's own line edit
@@ -16,7 +16,7 @@
 // Before it takes in a text (typed, pasted, dropped, from an input method or
 // brought back by undo or redo) it makes sure there is memory to lay the
 // whole text out, and raises `std::bad_alloc` with its text unchanged when
-// there is not. A huge text is drawn unshaped (`FitShapingToLength`).
+// there is not. A huge text is drawn unshaped (`TTextIntake`).
 class TLineEdit : public QLineEdit {
   Q_OBJECT
 
@@ -43,13 +43,8 @@ class TLineEdit : public QLineEdit {
   void KeepCursorInView();
   // The character position nearest to `x` in the drawn part.
   int PositionAt(qreal x) const;
-  // Runs `change`, which may leave the field holding up to `length`
-  // characters, once it is sure there is memory for them, with the shaping
-  // fitted to that length; fits the shaping to what the field then holds.
-  void TakeIn(qsizetype length, const std::function<void()>& change);
 
   qsizetype first_ = 0;
   int anchor_ = 0;
-  // The longest text that undo or redo can bring back.
-  qsizetype longest_ = 0;
+  TTextIntake intake_;
 };

@@ -7,20 +7,14 @@
 #include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <algorithm>
 
 #include "ui/MenuActions.h"
 #include "ui/RoomForText.h"
-#include "ui/TextShaping.h"
 
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+TMemo::TMemo(QWidget* parent)
+    : QPlainTextEdit(parent), intake_(*this, [this] { return Length(); }) {
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
-    FitShapingToLength(*this, Length());
-    // Undo and redo can bring back any text the box has held since its undo
-    // steps were last forgotten.
-    const QTextDocument* text = document();
-    longest_ = text->isUndoAvailable() || text->isRedoAvailable() ? std::max(longest_, Length())
-                                                                  : Length();
+    intake_.Changed(document()->isUndoAvailable() || document()->isRedoAvailable());
   });
 }
 
@@ -29,37 +23,24 @@ qsizetype TMemo::Length() const {
   return document()->characterCount() - 1;
 }
 
-qsizetype TMemo::LongestHeld() const {
-  return std::max(Length(), longest_);
-}
-
-void TMemo::TakeIn(qsizetype length, const std::function<void()>& change) {
-  EnsureRoomForText(static_cast<std::size_t>(length), kLayoutBytesPerCharacter);
-  FitShapingToLength(*this, length);
-  change();
-  // The change may have taken in less than it might have, or nothing.
-  FitShapingToLength(*this, Length());
-}
-
 void TMemo::SetText(const QString& text) {
-  TakeIn(text.size(), [&] { setPlainText(text); });
+  intake_.TakeIn(text.size(), [&] { setPlainText(text); });
 }
 
 void TMemo::keyPressEvent(QKeyEvent* event) {
-  // A paste by key reaches `insertFromMimeData`; a typed key lays the whole
-  // paragraph out again.
-  const bool undoing = event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
-  TakeIn(undoing ? LongestHeld() : Length() + event->text().size(),
-         [&] { QPlainTextEdit::keyPressEvent(event); });
+  intake_.TakeIn(intake_.AfterKey(*event), [&] { QPlainTextEdit::keyPressEvent(event); });
 }
 
 void TMemo::inputMethodEvent(QInputMethodEvent* event) {
-  TakeIn(Length() + event->commitString().size() + event->preeditString().size(),
-         [&] { QPlainTextEdit::inputMethodEvent(event); });
+  intake_.TakeIn(Length() + event->commitString().size() + event->preeditString().size(),
+                 [&] { QPlainTextEdit::inputMethodEvent(event); });
 }
 
 void TMemo::insertFromMimeData(const QMimeData* source) {
-  TakeIn(Length() + source->text().size(), [&] { QPlainTextEdit::insertFromMimeData(source); });
+  // Pastes from the keyboard, the menu and a middle click, and drops, all
+  // come here.
+  intake_.TakeIn(Length() + source->text().size(),
+                 [&] { QPlainTextEdit::insertFromMimeData(source); });
 }
 
 QMimeData* TMemo::createMimeDataFromSelection() const {
@@ -76,9 +57,11 @@ void TMemo::contextMenuEvent(QContextMenuEvent* event) {
   // keyboard; Paste reaches `insertFromMimeData` either way.
   for (QAction* action : menu->actions()) {
     if (action->objectName() == QStringLiteral("edit-undo")) {
-      ReplaceMenuAction(*menu, action, [this] { TakeIn(LongestHeld(), [this] { undo(); }); });
+      ReplaceMenuAction(*menu, action,
+                        [this] { intake_.TakeIn(intake_.AfterUndo(), [this] { undo(); }); });
     } else if (action->objectName() == QStringLiteral("edit-redo")) {
-      ReplaceMenuAction(*menu, action, [this] { TakeIn(LongestHeld(), [this] { redo(); }); });
+      ReplaceMenuAction(*menu, action,
+                        [this] { intake_.TakeIn(intake_.AfterUndo(), [this] { redo(); }); });
     }
   }
   menu->popup(event->globalPos());

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QPlainTextEdit>
-#include <functional>
+
+#include "ui/TextIntake.h"
 
 // A text box that makes sure, before it takes in a text (typed, pasted,
 // dropped, from an input method or brought back by undo or redo) or hands one
-// to the clipboard, that there is memory to lay out or copy the whole text. When there is not, it raises
-// `std::bad_alloc` with its text unchanged. A huge text is drawn unshaped
-// (`FitShapingToLength`). Everything else is the plain text edit's own.
+// to the clipboard, that there is memory to lay out or copy the whole text.
+// When there is not, it raises `std::bad_alloc` with its text unchanged. A
+// huge text is drawn unshaped (`TTextIntake`). Everything else is the plain
+// text edit's own.
 class TMemo : public QPlainTextEdit {
   Q_OBJECT
 
@@ -28,12 +30,6 @@ class TMemo : public QPlainTextEdit {
  private:
   // The number of characters in the box, line breaks included.
   qsizetype Length() const;
-  // The longest text that undo or redo can bring back.
-  qsizetype LongestHeld() const;
-  // Runs `change`, which may leave the box holding up to `length`
-  // characters, once it is sure there is memory for them, with the shaping
-  // fitted to that length; fits the shaping to what the box then holds.
-  void TakeIn(qsizetype length, const std::function<void()>& change);
 
-  qsizetype longest_ = 0;
+  TTextIntake intake_;
 };
