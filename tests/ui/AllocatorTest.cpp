@@ -1,11 +1,15 @@
 // The program's allocator is jemalloc with the setting the program gives it:
 // a setting the allocator never sees (as when its object is left out of the
-// link) leaves the program on small pages without any other sign.
+// link) leaves huge blocks on small pages without any other sign.
 
 #include <gtest/gtest.h>
 #include <jemalloc/jemalloc.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -17,15 +21,54 @@ std::string Option(const char* name) {
   return value != nullptr ? value : "";
 }
 
-TEST(AllocatorTest, TheProgramsSettingBacksMemoryWithHugePages) {
-  EXPECT_EQ(Option("opt.thp"), "always");
-  EXPECT_EQ(Option("opt.metadata_thp"), "auto");
+// The flags the kernel lists for the mapping that holds `address`, as
+// /proc/self/smaps shows them ("hg" marks a mapping advised onto huge pages).
+std::string MappingFlags(const void* address) {
+  const auto at = reinterpret_cast<std::uintptr_t>(address);
+  std::ifstream smaps("/proc/self/smaps");
+  std::string line;
+  bool inside = false;
+  while (std::getline(smaps, line)) {
+    std::uintptr_t start = 0;
+    std::uintptr_t end = 0;
+    char dash = 0;
+    std::istringstream range(line);
+    if (range >> std::hex >> start >> dash >> end && dash == '-' &&
+        line.find(':') > line.find(' ')) {
+      inside = start <= at && at < end;
+    } else if (inside && line.rfind("VmFlags:", 0) == 0) {
+      return line;
+    }
+  }
+  return "no mapping";
+}
+
+TEST(AllocatorTest, TheProgramsSettingIsInEffect) {
+  EXPECT_EQ(Option("opt.thp"), "default");
   unsigned arenas = 0;
   std::size_t size = sizeof(arenas);
   ASSERT_EQ(mallctl("opt.narenas", &arenas, &size, nullptr, 0), 0);
   EXPECT_EQ(arenas, 1u);
+  bool retain = true;
+  size = sizeof(retain);
+  ASSERT_EQ(mallctl("opt.retain", &retain, &size, nullptr, 0), 0);
+  EXPECT_FALSE(retain);
   // The setting comes from the program, not from the environment.
   EXPECT_EQ(std::getenv("MALLOC_CONF"), nullptr);
+}
+
+TEST(AllocatorTest, HugeBlocksAloneAreAdvisedOntoHugePages) {
+  for (const std::size_t megabytes : {8, 64, 300}) {
+    const std::unique_ptr<char, decltype(&std::free)> block(
+        static_cast<char*>(std::malloc(megabytes << 20)), &std::free);
+    ASSERT_NE(block, nullptr);
+    EXPECT_NE(MappingFlags(block.get()).find(" hg"), std::string::npos)
+        << megabytes << " MiB: " << MappingFlags(block.get());
+  }
+  const std::unique_ptr<char, decltype(&std::free)> small(static_cast<char*>(std::malloc(4096)),
+                                                          &std::free);
+  ASSERT_NE(small, nullptr);
+  EXPECT_EQ(MappingFlags(small.get()).find(" hg"), std::string::npos) << MappingFlags(small.get());
 }
 
 }  // namespace
