@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -26,8 +27,87 @@ constexpr int kVerticalMargin = 1;
 
 TLineEdit::TLineEdit(QWidget* parent)
     : QLineEdit(parent), intake_(*this, [this] { return text().size(); }) {
-  connect(this, &QLineEdit::textChanged, this,
-          [this] { intake_.Changed(isUndoAvailable() || isRedoAvailable()); });
+  connect(this, &QLineEdit::textChanged, this, [this] { Changed(); });
+}
+
+void TLineEdit::Empty() {
+  undo_.reset();
+  redo_.reset();
+  setText(QString());
+}
+
+void TLineEdit::Changed() {
+  if (!stepping_) {
+    if (isUndoAvailable()) {
+      // The user's edit: what the field's own redo step would bring back no
+      // longer follows from the text.
+      redo_.reset();
+    } else if (!isRedoAvailable()) {
+      // The text was set outright, which forgets every step.
+      undo_.reset();
+      redo_.reset();
+    }
+  }
+  intake_.Changed(isUndoAvailable() || isRedoAvailable() || undo_ || redo_);
+}
+
+bool TLineEdit::PastesAsOneStep(const QString& inserted) const {
+  return inserted.size() > kHugeText && !isReadOnly();
+}
+
+TLineEdit::TStep TLineEdit::Current() const {
+  const int cursor = cursorPosition();
+  int anchor = cursor;
+  if (hasSelectedText()) {
+    anchor = cursor == selectionStart() ? selectionEnd() : selectionStart();
+  }
+  return {text(), anchor, cursor};
+}
+
+void TLineEdit::GoTo(const TStep& step) {
+  const QScopedValueRollback<bool> stepping(stepping_, true);
+  // Setting the text forgets the line edit's own steps, which were made on
+  // top of the text it replaces.
+  setText(step.text);
+  setSelection(step.anchor, step.cursor - step.anchor);
+}
+
+void TLineEdit::InsertAsOneStep(const QString& inserted) {
+  const QString before = text();
+  const int from = hasSelectedText() ? selectionStart() : cursorPosition();
+  const int to = hasSelectedText() ? selectionEnd() : cursorPosition();
+  const int cursor = from + static_cast<int>(inserted.size());
+  QString joined;
+  joined.reserve(before.size() - (to - from) + inserted.size());
+  joined.append(QStringView(before).left(from))
+      .append(inserted)
+      .append(QStringView(before).mid(to));
+  const TStep after{joined, cursor, cursor};
+  undo_ = Current();
+  redo_.reset();
+  GoTo(after);
+}
+
+void TLineEdit::Undo() {
+  if (isUndoAvailable() || !undo_ || isReadOnly()) {
+    undo();
+    return;
+  }
+  const TStep back = *undo_;
+  redo_ = Current();
+  undo_.reset();
+  GoTo(back);
+}
+
+void TLineEdit::Redo() {
+  if (isRedoAvailable() || !redo_ || isReadOnly()) {
+    redo();
+    return;
+  }
+  const TStep forward = *redo_;
+  undo_ = Current();
+  redo_.reset();
+  GoTo(forward);
 }
 
 QRect TLineEdit::TextArea() const {
@@ -151,6 +231,21 @@ void TLineEdit::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TLineEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Paste)) {
+    const QString clip = QGuiApplication::clipboard()->text();
+    if (PastesAsOneStep(clip)) {
+      intake_.TakeIn(text().size() + clip.size(), [&] { InsertAsOneStep(clip); });
+      event->accept();
+      return;
+    }
+  } else if ((event->matches(QKeySequence::Undo) && !isUndoAvailable() && CanUndo()) ||
+             (event->matches(QKeySequence::Redo) && !isRedoAvailable() && CanRedo())) {
+    // The field's own step: the line edit has none of its own left.
+    const bool undo = event->matches(QKeySequence::Undo);
+    intake_.TakeIn(intake_.AfterUndo(), [&] { undo ? Undo() : Redo(); });
+    event->accept();
+    return;
+  }
   intake_.TakeIn(intake_.AfterKey(*event), [&] { QLineEdit::keyPressEvent(event); });
 }
 
@@ -167,8 +262,19 @@ void TLineEdit::dropEvent(QDropEvent* event) {
 void TLineEdit::mouseReleaseEvent(QMouseEvent* event) {
   // A middle click pastes the selection where the system keeps one.
   if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
-    intake_.TakeIn(text().size() + QGuiApplication::clipboard()->text(QClipboard::Selection).size(),
-                   [&] { QLineEdit::mouseReleaseEvent(event); });
+    const QString selection = QGuiApplication::clipboard()->text(QClipboard::Selection);
+    intake_.TakeIn(text().size() + selection.size(), [&] {
+      if (!PastesAsOneStep(selection)) {
+        QLineEdit::mouseReleaseEvent(event);
+        return;
+      }
+      // Where the line edit would paste it: at the click, in place of nothing.
+      deselect();
+      setCursorPosition(Large() ? PositionAt(event->position().x())
+                                : cursorPositionAt(event->position().toPoint()));
+      InsertAsOneStep(selection);
+      event->accept();
+    });
     return;
   }
   QLineEdit::mouseReleaseEvent(event);
@@ -187,15 +293,23 @@ void TLineEdit::contextMenuEvent(QContextMenuEvent* event) {
   for (QAction* action : menu->actions()) {
     if (named(action, "&Paste")) {
       ReplaceMenuAction(*menu, action, [this] {
-        intake_.TakeIn(text().size() + QGuiApplication::clipboard()->text().size(),
-                       [this] { paste(); });
+        const QString clip = QGuiApplication::clipboard()->text();
+        intake_.TakeIn(text().size() + clip.size(), [&] {
+          if (PastesAsOneStep(clip)) {
+            InsertAsOneStep(clip);
+          } else {
+            paste();
+          }
+        });
       });
     } else if (named(action, "&Undo")) {
-      ReplaceMenuAction(*menu, action,
-                        [this] { intake_.TakeIn(intake_.AfterUndo(), [this] { undo(); }); });
+      ReplaceMenuAction(*menu, action, [this] {
+        intake_.TakeIn(intake_.AfterUndo(), [this] { Undo(); });
+      })->setEnabled(CanUndo());
     } else if (named(action, "&Redo")) {
-      ReplaceMenuAction(*menu, action,
-                        [this] { intake_.TakeIn(intake_.AfterUndo(), [this] { redo(); }); });
+      ReplaceMenuAction(*menu, action, [this] {
+        intake_.TakeIn(intake_.AfterUndo(), [this] { Redo(); });
+      })->setEnabled(CanRedo());
     }
   }
   menu->popup(event->globalPos());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <optional>
 
 #include "ui/TextIntake.h"
 #include "ui/TextShaping.h"
@@ -10,8 +11,12 @@
 // a pasted document and freezes the window at every blink of the cursor.
 // Beyond `kHugeText` characters this one draws only the part around the
 // cursor, and places the cursor and the selection of a mouse click by that
-// part. Everything else (typing, the keyboard, the clipboard, undo) is the
-// line edit's own.
+// part. A paste of more than `kHugeText` characters is one undo step of this
+// field's own, which keeps the text it replaced and is the oldest step the
+// field then has: Qt's line edit keeps an undo step for each character it
+// inserts, some twenty bytes each, and keeps their room for as long as the
+// field lives, even once its text is replaced. Everything else (typing, the
+// keyboard, the clipboard, undo) is the line edit's own.
 //
 // Before it takes in a text (typed, pasted, dropped, from an input method or
 // brought back by undo or redo) it makes sure there is memory to lay the
@@ -25,6 +30,9 @@ class TLineEdit : public QLineEdit {
 
   // The first character drawn while the text is large.
   qsizetype FirstShown() const { return first_; }
+
+  // Empties the field and forgets every undo and redo step.
+  void Empty();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -44,7 +52,33 @@ class TLineEdit : public QLineEdit {
   // The character position nearest to `x` in the drawn part.
   int PositionAt(qreal x) const;
 
+  // The text, cursor and selection to go back to by undo or redo.
+  struct TStep {
+    QString text;
+    int anchor = 0;
+    int cursor = 0;
+  };
+
+  // Whether `inserted` is pasted as one step of the field's own.
+  bool PastesAsOneStep(const QString& inserted) const;
+  // Replaces the selection with `inserted` as one step of the field's own.
+  void InsertAsOneStep(const QString& inserted);
+  // Undo and redo: the line edit's own steps come after the field's step,
+  // which they were made on top of.
+  void Undo();
+  void Redo();
+  bool CanUndo() const { return isUndoAvailable() || (undo_.has_value() && !isReadOnly()); }
+  bool CanRedo() const { return isRedoAvailable() || (redo_.has_value() && !isReadOnly()); }
+  TStep Current() const;
+  void GoTo(const TStep& step);
+  // Follows each change of the text: one the field did not make itself
+  // ends what its own steps can bring back.
+  void Changed();
+
   qsizetype first_ = 0;
   int anchor_ = 0;
   TTextIntake intake_;
+  std::optional<TStep> undo_;
+  std::optional<TStep> redo_;
+  bool stepping_ = false;
 };

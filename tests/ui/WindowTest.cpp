@@ -301,6 +301,70 @@ TEST_F(WindowTest, ContextMenusPasteAndUndoAsTheKeyboardDoes) {
   EXPECT_TRUE(shown.empty());
 }
 
+TEST_F(WindowTest, AHugePasteIntoAFieldIsOneUndoStep) {
+  const QString huge = QStringLiteral("Acme Press ").repeated(7000);
+  QLineEdit* field = Edit("Edit5");
+  const auto undo = [&] { Key(field, Qt::Key_Z, Qt::ControlModifier); };
+  const auto redo = [&] { Key(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); };
+  Type(field, "Abc");
+  field->setSelection(3, -2);  // "bc", selected backwards
+  QApplication::clipboard()->setText(huge);
+  Key(field, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(field->text(), "A" + huge);
+  EXPECT_EQ(field->cursorPosition(), 1 + huge.size());
+  Type(field, "z");
+  ASSERT_EQ(field->text(), "A" + huge + "z");
+
+  // Typing after the paste is undone first, then the paste, which brings
+  // back the text, the selection and the cursor it replaced.
+  undo();
+  EXPECT_EQ(field->text(), "A" + huge);
+  undo();
+  EXPECT_EQ(field->text(), "Abc");
+  EXPECT_EQ(field->selectedText(), "bc");
+  EXPECT_EQ(field->cursorPosition(), 1);
+  // The paste is the oldest step the field keeps.
+  undo();
+  EXPECT_EQ(field->text(), "Abc");
+  redo();
+  EXPECT_EQ(field->text(), "A" + huge);
+  EXPECT_EQ(field->cursorPosition(), 1 + huge.size());
+  undo();
+  Type(field, "q");  // an edit after undo leaves nothing to redo
+  redo();
+  EXPECT_EQ(field->text(), "Aq");
+
+  // The same from the context menu.
+  Key(field, Qt::Key_End);
+  QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            field->mapToGlobal(QPoint(5, 5)));
+  const auto choose = [&](const QString& name) {
+    QApplication::sendEvent(field, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+      if (action->text().startsWith(name)) {
+        EXPECT_TRUE(action->isEnabled()) << name.toStdString();
+        action->trigger();
+      }
+    }
+    menu->close();
+  };
+  choose(QLineEdit::tr("&Paste"));
+  EXPECT_EQ(field->text(), "Aq" + huge);
+  choose(QLineEdit::tr("&Undo"));
+  EXPECT_EQ(field->text(), "Aq");
+  choose(QLineEdit::tr("&Redo"));
+  EXPECT_EQ(field->text(), "Aq" + huge);
+
+  // A new book forgets the step with the text.
+  ChooseLanguage(1);
+  EXPECT_EQ(field->text(), "");
+  undo();
+  EXPECT_EQ(field->text(), "");
+  EXPECT_TRUE(shown.empty());
+}
+
 TEST_F(WindowTest, InputMethodTextIsCheckedCharacterByCharacter) {
   Edit("Edit1")->setFocus();
   QInputMethodEvent commit;
