@@ -98,7 +98,7 @@ int main(int argc, char* argv[]) {
 
   const QString piece = QStringLiteral("Щука и ёж: Shchuka i yozh. ");
   const auto pieceBytes = static_cast<long>(piece.toUtf8().size());
-  const QString text = piece.repeated(static_cast<int>((mebibytes << 20) / pieceBytes + 1));
+  QString text = piece.repeated(static_cast<int>((mebibytes << 20) / pieceBytes + 1));
   QApplication::clipboard()->setText(text);
   std::printf("%ld MiB of UTF-8, %lld characters, on the clipboard\n\n", mebibytes,
               static_cast<long long>(text.size()));
@@ -141,7 +141,10 @@ int main(int argc, char* argv[]) {
   std::printf("%-44s %10ld KiB\n", "peak resident memory", PeakKilobytes());
   // A change of language starts a new book on a clean form.
   language->setCurrentIndex(1);
+  // Neither the clipboard nor the benchmark keeps the pasted text: what is
+  // left is the window's.
   QApplication::clipboard()->clear();
+  text.clear();
   QCoreApplication::processEvents();
   std::printf("%-44s %10ld KiB\n", "resident memory, new book", ResidentKilobytes());
   // An allocator may keep freed memory for a while before it gives it back.
