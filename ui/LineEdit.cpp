@@ -255,8 +255,20 @@ void TLineEdit::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void TLineEdit::dropEvent(QDropEvent* event) {
-  intake_.TakeIn(text().size() + event->mimeData()->text().size(),
-                 [&] { QLineEdit::dropEvent(event); });
+  const QString dropped = event->mimeData()->text();
+  intake_.TakeIn(text().size() + dropped.size(), [&] {
+    // A huge text never comes from this field itself, which starts no drag
+    // while it holds one.
+    if (!PastesAsOneStep(dropped) || event->source() == this) {
+      QLineEdit::dropEvent(event);
+      return;
+    }
+    // Where the line edit would put it: at the drop, in place of nothing.
+    setCursorPosition(Large() ? PositionAt(event->position().x())
+                              : cursorPositionAt(event->position().toPoint()));
+    event->acceptProposedAction();
+    InsertAsOneStep(dropped);
+  });
 }
 
 void TLineEdit::mouseReleaseEvent(QMouseEvent* event) {

@@ -11,7 +11,7 @@
 // a pasted document and freezes the window at every blink of the cursor.
 // Beyond `kHugeText` characters this one draws only the part around the
 // cursor, and places the cursor and the selection of a mouse click by that
-// part. A paste of more than `kHugeText` characters is one undo step of this
+// part. A paste or drop of more than `kHugeText` characters is one undo step of this
 // field's own, which keeps the text it replaced and is the oldest step the
 // field then has: Qt's line edit keeps an undo step for each character it
 // inserts, some twenty bytes each, and keeps their room for as long as the

@@ -362,6 +362,21 @@ TEST_F(WindowTest, AHugePasteIntoAFieldIsOneUndoStep) {
   EXPECT_EQ(field->text(), "");
   undo();
   EXPECT_EQ(field->text(), "");
+
+  // A drop is one step too, and the line edit keeps none of its own for it
+  // (it would keep one for each character).
+  field->setText("Ab");
+  QMimeData dropped;
+  dropped.setText(huge);
+  const QPointF start = field->mapTo(form.get(), QPointF(1, field->height() / 2.0));
+  QDragEnterEvent enter(start.toPoint(), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(form->windowHandle(), &enter);
+  QDropEvent drop(start, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(form->windowHandle(), &drop);
+  EXPECT_EQ(field->text(), huge + "Ab");
+  EXPECT_FALSE(field->isUndoAvailable());
+  undo();
+  EXPECT_EQ(field->text(), "Ab");
   EXPECT_TRUE(shown.empty());
 }
 
