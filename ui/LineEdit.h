@@ -11,12 +11,12 @@
 // a pasted document and freezes the window at every blink of the cursor.
 // Beyond `kHugeText` characters this one draws only the part around the
 // cursor, and places the cursor and the selection of a mouse click by that
-// part. A paste or drop of more than `kHugeText` characters is one undo step of this
-// field's own, which keeps the text it replaced and is the oldest step the
-// field then has: Qt's line edit keeps an undo step for each character it
-// inserts, some twenty bytes each, and keeps their room for as long as the
-// field lives, even once its text is replaced. Everything else (typing, the
-// keyboard, the clipboard, undo) is the line edit's own.
+// part. A paste or drop of more than `kHugeText` characters is one undo step
+// of this field's own, which keeps the text it replaced and is the oldest
+// step the field then has: Qt's line edit keeps an undo step for each
+// character it inserts, some twenty bytes each, and keeps their room for as
+// long as the field lives, even once its text is replaced. Everything else
+// (typing, the keyboard, the clipboard, undo) is the line edit's own.
 //
 // Before it takes in a text (typed, pasted, dropped, from an input method or
 // brought back by undo or redo) it makes sure there is memory to lay the
