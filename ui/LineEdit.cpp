@@ -23,6 +23,23 @@ namespace {
 constexpr int kHorizontalMargin = 2;
 constexpr int kVerticalMargin = 1;
 
+// Whether the line edit types `key`'s text in place of its selection: a
+// printable text, with neither Control, Alt nor Meta held.
+bool TypesText(const QKeyEvent& key) {
+  const QString typed = key.text();
+  return !typed.isEmpty() && typed.at(0).isPrint() &&
+         (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ==
+             Qt::NoModifier;
+}
+
+// Whether the line edit removes its selection, and nothing more, on `key`.
+bool RemovesSelection(const QKeyEvent& key) {
+  const bool backspace =
+      key.key() == Qt::Key_Backspace &&
+      (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+  return backspace || key.matches(QKeySequence::Delete) || key.matches(QKeySequence::Cut);
+}
+
 }  // namespace
 
 TLineEdit::TLineEdit(QWidget* parent)
@@ -51,8 +68,12 @@ void TLineEdit::Changed() {
   intake_.Changed(isUndoAvailable() || isRedoAvailable() || undo_ || redo_);
 }
 
-bool TLineEdit::PastesAsOneStep(const QString& inserted) const {
+bool TLineEdit::InsertsAsOneStep(const QString& inserted) const {
   return inserted.size() > kHugeText && !isReadOnly();
+}
+
+bool TLineEdit::ReplacesAsOneStep(const QString& inserted) const {
+  return InsertsAsOneStep(inserted) || (selectionLength() > kHugeText && !isReadOnly());
 }
 
 TLineEdit::TStep TLineEdit::Current() const {
@@ -233,7 +254,7 @@ void TLineEdit::mouseMoveEvent(QMouseEvent* event) {
 void TLineEdit::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Paste)) {
     const QString clip = QGuiApplication::clipboard()->text();
-    if (PastesAsOneStep(clip)) {
+    if (ReplacesAsOneStep(clip)) {
       intake_.TakeIn(text().size() + clip.size(), [&] { InsertAsOneStep(clip); });
       event->accept();
       return;
@@ -245,13 +266,36 @@ void TLineEdit::keyPressEvent(QKeyEvent* event) {
     intake_.TakeIn(intake_.AfterUndo(), [&] { undo ? Undo() : Redo(); });
     event->accept();
     return;
+  } else if (ReplacesAsOneStep(QString()) && (RemovesSelection(*event) || TypesText(*event))) {
+    // A huge selection goes as one step of the field's own, with what the
+    // key types in its place.
+    const QString typed = TypesText(*event) ? event->text() : QString();
+    intake_.TakeIn(text().size() - selectionLength() + typed.size(), [&] {
+      if (event->matches(QKeySequence::Cut)) {
+        copy();
+      }
+      InsertAsOneStep(typed);
+    });
+    event->accept();
+    return;
   }
   intake_.TakeIn(intake_.AfterKey(*event), [&] { QLineEdit::keyPressEvent(event); });
 }
 
 void TLineEdit::inputMethodEvent(QInputMethodEvent* event) {
-  intake_.TakeIn(text().size() + event->commitString().size() + event->preeditString().size(),
-                 [&] { QLineEdit::inputMethodEvent(event); });
+  // A plain commit, as the checked fields send for a key they change, puts
+  // its text in place of the selection.
+  const bool plain = !event->commitString().isEmpty() && event->preeditString().isEmpty() &&
+                     event->attributes().isEmpty() && event->replacementLength() == 0 &&
+                     event->replacementStart() == 0;
+  intake_.TakeIn(text().size() + event->commitString().size() + event->preeditString().size(), [&] {
+    if (plain && ReplacesAsOneStep(event->commitString())) {
+      InsertAsOneStep(event->commitString());
+      event->accept();
+    } else {
+      QLineEdit::inputMethodEvent(event);
+    }
+  });
 }
 
 void TLineEdit::dropEvent(QDropEvent* event) {
@@ -259,7 +303,7 @@ void TLineEdit::dropEvent(QDropEvent* event) {
   intake_.TakeIn(text().size() + dropped.size(), [&] {
     // A huge text never comes from this field itself, which starts no drag
     // while it holds one.
-    if (!PastesAsOneStep(dropped) || event->source() == this) {
+    if (!InsertsAsOneStep(dropped) || event->source() == this) {
       QLineEdit::dropEvent(event);
       return;
     }
@@ -276,7 +320,7 @@ void TLineEdit::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
     const QString selection = QGuiApplication::clipboard()->text(QClipboard::Selection);
     intake_.TakeIn(text().size() + selection.size(), [&] {
-      if (!PastesAsOneStep(selection)) {
+      if (!InsertsAsOneStep(selection)) {
         QLineEdit::mouseReleaseEvent(event);
         return;
       }
@@ -295,9 +339,9 @@ void TLineEdit::mouseReleaseEvent(QMouseEvent* event) {
 void TLineEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  // Paste, Undo and Redo from the menu go through the same check as from the
-  // keyboard. The line edit names none of its actions, so they are told by
-  // their text.
+  // Paste, Undo and Redo from the menu, and Cut and Delete of a huge
+  // selection, go the same way as from the keyboard. The line edit names none
+  // of its actions, so they are told by their text.
   const auto named = [](const QAction* action, const char* name) {
     const QString text = QLineEdit::tr(name);
     return action->text() == text || action->text().startsWith(text + u'\t');
@@ -307,11 +351,22 @@ void TLineEdit::contextMenuEvent(QContextMenuEvent* event) {
       ReplaceMenuAction(*menu, action, [this] {
         const QString clip = QGuiApplication::clipboard()->text();
         intake_.TakeIn(text().size() + clip.size(), [&] {
-          if (PastesAsOneStep(clip)) {
+          if (ReplacesAsOneStep(clip)) {
             InsertAsOneStep(clip);
           } else {
             paste();
           }
+        });
+      });
+    } else if ((named(action, "Cu&t") || named(action, "Delete")) &&
+               ReplacesAsOneStep(QString())) {
+      const bool cut = named(action, "Cu&t");
+      ReplaceMenuAction(*menu, action, [this, cut] {
+        intake_.TakeIn(text().size() - selectionLength(), [&] {
+          if (cut) {
+            copy();
+          }
+          InsertAsOneStep(QString());
         });
       });
     } else if (named(action, "&Undo")) {

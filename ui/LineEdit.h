@@ -11,12 +11,14 @@
 // a pasted document and freezes the window at every blink of the cursor.
 // Beyond `kHugeText` characters this one draws only the part around the
 // cursor, and places the cursor and the selection of a mouse click by that
-// part. A paste or drop of more than `kHugeText` characters is one undo step
-// of this field's own, which keeps the text it replaced and is the oldest
-// step the field then has: Qt's line edit keeps an undo step for each
-// character it inserts, some twenty bytes each, and keeps their room for as
-// long as the field lives, even once its text is replaced. Everything else
-// (typing, the keyboard, the clipboard, undo) is the line edit's own.
+// part. A paste or drop of more than `kHugeText` characters, and the
+// removal of a selection that long (by Backspace, Delete, Cut, typing or a
+// paste over it), is one undo step of this field's own, which keeps the text
+// it replaced and is the oldest step the field then has: Qt's line edit keeps
+// an undo step for each character it inserts or removes, some twenty bytes
+// each, and keeps their room for as long as the field lives, even once its
+// text is replaced. Everything else (typing, the keyboard, the clipboard,
+// undo) is the line edit's own.
 //
 // Before it takes in a text (typed, pasted, dropped, from an input method or
 // brought back by undo or redo) it makes sure there is memory to lay the
@@ -59,8 +61,12 @@ class TLineEdit : public QLineEdit {
     int cursor = 0;
   };
 
-  // Whether `inserted` is pasted as one step of the field's own.
-  bool PastesAsOneStep(const QString& inserted) const;
+  // Whether inserting `inserted` is one step of the field's own: when it is
+  // huge.
+  bool InsertsAsOneStep(const QString& inserted) const;
+  // Whether putting `inserted` in place of the selection is one step of the
+  // field's own: when either is huge.
+  bool ReplacesAsOneStep(const QString& inserted) const;
   // Replaces the selection with `inserted` as one step of the field's own.
   void InsertAsOneStep(const QString& inserted);
   // Undo and redo: the line edit's own steps come after the field's step,

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <memory>
@@ -75,6 +77,29 @@ class WindowTest : public ::testing::Test {
     Type(spin, text);
   }
   void Click(const char* name) { QTest::mouseClick(Get<QWidget>(name), Qt::LeftButton); }
+  // Opens the context menu of `field` and chooses its action whose text
+  // starts with `name`, which must be there and enabled.
+  void ChooseFromMenu(QWidget* field, const QString& name) {
+    field->setFocus();
+    // A text box takes the click on its viewport.
+    auto* box = qobject_cast<QPlainTextEdit*>(field);
+    QWidget* clicked = box != nullptr ? box->viewport() : field;
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                              clicked->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(clicked, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (action->text().startsWith(name)) {
+        chosen = action;
+      }
+    }
+    ASSERT_NE(chosen, nullptr) << name.toStdString();
+    EXPECT_TRUE(chosen->isEnabled()) << name.toStdString();
+    chosen->trigger();
+    menu->close();
+  }
   void ChooseLanguage(int index) {
     QComboBox* box = Combo("ComboBox1");
     box->setFocus();

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <new>
 #include <stdexcept>
 #include <vector>
@@ -260,29 +261,6 @@ TEST_F(WindowTest, RefusedKeysWarnInOrderAndLockTheNumberedFields) {
 }
 
 TEST_F(WindowTest, ContextMenusPasteAndUndoAsTheKeyboardDoes) {
-  // Chooses the action of the field's context menu whose text starts with
-  // `name`.
-  const auto choose = [](QWidget* field, const QString& name) {
-    field->setFocus();
-    // A text box takes the click on its viewport.
-    auto* box = qobject_cast<QPlainTextEdit*>(field);
-    QWidget* clicked = box != nullptr ? box->viewport() : field;
-    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
-                              clicked->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(clicked, &request);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    QAction* chosen = nullptr;
-    for (QAction* action : menu->actions()) {
-      if (action->text().startsWith(name)) {
-        chosen = action;
-      }
-    }
-    ASSERT_NE(chosen, nullptr) << name.toStdString();
-    EXPECT_TRUE(chosen->isEnabled());
-    chosen->trigger();
-    menu->close();
-  };
   const auto text = [](const QWidget* field) {
     const auto* edit = qobject_cast<const QLineEdit*>(field);
     return edit != nullptr ? edit->text()
@@ -291,11 +269,11 @@ TEST_F(WindowTest, ContextMenusPasteAndUndoAsTheKeyboardDoes) {
   QApplication::clipboard()->setText("Acme Press");
   for (QWidget* field : std::initializer_list<QWidget*>{Edit("Edit5"), Memo("Memo1")}) {
     SCOPED_TRACE(field->objectName().toStdString());
-    choose(field, QLineEdit::tr("&Paste"));
+    ChooseFromMenu(field, QLineEdit::tr("&Paste"));
     EXPECT_EQ(text(field), "Acme Press");
-    choose(field, QLineEdit::tr("&Undo"));
+    ChooseFromMenu(field, QLineEdit::tr("&Undo"));
     EXPECT_EQ(text(field), "");
-    choose(field, QLineEdit::tr("&Redo"));
+    ChooseFromMenu(field, QLineEdit::tr("&Redo"));
     EXPECT_EQ(text(field), "Acme Press");
   }
   EXPECT_TRUE(shown.empty());
@@ -336,25 +314,11 @@ TEST_F(WindowTest, AHugePasteIntoAFieldIsOneUndoStep) {
 
   // The same from the context menu.
   Key(field, Qt::Key_End);
-  QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
-                            field->mapToGlobal(QPoint(5, 5)));
-  const auto choose = [&](const QString& name) {
-    QApplication::sendEvent(field, &request);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    for (QAction* action : menu->actions()) {
-      if (action->text().startsWith(name)) {
-        EXPECT_TRUE(action->isEnabled()) << name.toStdString();
-        action->trigger();
-      }
-    }
-    menu->close();
-  };
-  choose(QLineEdit::tr("&Paste"));
+  ChooseFromMenu(field, QLineEdit::tr("&Paste"));
   EXPECT_EQ(field->text(), "Aq" + huge);
-  choose(QLineEdit::tr("&Undo"));
+  ChooseFromMenu(field, QLineEdit::tr("&Undo"));
   EXPECT_EQ(field->text(), "Aq");
-  choose(QLineEdit::tr("&Redo"));
+  ChooseFromMenu(field, QLineEdit::tr("&Redo"));
   EXPECT_EQ(field->text(), "Aq" + huge);
 
   // A new book forgets the step with the text.
@@ -377,6 +341,63 @@ TEST_F(WindowTest, AHugePasteIntoAFieldIsOneUndoStep) {
   EXPECT_FALSE(field->isUndoAvailable());
   undo();
   EXPECT_EQ(field->text(), "Ab");
+  EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(WindowTest, RemovingAHugeSelectionFromAFieldIsOneUndoStep) {
+  const QString huge = QStringLiteral("Acme Press ").repeated(7000);
+  QLineEdit* field = Edit("Edit5");
+  const auto commit = [&](const QString& typed) {
+    QInputMethodEvent event;
+    event.setCommitString(typed);
+    QApplication::sendEvent(field, &event);
+  };
+  const struct {
+    const char* name;
+    std::function<void()> act;
+    QString left;
+  } cases[] = {
+      {"Backspace", [&] { Key(field, Qt::Key_Backspace); }, "AZ"},
+      {"Delete", [&] { Key(field, Qt::Key_Delete); }, "AZ"},
+      {"Cut",
+       [&] {
+         Key(field, Qt::Key_X, Qt::ControlModifier);
+         EXPECT_EQ(QApplication::clipboard()->text(), huge);
+       },
+       "AZ"},
+      {"the menu's Cut",
+       [&] {
+         QApplication::clipboard()->clear();
+         ChooseFromMenu(field, QLineEdit::tr("Cu&t"));
+         EXPECT_EQ(QApplication::clipboard()->text(), huge);
+       },
+       "AZ"},
+      {"the menu's Delete", [&] { ChooseFromMenu(field, QLineEdit::tr("Delete")); }, "AZ"},
+      {"a typed key", [&] { Type(field, "q"); }, "AqZ"},
+      {"an input method", [&] { commit("q"); }, "AqZ"},
+      {"a small paste",
+       [&] {
+         QApplication::clipboard()->setText("Co.");
+         Key(field, Qt::Key_V, Qt::ControlModifier);
+       },
+       "ACo.Z"},
+  };
+  for (const auto& removal : cases) {
+    SCOPED_TRACE(removal.name);
+    field->setText("A" + huge + "Z");
+    field->setSelection(1, static_cast<int>(huge.size()));
+    removal.act();
+    EXPECT_EQ(field->text(), removal.left);
+    // The line edit keeps no step for each character removed.
+    EXPECT_FALSE(field->isUndoAvailable());
+    Key(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "A" + huge + "Z");
+    EXPECT_EQ(field->selectedText(), huge);
+  }
+  // An ordinary selection is the line edit's own, as before.
+  field->setSelection(0, 2);
+  Key(field, Qt::Key_Backspace);
+  EXPECT_TRUE(field->isUndoAvailable());
   EXPECT_TRUE(shown.empty());
 }
 
