@@ -109,26 +109,36 @@ void TLineEdit::InsertAsOneStep(const QString& inserted) {
   GoTo(after);
 }
 
+void TLineEdit::TakeInAsOneStep(const QString& inserted, bool cut) {
+  intake_.TakeIn(text().size() - selectionLength() + inserted.size(), [&] {
+    if (cut) {
+      copy();
+    }
+    InsertAsOneStep(inserted);
+  });
+}
+
+void TLineEdit::Travel(std::optional<TStep>& to, std::optional<TStep>& back) {
+  const TStep target = *to;
+  back = Current();
+  to.reset();
+  GoTo(target);
+}
+
 void TLineEdit::Undo() {
   if (isUndoAvailable() || !undo_ || isReadOnly()) {
     undo();
-    return;
+  } else {
+    Travel(undo_, redo_);
   }
-  const TStep back = *undo_;
-  redo_ = Current();
-  undo_.reset();
-  GoTo(back);
 }
 
 void TLineEdit::Redo() {
   if (isRedoAvailable() || !redo_ || isReadOnly()) {
     redo();
-    return;
+  } else {
+    Travel(redo_, undo_);
   }
-  const TStep forward = *redo_;
-  undo_ = Current();
-  redo_.reset();
-  GoTo(forward);
 }
 
 QRect TLineEdit::TextArea() const {
@@ -186,6 +196,10 @@ int TLineEdit::PositionAt(qreal x) const {
     ++position;
   }
   return static_cast<int>(position);
+}
+
+int TLineEdit::PositionAtPoint(const QPointF& point) {
+  return Large() ? PositionAt(point.x()) : cursorPositionAt(point.toPoint());
 }
 
 void TLineEdit::paintEvent(QPaintEvent* event) {
@@ -255,7 +269,7 @@ void TLineEdit::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Paste)) {
     const QString clip = QGuiApplication::clipboard()->text();
     if (ReplacesAsOneStep(clip)) {
-      intake_.TakeIn(text().size() + clip.size(), [&] { InsertAsOneStep(clip); });
+      TakeInAsOneStep(clip);
       event->accept();
       return;
     }
@@ -269,13 +283,8 @@ void TLineEdit::keyPressEvent(QKeyEvent* event) {
   } else if (ReplacesAsOneStep(QString()) && (RemovesSelection(*event) || TypesText(*event))) {
     // A huge selection goes as one step of the field's own, with what the
     // key types in its place.
-    const QString typed = TypesText(*event) ? event->text() : QString();
-    intake_.TakeIn(text().size() - selectionLength() + typed.size(), [&] {
-      if (event->matches(QKeySequence::Cut)) {
-        copy();
-      }
-      InsertAsOneStep(typed);
-    });
+    TakeInAsOneStep(TypesText(*event) ? event->text() : QString(),
+                    event->matches(QKeySequence::Cut));
     event->accept();
     return;
   }
@@ -308,8 +317,7 @@ void TLineEdit::dropEvent(QDropEvent* event) {
       return;
     }
     // Where the line edit would put it: at the drop, in place of nothing.
-    setCursorPosition(Large() ? PositionAt(event->position().x())
-                              : cursorPositionAt(event->position().toPoint()));
+    setCursorPosition(PositionAtPoint(event->position()));
     event->acceptProposedAction();
     InsertAsOneStep(dropped);
   });
@@ -326,8 +334,7 @@ void TLineEdit::mouseReleaseEvent(QMouseEvent* event) {
       }
       // Where the line edit would paste it: at the click, in place of nothing.
       deselect();
-      setCursorPosition(Large() ? PositionAt(event->position().x())
-                                : cursorPositionAt(event->position().toPoint()));
+      setCursorPosition(PositionAtPoint(event->position()));
       InsertAsOneStep(selection);
       event->accept();
     });
@@ -350,25 +357,15 @@ void TLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     if (named(action, "&Paste")) {
       ReplaceMenuAction(*menu, action, [this] {
         const QString clip = QGuiApplication::clipboard()->text();
-        intake_.TakeIn(text().size() + clip.size(), [&] {
-          if (ReplacesAsOneStep(clip)) {
-            InsertAsOneStep(clip);
-          } else {
-            paste();
-          }
-        });
+        if (ReplacesAsOneStep(clip)) {
+          TakeInAsOneStep(clip);
+        } else {
+          intake_.TakeIn(text().size() + clip.size(), [this] { paste(); });
+        }
       });
-    } else if ((named(action, "Cu&t") || named(action, "Delete")) &&
-               ReplacesAsOneStep(QString())) {
+    } else if ((named(action, "Cu&t") || named(action, "Delete")) && ReplacesAsOneStep(QString())) {
       const bool cut = named(action, "Cu&t");
-      ReplaceMenuAction(*menu, action, [this, cut] {
-        intake_.TakeIn(text().size() - selectionLength(), [&] {
-          if (cut) {
-            copy();
-          }
-          InsertAsOneStep(QString());
-        });
-      });
+      ReplaceMenuAction(*menu, action, [this, cut] { TakeInAsOneStep(QString(), cut); });
     } else if (named(action, "&Undo")) {
       ReplaceMenuAction(*menu, action, [this] {
         intake_.TakeIn(intake_.AfterUndo(), [this] { Undo(); });

@@ -53,6 +53,9 @@ class TLineEdit : public QLineEdit {
   void KeepCursorInView();
   // The character position nearest to `x` in the drawn part.
   int PositionAt(qreal x) const;
+  // The character position nearest to `point`, as the line edit places a
+  // click or a drop.
+  int PositionAtPoint(const QPointF& point);
 
   // The text, cursor and selection to go back to by undo or redo.
   struct TStep {
@@ -69,10 +72,16 @@ class TLineEdit : public QLineEdit {
   bool ReplacesAsOneStep(const QString& inserted) const;
   // Replaces the selection with `inserted` as one step of the field's own.
   void InsertAsOneStep(const QString& inserted);
+  // The same through the memory check; `cut` hands the selection to the
+  // clipboard first.
+  void TakeInAsOneStep(const QString& inserted, bool cut = false);
   // Undo and redo: the line edit's own steps come after the field's step,
   // which they were made on top of.
   void Undo();
   void Redo();
+  // Goes to the step `to` holds, which it empties, and keeps the present
+  // state in `back`.
+  void Travel(std::optional<TStep>& to, std::optional<TStep>& back);
   bool CanUndo() const { return isUndoAvailable() || (undo_.has_value() && !isReadOnly()); }
   bool CanRedo() const { return isRedoAvailable() || (redo_.has_value() && !isReadOnly()); }
   TStep Current() const;

@@ -5,15 +5,11 @@
 #include <limits>
 #include <new>
 
-namespace {
-
-// Below this many characters a text is laid out in a few megabytes at most.
-constexpr std::size_t kOrdinaryText = 65536;
-
-}  // namespace
+#include "ui/TextShaping.h"
 
 void EnsureRoomForText(std::size_t characters, std::size_t bytesPerCharacter) {
-  if (characters <= kOrdinaryText) {
+  // A text that is not huge is laid out in a few megabytes at most.
+  if (characters <= static_cast<std::size_t>(kHugeText)) {
     return;
   }
   if (characters > std::numeric_limits<std::size_t>::max() / bytesPerCharacter) {

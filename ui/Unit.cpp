@@ -274,8 +274,7 @@ void TForm1::ComboBox1Change(QObject*) {
     }
   }
   // A new book starts on a clean form: each field forgets its undo steps
-  // with its text (a line edit's clear() keeps them, one per character, which
-  // for a pasted document holds hundreds of megabytes).
+  // with its text (a line edit's clear() keeps them, one per character).
   for (TLineEdit* edit : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6,
                           ui->Edit7, ui->Edit8, ui->Edit9, ui->Edit10}) {
     edit->Empty();
