@@ -40,6 +40,20 @@ bool RemovesSelection(const QKeyEvent& key) {
   return backspace || key.matches(QKeySequence::Delete) || key.matches(QKeySequence::Cut);
 }
 
+// Whether the line edit removes what it first selects on `key`: a word or
+// to the end or the whole of the line.
+bool RemovesWordOrLine(const QKeyEvent& key) {
+  return key.matches(QKeySequence::DeleteStartOfWord) ||
+         key.matches(QKeySequence::DeleteEndOfWord) || key.matches(QKeySequence::DeleteEndOfLine) ||
+         key.matches(QKeySequence::DeleteCompleteLine);
+}
+
+// Whether the line edit hands what it removes on `key` to the clipboard.
+bool CopiesRemoval(const QKeyEvent& key) {
+  return key.matches(QKeySequence::DeleteEndOfLine) ||
+         key.matches(QKeySequence::DeleteCompleteLine);
+}
+
 }  // namespace
 
 TLineEdit::TLineEdit(QWidget* parent)
@@ -280,6 +294,18 @@ void TLineEdit::keyPressEvent(QKeyEvent* event) {
     intake_.TakeIn(intake_.AfterUndo(), [&] { undo ? Undo() : Redo(); });
     event->accept();
     return;
+  } else if (!isReadOnly() && RemovesWordOrLine(*event)) {
+    const TStep before = Current();
+    SelectRemoval(*event);
+    if (ReplacesAsOneStep(QString())) {
+      TakeInAsOneStep(QString(), CopiesRemoval(*event));
+      // Undo brings back the selection the key was pressed on.
+      undo_->anchor = before.anchor;
+      undo_->cursor = before.cursor;
+      event->accept();
+      return;
+    }
+    setSelection(before.anchor, before.cursor - before.anchor);
   } else if (ReplacesAsOneStep(QString()) && (RemovesSelection(*event) || TypesText(*event))) {
     // A huge selection goes as one step of the field's own, with what the
     // key types in its place.
@@ -289,6 +315,19 @@ void TLineEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   intake_.TakeIn(intake_.AfterKey(*event), [&] { QLineEdit::keyPressEvent(event); });
+}
+
+void TLineEdit::SelectRemoval(const QKeyEvent& key) {
+  const int cursor = cursorPosition();
+  if (key.matches(QKeySequence::DeleteStartOfWord)) {
+    cursorWordBackward(true);
+  } else if (key.matches(QKeySequence::DeleteEndOfWord)) {
+    cursorWordForward(true);
+  } else if (key.matches(QKeySequence::DeleteEndOfLine)) {
+    setSelection(cursor, static_cast<int>(text().size()) - cursor);
+  } else {
+    selectAll();
+  }
 }
 
 void TLineEdit::inputMethodEvent(QInputMethodEvent* event) {

@@ -12,13 +12,14 @@
 // Beyond `kHugeText` characters this one draws only the part around the
 // cursor, and places the cursor and the selection of a mouse click by that
 // part. A paste or drop of more than `kHugeText` characters, and the
-// removal of a selection that long (by Backspace, Delete, Cut, typing or a
-// paste over it), is one undo step of this field's own, which keeps the text
-// it replaced and is the oldest step the field then has: Qt's line edit keeps
-// an undo step for each character it inserts or removes, some twenty bytes
-// each, and keeps their room for as long as the field lives, even once its
-// text is replaced. Everything else (typing, the keyboard, the clipboard,
-// undo) is the line edit's own.
+// removal of a selection or a word that long (by Backspace, Delete, Cut,
+// typing or a paste over it, or a key that removes a word or a line), is one
+// undo step of this field's own, which keeps the text it replaced and is the
+// oldest step the field then has: Qt's line edit keeps an undo step for each
+// character it inserts or removes, some twenty bytes each, and keeps their
+// room for as long as the field lives, even once its text is replaced.
+// Everything else (typing, the keyboard, the clipboard, undo) is the line
+// edit's own.
 //
 // Before it takes in a text (typed, pasted, dropped, from an input method or
 // brought back by undo or redo) it makes sure there is memory to lay the
@@ -70,6 +71,10 @@ class TLineEdit : public QLineEdit {
   // Whether putting `inserted` in place of the selection is one step of the
   // field's own: when either is huge.
   bool ReplacesAsOneStep(const QString& inserted) const;
+  // Selects what the line edit removes on `key`, a key that removes a word
+  // or to the end or the whole of the line, as the line edit itself selects
+  // it before it removes the selection.
+  void SelectRemoval(const QKeyEvent& key);
   // Replaces the selection with `inserted` as one step of the field's own.
   void InsertAsOneStep(const QString& inserted);
   // The same through the memory check; `cut` hands the selection to the

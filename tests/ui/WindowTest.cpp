@@ -381,6 +381,9 @@ TEST_F(WindowTest, RemovingAHugeSelectionFromAFieldIsOneUndoStep) {
          Key(field, Qt::Key_V, Qt::ControlModifier);
        },
        "ACo.Z"},
+      // The line edit first moves the cursor end of the selection by a word.
+      {"Ctrl+Backspace", [&] { Key(field, Qt::Key_Backspace, Qt::ControlModifier); }, "APress Z"},
+      {"Ctrl+Delete", [&] { Key(field, Qt::Key_Delete, Qt::ControlModifier); }, "A"},
   };
   for (const auto& removal : cases) {
     SCOPED_TRACE(removal.name);
@@ -394,6 +397,15 @@ TEST_F(WindowTest, RemovingAHugeSelectionFromAFieldIsOneUndoStep) {
     EXPECT_EQ(field->text(), "A" + huge + "Z");
     EXPECT_EQ(field->selectedText(), huge);
   }
+  // A huge word goes the same way, with no selection.
+  const QString word = QString(70000, u'x');
+  field->setText("Acme " + word);
+  Key(field, Qt::Key_Backspace, Qt::ControlModifier);
+  EXPECT_EQ(field->text(), "Acme ");
+  EXPECT_FALSE(field->isUndoAvailable());
+  Key(field, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(field->text(), "Acme " + word);
+  EXPECT_EQ(field->cursorPosition(), field->text().size());
   // An ordinary selection is the line edit's own, as before.
   field->setSelection(0, 2);
   Key(field, Qt::Key_Backspace);
