@@ -16,7 +16,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <chrono>
 #include <cstdio>
@@ -25,6 +24,7 @@
 #include <string>
 
 #include "ui/Application.h"
+#include "ui/Memo.h"
 #include "ui/Unit.h"
 
 namespace {
@@ -88,8 +88,8 @@ int main(int argc, char* argv[]) {
     std::fputs("huge_input_bench: the window did not become active\n", stderr);
     return 1;
   }
-  auto* title = form.findChild<QPlainTextEdit*>("Memo1");
-  auto* result = form.findChild<QPlainTextEdit*>("Memo2");
+  auto* title = form.findChild<TMemo*>("Memo1");
+  auto* result = form.findChild<TMemo*>("Memo2");
   auto* author = form.findChild<QLineEdit*>("Edit1");
   auto* publisher = form.findChild<QLineEdit*>("Edit5");
   auto* generate = form.findChild<QWidget*>("Button1");

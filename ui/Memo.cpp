@@ -1,68 +1,986 @@
 #include "ui/Memo.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDrag>
+#include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QTextCursor>
-#include <QTextDocument>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleHints>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 
-#include "ui/MenuActions.h"
 #include "ui/RoomForText.h"
 
-TMemo::TMemo(QWidget* parent)
-    : QPlainTextEdit(parent), intake_(*this, [this] { return Length(); }) {
-  connect(this, &QPlainTextEdit::textChanged, this, [this] {
-    intake_.Changed(document()->isUndoAvailable() || document()->isRedoAvailable());
-  });
+namespace {
+
+// The margin Qt's text boxes keep around their text.
+constexpr qreal kMargin = 4;
+
+// How far around the cursor graphemes and words are looked for, and how much
+// text an input method is shown around the cursor.
+constexpr qsizetype kLookAround = 256;
+constexpr qsizetype kSurrounding = 1024;
+
+// What taking in one character costs at the peak, in bytes: the text, the
+// copy a change makes of it, the undo step and the text on its way in.
+constexpr std::size_t kTextBytesPerCharacter = 10;
+
+bool IsParagraphBreak(QChar c) {
+  const char16_t code = c.unicode();
+  return code == u'\r' || code == QChar::ParagraphSeparator || code == 0xFDD0 || code == 0xFDD1;
 }
 
-qsizetype TMemo::Length() const {
-  // The document counts the end of its last paragraph as a character.
-  return document()->characterCount() - 1;
+// The text as the box keeps it: every kind of paragraph break is "\n". A
+// text with none is not copied.
+QString Normalized(QString text) {
+  if (std::none_of(text.cbegin(), text.cend(), IsParagraphBreak)) {
+    return text;
+  }
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  std::replace_if(text.begin(), text.end(), IsParagraphBreak, QChar(u'\n'));
+  return text;
+}
+
+// The words Qt's text boxes skip as a whole: runs of these, and runs of
+// anything else but blanks.
+bool IsWordSeparator(QChar c) {
+  return QStringView(u".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\").contains(c);
+}
+
+// Qt's text boxes' own words for their context menu.
+QString MenuText(const char* text) {
+  return QCoreApplication::translate("QWidgetTextControl", text);
+}
+
+QString WithShortcut(const QString& text, QKeySequence::StandardKey key) {
+  const QKeySequence sequence(key);
+  return sequence.isEmpty() ? text : text + u'\t' + sequence.toString(QKeySequence::NativeText);
+}
+
+}  // namespace
+
+TMemo::TMemo(QWidget* parent)
+    : QAbstractScrollArea(parent), advances_(std::make_unique<TAdvances>(font())) {
+  setAttribute(Qt::WA_InputMethodEnabled);
+  setAttribute(Qt::WA_KeyCompression);
+  setFocusPolicy(Qt::StrongFocus);
+  viewport()->setCursor(Qt::IBeamCursor);
+  viewport()->setAcceptDrops(true);
+  viewport()->setBackgroundRole(QPalette::Base);
+  viewport()->setAutoFillBackground(true);
+  setInputMethodHints(Qt::ImhMultiLine);
+  verticalScrollBar()->setSingleStep(static_cast<int>(std::ceil(LineHeight())));
+}
+
+TMemo::~TMemo() = default;
+
+// The text and the selection
+
+void TMemo::setPlainText(const QString& text) {
+  text_ = Normalized(text);
+  cursor_ = anchor_ = 0;
+  preedit_.clear();
+  history_.Clear();
+  TextChanged();
 }
 
 void TMemo::SetText(const QString& text) {
-  intake_.TakeIn(text.size(), [&] { setPlainText(text); });
+  EnsureRoomForText(static_cast<std::size_t>(text.size()), kTextBytesPerCharacter);
+  setPlainText(text);
+}
+
+void TMemo::Select(qsizetype anchor, qsizetype cursor) {
+  anchor_ = std::clamp<qsizetype>(anchor, 0, text_.size());
+  cursor_ = std::clamp<qsizetype>(cursor, 0, text_.size());
+  goalX_ = -1;
+  CursorMoved();
+}
+
+QString TMemo::SelectedText() const {
+  const qsizetype from = std::min(anchor_, cursor_);
+  return text_.mid(from, std::max(anchor_, cursor_) - from);
+}
+
+void TMemo::Replace(qsizetype from, qsizetype to, const QString& inserted, TEditKind kind) {
+  const qsizetype removed = to - from;
+  EnsureRoomForText(static_cast<std::size_t>(text_.size() - removed + inserted.size()),
+                    kTextBytesPerCharacter);
+  TMemoEdit edit{from, text_.mid(from, removed), inserted, anchor_, cursor_};
+  text_.replace(from, removed, inserted);
+  history_.Record(std::move(edit), kind);
+  cursor_ = anchor_ = from + inserted.size();
+  TextChanged();
+}
+
+void TMemo::Insert(const QString& inserted, TEditKind kind) {
+  const qsizetype from = std::min(anchor_, cursor_);
+  const qsizetype to = std::max(anchor_, cursor_);
+  Replace(from, to, inserted, from == to ? kind : TEditKind::kOther);
+}
+
+void TMemo::RemoveSelection() {
+  if (anchor_ != cursor_) {
+    Insert(QString(), TEditKind::kOther);
+  }
+}
+
+void TMemo::Apply(const TMemoEdit& edit, bool undo) {
+  const QString& gone = undo ? edit.inserted : edit.removed;
+  const QString& back = undo ? edit.removed : edit.inserted;
+  text_.replace(edit.at, gone.size(), back);
+  if (undo) {
+    anchor_ = edit.anchorBefore;
+    cursor_ = edit.cursorBefore;
+  } else {
+    cursor_ = anchor_ = edit.at + back.size();
+  }
+  TextChanged();
+}
+
+void TMemo::undo() {
+  EnsureRoomForText(static_cast<std::size_t>(history_.Longest(text_.size())),
+                    kTextBytesPerCharacter);
+  if (const auto step = history_.Undo()) {
+    Apply(*step, true);
+  }
+}
+
+void TMemo::redo() {
+  EnsureRoomForText(static_cast<std::size_t>(history_.Longest(text_.size())),
+                    kTextBytesPerCharacter);
+  if (const auto step = history_.Redo()) {
+    Apply(*step, false);
+  }
+}
+
+void TMemo::copy() const {
+  if (anchor_ == cursor_) {
+    return;
+  }
+  EnsureRoomForText(static_cast<std::size_t>(std::abs(anchor_ - cursor_)), kCopyBytesPerCharacter);
+  QGuiApplication::clipboard()->setText(SelectedText());
+}
+
+void TMemo::cut() {
+  if (anchor_ != cursor_) {
+    copy();
+    RemoveSelection();
+  }
+}
+
+void TMemo::paste() {
+  const QString pasted = QGuiApplication::clipboard()->text();
+  if (!pasted.isEmpty()) {
+    Insert(Normalized(pasted), TEditKind::kOther);
+  }
+}
+
+void TMemo::TextChanged() {
+  Rewrap();
+  goalX_ = -1;
+  CursorMoved();
+  emit textChanged();
+}
+
+void TMemo::CursorMoved() {
+  RestartBlinking();
+  EnsureCursorVisible();
+  viewport()->update();
+  if (hasFocus()) {
+    QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
+  }
+}
+
+// Lines and drawing
+
+qreal TMemo::LineHeight() const {
+  return QFontMetricsF(font()).height();
+}
+
+qreal TMemo::LineTop(qsizetype line) const {
+  return kMargin + static_cast<qreal>(line) * LineHeight() - verticalScrollBar()->value();
+}
+
+void TMemo::Rewrap() {
+  const qreal width = std::max<qreal>(1, viewport()->width() - 2 * kMargin);
+  lines_.Wrap(text_, width, *advances_);
+  UpdateScrollBar();
+}
+
+void TMemo::UpdateScrollBar() {
+  const qreal height = 2 * kMargin + static_cast<qreal>(lines_.Count()) * LineHeight();
+  QScrollBar* bar = verticalScrollBar();
+  bar->setPageStep(viewport()->height());
+  bar->setSingleStep(static_cast<int>(std::ceil(LineHeight())));
+  bar->setRange(0, std::max(0, static_cast<int>(std::ceil(height)) - viewport()->height()));
+}
+
+void TMemo::EnsureCursorVisible() {
+  const qsizetype line = lines_.LineOf(cursor_);
+  const qreal top = kMargin + static_cast<qreal>(line) * LineHeight();
+  QScrollBar* bar = verticalScrollBar();
+  if (top < bar->value()) {
+    bar->setValue(static_cast<int>(std::floor(top - kMargin)));
+  } else if (top + LineHeight() > bar->value() + viewport()->height()) {
+    bar->setValue(static_cast<int>(std::ceil(top + LineHeight() + kMargin)) - viewport()->height());
+  }
+}
+
+qsizetype TMemo::LineEnd(qsizetype line) const {
+  return lines_.End(line, text_);
+}
+
+std::unique_ptr<QTextLayout> TMemo::LayOut(qsizetype line, const QString& preedit,
+                                           qsizetype preeditAt) const {
+  const qsizetype start = lines_.Start(line);
+  QString shown = text_.mid(start, LineEnd(line) - start);
+  // A line separator within a line is drawn as Qt's text boxes draw one
+  // that ends a line: not at all.
+  if (!preedit.isEmpty()) {
+    shown.insert(preeditAt, preedit);
+  }
+  auto layout = std::make_unique<QTextLayout>(shown, font());
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  option.setFlags(QTextOption::IncludeTrailingSpaces);
+  layout->setTextOption(option);
+  if (!preedit.isEmpty()) {
+    QTextCharFormat underlined;
+    underlined.setFontUnderline(true);
+    layout->setFormats(
+        {{static_cast<int>(preeditAt), static_cast<int>(preedit.size()), underlined}});
+  }
+  layout->beginLayout();
+  QTextLine textLine = layout->createLine();
+  textLine.setPosition(QPointF(0, 0));
+  layout->endLayout();
+  return layout;
+}
+
+qreal TMemo::XOf(qsizetype position) const {
+  const qsizetype line = lines_.LineOf(position);
+  const auto layout = LayOut(line);
+  return kMargin + layout->lineAt(0).cursorToX(static_cast<int>(position - lines_.Start(line)));
+}
+
+qsizetype TMemo::PositionInLine(qsizetype line, qreal x) const {
+  const auto layout = LayOut(line);
+  const qsizetype offset = layout->lineAt(0).xToCursor(x - kMargin);
+  return std::min(lines_.Start(line) + offset, LineEnd(line));
+}
+
+qsizetype TMemo::PositionAt(QPoint point) const {
+  const qreal y = point.y() + verticalScrollBar()->value() - kMargin;
+  const auto line = static_cast<qsizetype>(std::floor(y / LineHeight()));
+  return PositionInLine(std::clamp<qsizetype>(line, 0, lines_.Count() - 1), point.x());
+}
+
+QRect TMemo::CursorRect() const {
+  const qsizetype line = lines_.LineOf(cursor_);
+  const auto layout = LayOut(line, preedit_, cursor_ - lines_.Start(line));
+  const int offset = static_cast<int>(cursor_ - lines_.Start(line)) + preeditCursor_;
+  const qreal x = kMargin + layout->lineAt(0).cursorToX(offset);
+  return QRectF(x, LineTop(line), 1, LineHeight()).toAlignedRect();
+}
+
+void TMemo::paintEvent(QPaintEvent* event) {
+  QPainter painter(viewport());
+  const qreal height = LineHeight();
+  const QRect area = event->rect();
+  const qreal top = area.top() + verticalScrollBar()->value() - kMargin;
+  const qsizetype first = std::max<qsizetype>(0, static_cast<qsizetype>(std::floor(top / height)));
+  const qsizetype last = std::min<qsizetype>(
+      lines_.Count() - 1, static_cast<qsizetype>(std::floor((top + area.height()) / height)));
+  const qsizetype selectedFrom = std::min(anchor_, cursor_);
+  const qsizetype selectedTo = std::max(anchor_, cursor_);
+  const qsizetype cursorLine = lines_.LineOf(cursor_);
+  QTextCharFormat selected;
+  selected.setBackground(palette().highlight());
+  selected.setForeground(palette().highlightedText());
+  painter.setPen(palette().text().color());
+  for (qsizetype line = first; line <= last; ++line) {
+    const qsizetype start = lines_.Start(line);
+    const qsizetype end = LineEnd(line);
+    const bool withPreedit = line == cursorLine && !preedit_.isEmpty();
+    const auto layout = LayOut(line, withPreedit ? preedit_ : QString(), cursor_ - start);
+    QList<QTextLayout::FormatRange> selections;
+    const qsizetype from = std::max(selectedFrom, start);
+    const qsizetype to = std::min(selectedTo, end);
+    if (from < to) {
+      const qsizetype shift = withPreedit ? preedit_.size() : 0;
+      const auto place = [&](qsizetype at) { return at - start + (at > cursor_ ? shift : 0); };
+      selections.append(
+          {static_cast<int>(place(from)), static_cast<int>(place(to) - place(from)), selected});
+    }
+    const QPointF origin(kMargin, LineTop(line));
+    layout->draw(&painter, origin, selections);
+    if (line == cursorLine && cursorShown_ && hasFocus()) {
+      layout->drawCursor(&painter, origin, static_cast<int>(cursor_ - start) + preeditCursor_);
+    }
+    if (dropAt_ >= start && dropAt_ <= end && lines_.LineOf(dropAt_) == line) {
+      layout->drawCursor(&painter, origin, static_cast<int>(dropAt_ - start));
+    }
+  }
+}
+
+void TMemo::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  Rewrap();
+}
+
+void TMemo::changeEvent(QEvent* event) {
+  QAbstractScrollArea::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    advances_ = std::make_unique<TAdvances>(font());
+    Rewrap();
+    viewport()->update();
+  }
+}
+
+void TMemo::scrollContentsBy(int, int) {
+  viewport()->update();
+}
+
+// The cursor's blinking
+
+void TMemo::RestartBlinking() {
+  cursorShown_ = true;
+  const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+  if (hasFocus() && flash > 0) {
+    blink_.start(flash / 2, this);
+  } else {
+    blink_.stop();
+  }
+}
+
+void TMemo::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != blink_.timerId()) {
+    QAbstractScrollArea::timerEvent(event);
+    return;
+  }
+  cursorShown_ = !cursorShown_;
+  viewport()->update(CursorRect().adjusted(-1, 0, 1, 0));
+}
+
+void TMemo::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  RestartBlinking();
+  viewport()->update();
+}
+
+void TMemo::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  blink_.stop();
+  cursorShown_ = false;
+  viewport()->update();
+}
+
+// Moving the cursor
+
+qsizetype TMemo::ParagraphStart(qsizetype from) const {
+  const qsizetype breakAt = from > 0 ? text_.lastIndexOf(u'\n', from - 1) : -1;
+  return breakAt + 1;
+}
+
+qsizetype TMemo::ParagraphEnd(qsizetype from) const {
+  const qsizetype breakAt = text_.indexOf(u'\n', from);
+  return breakAt < 0 ? text_.size() : breakAt;
+}
+
+qsizetype TMemo::NextCharacter(qsizetype from) const {
+  if (from >= text_.size()) {
+    return text_.size();
+  }
+  const qsizetype end = std::min(text_.size(), from + kLookAround);
+  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text_.constData() + from,
+                                static_cast<int>(end - from));
+  const qsizetype next = graphemes.toNextBoundary();
+  return next > 0 ? from + next : end;
+}
+
+qsizetype TMemo::PreviousCharacter(qsizetype from) const {
+  if (from <= 0) {
+    return 0;
+  }
+  const qsizetype start = std::max<qsizetype>(0, from - kLookAround);
+  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text_.constData() + start,
+                                static_cast<int>(from - start));
+  graphemes.toEnd();
+  const qsizetype previous = graphemes.toPreviousBoundary();
+  return previous >= 0 ? start + previous : start;
+}
+
+qsizetype TMemo::NextWord(qsizetype from) const {
+  const qsizetype end = ParagraphEnd(from);
+  if (from == end) {
+    return std::min(from + 1, text_.size());
+  }
+  qsizetype at = from;
+  if (IsWordSeparator(text_[at])) {
+    while (at < end && IsWordSeparator(text_[at])) {
+      ++at;
+    }
+  } else {
+    while (at < end && !text_[at].isSpace() && !IsWordSeparator(text_[at])) {
+      ++at;
+    }
+  }
+  while (at < end && text_[at].isSpace()) {
+    ++at;
+  }
+  return at;
+}
+
+qsizetype TMemo::PreviousWord(qsizetype from) const {
+  const qsizetype start = ParagraphStart(from);
+  if (from == start) {
+    return std::max<qsizetype>(from - 1, 0);
+  }
+  qsizetype at = from;
+  while (at > start && text_[at - 1].isSpace()) {
+    --at;
+  }
+  if (at > start && IsWordSeparator(text_[at - 1])) {
+    while (at > start && IsWordSeparator(text_[at - 1])) {
+      --at;
+    }
+  } else {
+    while (at > start && !text_[at - 1].isSpace() && !IsWordSeparator(text_[at - 1])) {
+      --at;
+    }
+  }
+  return at;
+}
+
+std::pair<qsizetype, qsizetype> TMemo::WordAt(qsizetype position) const {
+  const qsizetype start = std::max(ParagraphStart(position), position - kLookAround);
+  const qsizetype end = std::min(ParagraphEnd(position), position + kLookAround);
+  QTextBoundaryFinder words(QTextBoundaryFinder::Word, text_.constData() + start,
+                            static_cast<int>(end - start));
+  // The piece that holds the character at `position`, or the one before it at
+  // the end of a paragraph.
+  const qsizetype at = position == end && position > start ? position - 1 : position;
+  words.setPosition(static_cast<int>(at - start));
+  const qsizetype next = words.toNextBoundary();
+  const qsizetype to = next < 0 ? end : start + next;
+  words.setPosition(static_cast<int>(at - start));
+  const qsizetype previous = words.isAtBoundary() ? at - start : words.toPreviousBoundary();
+  return {previous < 0 ? start : start + previous, to};
+}
+
+qsizetype TMemo::LinesAway(qsizetype lines) {
+  if (goalX_ < 0) {
+    goalX_ = XOf(cursor_);
+  }
+  const qsizetype line =
+      std::clamp<qsizetype>(lines_.LineOf(cursor_) + lines, 0, lines_.Count() - 1);
+  return PositionInLine(line, goalX_);
+}
+
+bool TMemo::MoveByKey(const QKeyEvent& key) {
+  using K = QKeySequence;
+  struct TMove {
+    K::StandardKey move;
+    K::StandardKey select;
+  };
+  static constexpr TMove kMoves[] = {
+      {K::MoveToNextChar, K::SelectNextChar},
+      {K::MoveToPreviousChar, K::SelectPreviousChar},
+      {K::MoveToNextWord, K::SelectNextWord},
+      {K::MoveToPreviousWord, K::SelectPreviousWord},
+      {K::MoveToStartOfLine, K::SelectStartOfLine},
+      {K::MoveToEndOfLine, K::SelectEndOfLine},
+      {K::MoveToStartOfBlock, K::SelectStartOfBlock},
+      {K::MoveToEndOfBlock, K::SelectEndOfBlock},
+      {K::MoveToStartOfDocument, K::SelectStartOfDocument},
+      {K::MoveToEndOfDocument, K::SelectEndOfDocument},
+      {K::MoveToNextLine, K::SelectNextLine},
+      {K::MoveToPreviousLine, K::SelectPreviousLine},
+      {K::MoveToNextPage, K::SelectNextPage},
+      {K::MoveToPreviousPage, K::SelectPreviousPage},
+  };
+  const auto found = std::find_if(std::begin(kMoves), std::end(kMoves), [&](const TMove& move) {
+    return key.matches(move.move) || key.matches(move.select);
+  });
+  if (found == std::end(kMoves)) {
+    return false;
+  }
+  const bool select = key.matches(found->select);
+  const qsizetype line = lines_.LineOf(cursor_);
+  const auto pageLines =
+      static_cast<qsizetype>(std::max<qreal>(1, std::floor(viewport()->height() / LineHeight())));
+  const bool selected = anchor_ != cursor_;
+  qsizetype to = cursor_;
+  switch (found->move) {
+    case K::MoveToNextChar:
+      to = selected && !select ? std::max(anchor_, cursor_) : NextCharacter(cursor_);
+      break;
+    case K::MoveToPreviousChar:
+      to = selected && !select ? std::min(anchor_, cursor_) : PreviousCharacter(cursor_);
+      break;
+    case K::MoveToNextWord:
+      to = NextWord(cursor_);
+      break;
+    case K::MoveToPreviousWord:
+      to = PreviousWord(cursor_);
+      break;
+    case K::MoveToStartOfLine:
+      to = lines_.Start(line);
+      break;
+    case K::MoveToEndOfLine: {
+      to = LineEnd(line);
+      // A line wrapped at a blank ends before it, as in Qt's text boxes.
+      if (line + 1 < lines_.Count() && to == lines_.Start(line + 1) && to > lines_.Start(line) &&
+          text_[to - 1].isSpace()) {
+        --to;
+      }
+      break;
+    }
+    case K::MoveToStartOfBlock:
+      to = ParagraphStart(cursor_);
+      break;
+    case K::MoveToEndOfBlock:
+      to = ParagraphEnd(cursor_);
+      break;
+    case K::MoveToStartOfDocument:
+      to = 0;
+      break;
+    case K::MoveToEndOfDocument:
+      to = text_.size();
+      break;
+    case K::MoveToNextLine:
+      to = line + 1 < lines_.Count() ? LinesAway(1) : (select ? text_.size() : cursor_);
+      break;
+    case K::MoveToPreviousLine:
+      to = line > 0 ? LinesAway(-1) : (select ? 0 : cursor_);
+      break;
+    case K::MoveToNextPage:
+      to = LinesAway(pageLines);
+      verticalScrollBar()->setValue(verticalScrollBar()->value() + viewport()->height());
+      break;
+    case K::MoveToPreviousPage:
+      to = LinesAway(-pageLines);
+      verticalScrollBar()->setValue(verticalScrollBar()->value() - viewport()->height());
+      break;
+    default:
+      break;
+  }
+  const bool vertical = found->move == K::MoveToNextLine || found->move == K::MoveToPreviousLine ||
+                        found->move == K::MoveToNextPage || found->move == K::MoveToPreviousPage;
+  const qreal goal = goalX_;
+  Select(select ? anchor_ : to, to);
+  if (vertical) {
+    goalX_ = goal;
+  }
+  ShareSelection();
+  return true;
+}
+
+// Editing from the keyboard
+
+bool TMemo::EditByKey(QKeyEvent& key) {
+  using K = QKeySequence;
+  const bool backspace =
+      key.key() == Qt::Key_Backspace &&
+      (key.modifiers() & ~(Qt::ShiftModifier | Qt::GroupSwitchModifier)) == Qt::NoModifier;
+  if (backspace || key.matches(K::Backspace)) {
+    if (anchor_ != cursor_) {
+      RemoveSelection();
+    } else if (cursor_ > 0) {
+      // One character, a surrogate pair whole, as Qt's text boxes remove.
+      qsizetype from = cursor_ - 1;
+      if (from > 0 && text_[from].isLowSurrogate() && text_[from - 1].isHighSurrogate()) {
+        --from;
+      }
+      Replace(from, cursor_, QString(), TEditKind::kBackspace);
+    }
+  } else if (key.matches(K::InsertParagraphSeparator)) {
+    Insert(QStringLiteral("\n"), TEditKind::kOther);
+  } else if (key.matches(K::InsertLineSeparator)) {
+    Insert(QString(QChar::LineSeparator), TEditKind::kTyping);
+  } else if (key.matches(K::Undo)) {
+    undo();
+  } else if (key.matches(K::Redo)) {
+    redo();
+  } else if (key.matches(K::Cut)) {
+    cut();
+  } else if (key.matches(K::Paste)) {
+    const bool fromSelection = QGuiApplication::clipboard()->supportsSelection() &&
+                               key.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                               key.key() == Qt::Key_Insert;
+    const QString pasted = QGuiApplication::clipboard()->text(
+        fromSelection ? QClipboard::Selection : QClipboard::Clipboard);
+    if (!pasted.isEmpty()) {
+      Insert(Normalized(pasted), TEditKind::kOther);
+    }
+  } else if (key.matches(K::Delete)) {
+    if (anchor_ != cursor_) {
+      RemoveSelection();
+    } else if (cursor_ < text_.size()) {
+      Replace(cursor_, NextCharacter(cursor_), QString(), TEditKind::kDelete);
+    }
+  } else if (key.matches(K::DeleteEndOfWord) || key.matches(K::DeleteStartOfWord)) {
+    if (anchor_ == cursor_) {
+      anchor_ = cursor_;
+      cursor_ = key.matches(K::DeleteEndOfWord) ? NextWord(cursor_) : PreviousWord(cursor_);
+    }
+    RemoveSelection();
+  } else if (key.matches(K::DeleteEndOfLine)) {
+    const qsizetype end = ParagraphEnd(cursor_);
+    anchor_ = cursor_;
+    cursor_ = cursor_ == end - 1 ? NextCharacter(cursor_) : end;
+    RemoveSelection();
+  } else {
+    const QString typed = key.text();
+    if (typed.isEmpty()) {
+      return false;
+    }
+    const QChar first = typed.front();
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    const bool control =
+        modifiers == Qt::ControlModifier || modifiers == (Qt::ShiftModifier | Qt::ControlModifier);
+    const bool acceptable =
+        first.category() == QChar::Other_Format ||
+        (!control && (first.isPrint() || first.category() == QChar::Other_PrivateUse ||
+                      (first.isHighSurrogate() && typed.size() > 1 && typed[1].isLowSurrogate())));
+    if (!acceptable) {
+      return false;
+    }
+    Insert(typed, TEditKind::kTyping);
+  }
+  return true;
+}
+
+bool TMemo::TakesKey(const QKeyEvent& key) const {
+  using K = QKeySequence;
+  for (const K::StandardKey standard : {K::Copy,
+                                        K::Cut,
+                                        K::Paste,
+                                        K::Undo,
+                                        K::Redo,
+                                        K::SelectAll,
+                                        K::Delete,
+                                        K::Backspace,
+                                        K::DeleteEndOfWord,
+                                        K::DeleteStartOfWord,
+                                        K::DeleteEndOfLine,
+                                        K::InsertParagraphSeparator,
+                                        K::InsertLineSeparator,
+                                        K::MoveToNextChar,
+                                        K::MoveToPreviousChar,
+                                        K::MoveToNextWord,
+                                        K::MoveToPreviousWord,
+                                        K::MoveToStartOfLine,
+                                        K::MoveToEndOfLine,
+                                        K::MoveToStartOfBlock,
+                                        K::MoveToEndOfBlock,
+                                        K::MoveToStartOfDocument,
+                                        K::MoveToEndOfDocument,
+                                        K::MoveToNextLine,
+                                        K::MoveToPreviousLine,
+                                        K::MoveToNextPage,
+                                        K::MoveToPreviousPage,
+                                        K::SelectNextChar,
+                                        K::SelectPreviousChar,
+                                        K::SelectNextWord,
+                                        K::SelectPreviousWord,
+                                        K::SelectStartOfLine,
+                                        K::SelectEndOfLine,
+                                        K::SelectStartOfBlock,
+                                        K::SelectEndOfBlock,
+                                        K::SelectStartOfDocument,
+                                        K::SelectEndOfDocument,
+                                        K::SelectNextLine,
+                                        K::SelectPreviousLine,
+                                        K::SelectNextPage,
+                                        K::SelectPreviousPage}) {
+    if (key.matches(standard)) {
+      return true;
+    }
+  }
+  const Qt::KeyboardModifiers modifiers = key.modifiers();
+  return !key.text().isEmpty() && key.text().front().isPrint() &&
+         (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+}
+
+bool TMemo::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && TakesKey(*static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  return QAbstractScrollArea::event(event);
 }
 
 void TMemo::keyPressEvent(QKeyEvent* event) {
-  intake_.TakeIn(intake_.AfterKey(*event), [&] { QPlainTextEdit::keyPressEvent(event); });
+  if (event->matches(QKeySequence::SelectAll)) {
+    selectAll();
+    ShareSelection();
+  } else if (event->matches(QKeySequence::Copy)) {
+    copy();
+  } else if (!MoveByKey(*event) && !EditByKey(*event)) {
+    QAbstractScrollArea::keyPressEvent(event);
+    return;
+  }
+  event->accept();
 }
+
+void TMemo::ShareSelection() const {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (anchor_ != cursor_ && clipboard->supportsSelection()) {
+    EnsureRoomForText(static_cast<std::size_t>(std::abs(anchor_ - cursor_)),
+                      kCopyBytesPerCharacter);
+    clipboard->setText(SelectedText(), QClipboard::Selection);
+  }
+}
+
+// Input methods
 
 void TMemo::inputMethodEvent(QInputMethodEvent* event) {
-  intake_.TakeIn(Length() + event->commitString().size() + event->preeditString().size(),
-                 [&] { QPlainTextEdit::inputMethodEvent(event); });
+  const QString commit = Normalized(event->commitString());
+  if (!commit.isEmpty() || event->replacementLength() > 0) {
+    const bool plain = anchor_ == cursor_ && event->replacementLength() == 0;
+    RemoveSelection();
+    const qsizetype from =
+        std::clamp<qsizetype>(cursor_ + event->replacementStart(), 0, text_.size());
+    const qsizetype to =
+        std::clamp<qsizetype>(from + event->replacementLength(), from, text_.size());
+    Replace(from, to, commit, plain ? TEditKind::kTyping : TEditKind::kOther);
+  }
+  preedit_ = event->preeditString();
+  preeditCursor_ = static_cast<int>(preedit_.size());
+  for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+    if (attribute.type == QInputMethodEvent::Cursor) {
+      preeditCursor_ = std::clamp(attribute.start, 0, static_cast<int>(preedit_.size()));
+    } else if (attribute.type == QInputMethodEvent::Selection && preedit_.isEmpty()) {
+      Select(attribute.start, attribute.start + attribute.length);
+    }
+  }
+  if (preedit_.isEmpty()) {
+    preeditCursor_ = 0;
+  }
+  viewport()->update();
+  event->accept();
 }
 
-void TMemo::insertFromMimeData(const QMimeData* source) {
-  // Pastes from the keyboard, the menu and a middle click, and drops, all
-  // come here.
-  intake_.TakeIn(Length() + source->text().size(),
-                 [&] { QPlainTextEdit::insertFromMimeData(source); });
+QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
+  // An input method is shown the text around the cursor, never the whole of
+  // a huge text.
+  const qsizetype from = std::max<qsizetype>(0, cursor_ - kSurrounding);
+  const qsizetype to = std::min(text_.size(), cursor_ + kSurrounding);
+  switch (query) {
+    case Qt::ImEnabled:
+      return true;
+    case Qt::ImCursorRectangle:
+      return QRect(CursorRect().translated(viewport()->pos()));
+    case Qt::ImFont:
+      return font();
+    case Qt::ImCursorPosition:
+      return static_cast<int>(cursor_ - from);
+    case Qt::ImAnchorPosition:
+      return static_cast<int>(std::clamp(anchor_, from, to) - from);
+    case Qt::ImSurroundingText:
+      return text_.mid(from, to - from);
+    case Qt::ImCurrentSelection: {
+      const qsizetype first = std::clamp(std::min(anchor_, cursor_), from, to);
+      return text_.mid(first, std::clamp(std::max(anchor_, cursor_), from, to) - first);
+    }
+    case Qt::ImAbsolutePosition:
+      return static_cast<int>(cursor_);
+    case Qt::ImTextBeforeCursor:
+      return text_.mid(from, cursor_ - from);
+    case Qt::ImTextAfterCursor:
+      return text_.mid(cursor_, to - cursor_);
+    case Qt::ImHints:
+      return static_cast<int>(inputMethodHints());
+    case Qt::ImReadOnly:
+      return false;
+    default:
+      return QAbstractScrollArea::inputMethodQuery(query);
+  }
 }
 
-QMimeData* TMemo::createMimeDataFromSelection() const {
-  const QTextCursor selection = textCursor();
-  EnsureRoomForText(static_cast<std::size_t>(selection.selectionEnd() - selection.selectionStart()),
-                    kCopyBytesPerCharacter);
-  return QPlainTextEdit::createMimeDataFromSelection();
+// The mouse
+
+void TMemo::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QAbstractScrollArea::mousePressEvent(event);
+    return;
+  }
+  const qsizetype position = PositionAt(event->position().toPoint());
+  const qsizetype from = std::min(anchor_, cursor_);
+  const qsizetype to = std::max(anchor_, cursor_);
+  if (from < to && position >= from && position < to &&
+      !event->modifiers().testFlag(Qt::ShiftModifier)) {
+    mayDrag_ = true;
+    pressedAt_ = event->position().toPoint();
+  } else {
+    selecting_ = true;
+    Select(event->modifiers().testFlag(Qt::ShiftModifier) ? anchor_ : position, position);
+  }
+  event->accept();
+}
+
+void TMemo::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (mayDrag_ && (at - pressedAt_).manhattanLength() >= QApplication::startDragDistance()) {
+    mayDrag_ = false;
+    EnsureRoomForText(static_cast<std::size_t>(std::abs(anchor_ - cursor_)),
+                      kCopyBytesPerCharacter);
+    auto* dragged = new QMimeData;
+    dragged->setText(SelectedText());
+    auto* drag = new QDrag(this);
+    drag->setMimeData(dragged);
+    const qsizetype from = std::min(anchor_, cursor_);
+    const qsizetype to = std::max(anchor_, cursor_);
+    const QString moved = SelectedText();
+    if (drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction) == Qt::MoveAction &&
+        drag->target() != viewport() && text_.mid(from, to - from) == moved) {
+      Select(from, to);
+      RemoveSelection();
+    }
+    return;
+  }
+  if (selecting_) {
+    QScrollBar* bar = verticalScrollBar();
+    if (at.y() < 0) {
+      bar->setValue(bar->value() - bar->singleStep());
+    } else if (at.y() > viewport()->height()) {
+      bar->setValue(bar->value() + bar->singleStep());
+    }
+    Select(anchor_, PositionAt(at));
+  }
+  event->accept();
+}
+
+void TMemo::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+    const QString selection = QGuiApplication::clipboard()->text(QClipboard::Selection);
+    if (!selection.isEmpty()) {
+      const qsizetype position = PositionAt(event->position().toPoint());
+      Select(position, position);
+      Insert(Normalized(selection), TEditKind::kOther);
+    }
+    event->accept();
+    return;
+  }
+  if (mayDrag_) {
+    const qsizetype position = PositionAt(event->position().toPoint());
+    Select(position, position);
+  }
+  if (selecting_) {
+    ShareSelection();
+  }
+  mayDrag_ = selecting_ = false;
+  event->accept();
+}
+
+void TMemo::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QAbstractScrollArea::mouseDoubleClickEvent(event);
+    return;
+  }
+  const auto [from, to] = WordAt(PositionAt(event->position().toPoint()));
+  Select(from, to);
+  ShareSelection();
+  event->accept();
 }
 
 void TMemo::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu* menu = createStandardContextMenu(event->pos());
+  auto* menu = new QMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  // Undo and Redo from the menu go through the same check as from the
-  // keyboard; Paste reaches `insertFromMimeData` either way.
-  for (QAction* action : menu->actions()) {
-    if (action->objectName() == QStringLiteral("edit-undo")) {
-      ReplaceMenuAction(*menu, action,
-                        [this] { intake_.TakeIn(intake_.AfterUndo(), [this] { undo(); }); });
-    } else if (action->objectName() == QStringLiteral("edit-redo")) {
-      ReplaceMenuAction(*menu, action,
-                        [this] { intake_.TakeIn(intake_.AfterUndo(), [this] { redo(); }); });
-    }
-  }
+  const bool selected = anchor_ != cursor_;
+  const auto add = [&](const char* name, const char* text, QKeySequence::StandardKey key,
+                       bool enabled, auto run) {
+    QAction* action = menu->addAction(QIcon::fromTheme(QString::fromLatin1(name)),
+                                      WithShortcut(MenuText(text), key), this, run);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setEnabled(enabled);
+  };
+  add("edit-undo", "&Undo", QKeySequence::Undo, isUndoAvailable(), [this] { undo(); });
+  add("edit-redo", "&Redo", QKeySequence::Redo, isRedoAvailable(), [this] { redo(); });
+  menu->addSeparator();
+  add("edit-cut", "Cu&t", QKeySequence::Cut, selected, [this] { cut(); });
+  add("edit-copy", "&Copy", QKeySequence::Copy, selected, [this] { copy(); });
+  const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
+  add("edit-paste", "&Paste", QKeySequence::Paste, clip != nullptr && clip->hasText(),
+      [this] { paste(); });
+  add("edit-delete", "Delete", QKeySequence::UnknownKey, selected, [this] { RemoveSelection(); });
+  menu->addSeparator();
+  add("select-all", "Select All", QKeySequence::SelectAll, !text_.isEmpty(), [this] {
+    selectAll();
+    ShareSelection();
+  });
   menu->popup(event->globalPos());
+}
+
+// Drag and drop
+
+void TMemo::dragEnterEvent(QDragEnterEvent* event) {
+  if (!event->mimeData()->hasText()) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+}
+
+void TMemo::dragMoveEvent(QDragMoveEvent* event) {
+  if (!event->mimeData()->hasText()) {
+    event->ignore();
+    return;
+  }
+  dropAt_ = PositionAt(event->position().toPoint());
+  viewport()->update();
+  event->acceptProposedAction();
+}
+
+void TMemo::dragLeaveEvent(QDragLeaveEvent* event) {
+  dropAt_ = -1;
+  viewport()->update();
+  event->accept();
+}
+
+void TMemo::dropEvent(QDropEvent* event) {
+  dropAt_ = -1;
+  viewport()->update();
+  if (!event->mimeData()->hasText()) {
+    event->ignore();
+    return;
+  }
+  const QString dropped = Normalized(event->mimeData()->text());
+  const qsizetype at = PositionAt(event->position().toPoint());
+  const qsizetype from = std::min(anchor_, cursor_);
+  const qsizetype to = std::max(anchor_, cursor_);
+  if (event->source() == this && event->dropAction() == Qt::MoveAction) {
+    event->acceptProposedAction();
+    if (at >= from && at <= to) {
+      return;
+    }
+    // The move is one change: of the stretch from the selection to the
+    // drop, which comes back in the other order.
+    const QString moved = text_.mid(from, to - from);
+    if (at < from) {
+      anchor_ = at;
+      cursor_ = to;
+      Insert(moved + text_.mid(at, from - at), TEditKind::kOther);
+      Select(at, at + moved.size());
+    } else {
+      anchor_ = from;
+      cursor_ = at;
+      Insert(text_.mid(to, at - to) + moved, TEditKind::kOther);
+      Select(at - moved.size(), at);
+    }
+    return;
+  }
+  event->acceptProposedAction();
+  Select(at, at);
+  Insert(dropped, TEditKind::kOther);
+  Select(at, at + dropped.size());
 }

@@ -9,9 +9,9 @@
 #include "core/FileNameCheck.h"
 #include "core/Title.h"
 #include "ui/FileDropFilter.h"
+#include "ui/FreeMemory.h"
 #include "ui/KeyPressFilter.h"
 #include "ui/MemoAccess.h"
-#include "ui/MemoLayouts.h"
 #include "ui/MemoText.h"
 #include "ui/PrefixCompletion.h"
 #include "ui_Unit.h"
@@ -84,7 +84,7 @@ TForm1::TForm1(TMessageBoxes boxes, QWidget* parent)
     field->setFont(fieldFont);
     field->setMaxLength(std::numeric_limits<int>::max());
   }
-  for (QWidget* field : findChildren<QPlainTextEdit*>()) {
+  for (QWidget* field : findChildren<TMemo*>()) {
     field->setFont(fieldFont);
   }
   QFont windowFont = controlsFont;
@@ -92,8 +92,6 @@ TForm1::TForm1(TMessageBoxes boxes, QWidget* parent)
                           QStringLiteral("Liberation Sans")});
   windowFont.setPixelSize(11);
   ui->Label14->setFont(windowFont);
-  KeepShapedText(*ui->Memo1);
-  KeepShapedText(*ui->Memo2);
   InstallPrefixCompletion(ui->ComboBox1);
   InstallPrefixCompletion(ui->ComboBox2);
 
@@ -106,7 +104,7 @@ TForm1::TForm1(TMessageBoxes boxes, QWidget* parent)
   connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, guarded(&TForm1::ComboBox1Change));
   connect(ui->ComboBox1->lineEdit(), &QLineEdit::textEdited, this,
           guarded(&TForm1::ComboBox1Change));
-  connect(ui->Memo2, &QPlainTextEdit::textChanged, this, guarded(&TForm1::Memo2Change));
+  connect(ui->Memo2, &TMemo::textChanged, this, guarded(&TForm1::Memo2Change));
   new TFileDropFilter(this, [this](QObject* sender, const QList<QUrl>& urls) {
     RunReportingErrors(boxes_, [&] { FormDragDrop(sender, urls); });
   });
@@ -291,6 +289,9 @@ void TForm1::ComboBox1Change(QObject*) {
        {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4, ui->CheckBox5}) {
     box->setChecked(false);
   }
+  // What the last book's texts held goes back to the system now, not once
+  // later work happens to make the allocator look.
+  GiveBackFreeMemory();
 }
 
 void TForm1::Memo2Change(QObject*) {

@@ -7,10 +7,13 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+
+#include "ui/FreeMemory.h"
 
 namespace {
 
@@ -69,6 +72,30 @@ TEST(AllocatorTest, HugeBlocksAloneAreAdvisedOntoHugePages) {
                                                           &std::free);
   ASSERT_NE(small, nullptr);
   EXPECT_EQ(MappingFlags(small.get()).find(" hg"), std::string::npos) << MappingFlags(small.get());
+}
+
+// The pages jemalloc holds freed but not yet given back, over every arena.
+std::size_t FreedPagesHeld() {
+  std::uint64_t epoch = 1;
+  std::size_t size = sizeof(epoch);
+  EXPECT_EQ(mallctl("epoch", &epoch, &size, &epoch, size), 0);
+  std::size_t pages = 0;
+  size = sizeof(pages);
+  EXPECT_EQ(mallctl("stats.arenas.4096.pdirty", &pages, &size, nullptr, 0), 0);
+  return pages;
+}
+
+TEST(AllocatorTest, FreedMemoryGoesBackWhenAsked) {
+  // Below the size of a huge block, which is given back as it is freed.
+  char* block = static_cast<char*>(std::malloc(std::size_t{4} << 20));
+  ASSERT_NE(block, nullptr);
+  std::memset(block, 1, std::size_t{4} << 20);
+  // Keeps the compiler from leaving out the block.
+  asm volatile("" : : "r"(block) : "memory");
+  std::free(block);
+  EXPECT_GT(FreedPagesHeld(), 0u);
+  GiveBackFreeMemory();
+  EXPECT_EQ(FreedPagesHeld(), 0u);
 }
 
 }  // namespace

@@ -11,13 +11,13 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "ui/Application.h"
+#include "ui/Memo.h"
 #include "ui/MemoAccess.h"
 #include "ui/Unit.h"
 
@@ -25,8 +25,9 @@ namespace {
 
 // Address space the child may take beyond what it holds once the window is
 // up and the huge text is on the clipboard: plenty for the window's own work,
-// far too little to lay out the huge text.
-constexpr rlim_t kHeadroom = rlim_t{384} << 20;
+// too little to take in the huge text (the text boxes need some ten bytes a
+// character, the single-line fields a hundred).
+constexpr rlim_t kHeadroom = rlim_t{48} << 20;
 
 rlim_t AddressSpaceInUse() {
   std::ifstream status("/proc/self/status");
@@ -62,14 +63,12 @@ void HugeTextUnderLimit() {
   form.show();
   QApplication::setActiveWindow(&form);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  auto* title = form.findChild<QPlainTextEdit*>("Memo1");
-  auto* result = form.findChild<QPlainTextEdit*>("Memo2");
+  auto* titleBox = form.findChild<TMemo*>("Memo1");
+  auto* result = form.findChild<TMemo*>("Memo2");
   auto* author = form.findChild<QLineEdit*>("Edit1");
   auto* publisher = form.findChild<QLineEdit*>("Edit5");
   auto* length = form.findChild<QLabel*>("Label11");
   auto* generate = form.findChild<QWidget*>("Button1");
-  title->setFocus();
-  QTest::keyClicks(title, "Theory of Widgets");
   author->setFocus();
   QTest::keyClicks(author, "Smith J.K.");
   const QString huge = HugeText();
@@ -85,16 +84,17 @@ void HugeTextUnderLimit() {
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Delete);
   }
-  // A name of the same size, to be composed under the limit.
-  QLineEdit* topic = form.findChild<QLineEdit*>("Edit10");
-  topic->setText(huge);
+  // A title four times as long, for a name too long to compose under the
+  // limit, and for the paste to add to.
+  const QString title = QStringLiteral("Theory of Widgets ") + huge.repeated(4);
+  titleBox->setPlainText(title);
   QCoreApplication::processEvents();
 
   const rlim_t cap = AddressSpaceInUse() + kHeadroom;
   const rlimit limit{cap, cap};
   ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
 
-  paste(title);
+  paste(titleBox);
   paste(author);
   for (QWidget* field : std::initializer_list<QWidget*>{publisher, result}) {
     QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
@@ -103,17 +103,18 @@ void HugeTextUnderLimit() {
   QTest::mouseClick(generate, Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_EQ(shown, std::vector<std::string>(5, "Error: Out of memory"));
-  EXPECT_EQ(title->toPlainText(), QStringLiteral("Theory of Widgets"));
+  // Compared without printing: a report of the huge text would not fit.
+  EXPECT_TRUE(titleBox->toPlainText() == title);
   EXPECT_EQ(author->text(), QStringLiteral("Smith J.K."));
   EXPECT_EQ(publisher->text(), QString());
-  EXPECT_EQ(topic->text().size(), huge.size());
-  EXPECT_EQ(length->text(), QString::number(MemoLength(*result)));
+  EXPECT_EQ(result->toPlainText(), QString());
+  EXPECT_EQ(length->text(), QStringLiteral("0"));
 
   // What fits is taken in, and the window still composes.
   shown.clear();
+  titleBox->setPlainText(QStringLiteral("Theory of Widgets"));
   QApplication::clipboard()->setText(QStringLiteral("Acme Press"));
   paste(publisher);
-  topic->clear();
   QTest::mouseClick(generate, Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_EQ(shown, std::vector<std::string>{});

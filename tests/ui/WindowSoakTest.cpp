@@ -125,7 +125,7 @@ TEST_F(WindowSoakTest, RandomUseKeepsEveryPromise) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
       return edit->text();
     }
-    return qobject_cast<QPlainTextEdit*>(widget)->toPlainText();
+    return qobject_cast<TMemo*>(widget)->toPlainText();
   };
 
   for (int event = 0; event < kEvents; ++event) {

@@ -15,7 +15,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,12 +63,12 @@ TEST_F(WindowTest, StartsInTheLayoutState) {
       {"CheckBox5", "QCheckBox", {272, 127, 83, 15}, true},
       {"CSpinEdit1", "TCSpinEdit", {33, 128, 50, 23}, true},
       {"CSpinEdit2", "TCSpinEdit", {33, 153, 50, 23}, true},
-      {"Memo1", "QPlainTextEdit", {88, 143, 289, 57}, true},
+      {"Memo1", "TMemo", {88, 143, 289, 57}, true},
       {"Edit5", "QLineEdit", {88, 203, 161, 22}, true},
       {"CSpinEdit3", "TCSpinEdit", {252, 203, 37, 23}, true},
       {"Edit10", "QLineEdit", {328, 203, 49, 22}, true},
       {"Button1", "QPushButton", {6, 232, 73, 21}, true},
-      {"Memo2", "QPlainTextEdit", {88, 228, 289, 57}, true},
+      {"Memo2", "TMemo", {88, 228, 289, 57}, true},
       {"Edit6", "QLineEdit", {237, 32, 140, 22}, false},
       {"Edit7", "QLineEdit", {237, 56, 140, 22}, false},
       {"Edit8", "QLineEdit", {237, 80, 140, 22}, false},
@@ -263,8 +262,7 @@ TEST_F(WindowTest, RefusedKeysWarnInOrderAndLockTheNumberedFields) {
 TEST_F(WindowTest, ContextMenusPasteAndUndoAsTheKeyboardDoes) {
   const auto text = [](const QWidget* field) {
     const auto* edit = qobject_cast<const QLineEdit*>(field);
-    return edit != nullptr ? edit->text()
-                           : qobject_cast<const QPlainTextEdit*>(field)->toPlainText();
+    return edit != nullptr ? edit->text() : qobject_cast<const TMemo*>(field)->toPlainText();
   };
   QApplication::clipboard()->setText("Acme Press");
   for (QWidget* field : std::initializer_list<QWidget*>{Edit("Edit5"), Memo("Memo1")}) {
@@ -485,7 +483,7 @@ TEST_F(WindowTest, ChangingTheLanguageOpensTheColumnAndResetsTheForm) {
   EXPECT_EQ(Result(), "");
   // The fields forget the old book's text, undo steps included.
   EXPECT_FALSE(Edit("Edit1")->isUndoAvailable());
-  EXPECT_FALSE(Memo("Memo1")->document()->isUndoAvailable());
+  EXPECT_FALSE(Memo("Memo1")->isUndoAvailable());
   EXPECT_EQ(Caption("Label11"), "0");
   EXPECT_EQ(Spin("CSpinEdit1")->text(), "0");
   EXPECT_EQ(Spin("CSpinEdit3")->text(), "1");
@@ -510,7 +508,7 @@ TEST_F(WindowTest, LengthFollowsTheResultBox) {
   Type(Memo("Memo1"), "Optik");
   Click("Button1");
   EXPECT_EQ(Caption("Label11"), "14");
-  Memo("Memo2")->moveCursor(QTextCursor::End);
+  Memo("Memo2")->Select(Memo("Memo2")->toPlainText().size(), Memo("Memo2")->toPlainText().size());
   Key(Memo("Memo2"), Qt::Key_Return);
   EXPECT_EQ(Caption("Label11"), "16");
   Type(Memo("Memo2"), "ё😀");
@@ -589,7 +587,7 @@ TEST_F(WindowTest, PastedSixteenMegabyteTitleAndAuthorCompose) {
 }
 
 TEST_F(WindowTest, ATitleTypedAfterAClickAnywhereInTheEmptyTitleBoxIsKept) {
-  QPlainTextEdit* title = Memo("Memo1");
+  TMemo* title = Memo("Memo1");
   QTest::mouseClick(title->viewport(), Qt::LeftButton, Qt::NoModifier,
                     QPoint(40, title->viewport()->height() - 5));
   Type(title, "Theory of Widgets");
@@ -662,35 +660,32 @@ TEST_F(WindowTest, AFieldWithHugeTextDrawsAndPlacesByThePartAroundTheCursor) {
   EXPECT_EQ(field->text(), "x" + text);
 }
 
-TEST_F(WindowTest, HugeTextIsDrawnUnshapedAndOrdinaryTextShaped) {
+TEST_F(WindowTest, HugeTextInAFieldIsDrawnUnshapedAndOrdinaryTextShaped) {
   const auto unshaped = [](const QWidget* widget) {
     return (widget->font().styleStrategy() & QFont::PreferNoShaping) != 0;
   };
   // One character over the length from which a text is huge.
   const QString huge = QString(kHugeText - 3, u'w') + "Acme";
-  Memo("Memo1")->setPlainText("Theory of Widgets");
   Edit("Edit1")->setText("Smith J.K.");
   QApplication::clipboard()->setText(huge);
-  for (QWidget* field : std::initializer_list<QWidget*>{Memo("Memo1"), Edit("Edit1")}) {
-    SCOPED_TRACE(field->objectName().toStdString());
-    EXPECT_FALSE(unshaped(field));
-    Key(field, Qt::Key_A, Qt::ControlModifier);
-    Key(field, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_TRUE(unshaped(field));
-    // Shaping is all that changes: the field keeps its look otherwise.
-    EXPECT_EQ(field->font().letterSpacing(), 0);
-    Key(field, Qt::Key_Backspace);
-    EXPECT_FALSE(unshaped(field));
-  }
-  EXPECT_EQ(Memo("Memo1")->toPlainText(), huge.left(huge.size() - 1));
-  EXPECT_EQ(Edit("Edit1")->text(), huge.left(huge.size() - 1));
+  QLineEdit* field = Edit("Edit1");
+  EXPECT_FALSE(unshaped(field));
+  Key(field, Qt::Key_A, Qt::ControlModifier);
+  Key(field, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_TRUE(unshaped(field));
+  // Shaping is all that changes: the field keeps its look otherwise.
+  EXPECT_EQ(field->font().letterSpacing(), 0);
+  Key(field, Qt::Key_Backspace);
+  EXPECT_FALSE(unshaped(field));
+  EXPECT_EQ(field->text(), huge.left(huge.size() - 1));
 
-  Edit("Edit1")->setText("Smith J.K.");
+  // A text box lays out only the lines in view, shaped whatever its length.
+  field->setText("Smith J.K.");
   Memo("Memo1")->setPlainText(huge);
   Click("Button1");
-  EXPECT_TRUE(unshaped(Memo("Memo2")));
-  ChooseLanguage(0);
+  EXPECT_FALSE(unshaped(Memo("Memo1")));
   EXPECT_FALSE(unshaped(Memo("Memo2")));
+  EXPECT_EQ(Result(), "Smith J.K. " + huge);
   // The only box is the one saying that the name is too long for a file.
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown.front().rfind("Warning: This name will not do as a file name!", 0), 0u);
