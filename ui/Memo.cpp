@@ -1,5 +1,6 @@
 #include "ui/Memo.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/MemoAccessible.h"
 #include "ui/RoomForText.h"
 
 namespace {
@@ -77,6 +79,10 @@ TMemo::TMemo(QWidget* parent)
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(true);
   setInputMethodHints(Qt::ImhMultiLine);
+  // Qt keeps the ways it describes widgets to screen readers for the whole
+  // run; the box adds its own once.
+  static const bool described = (TMemoAccessible::Install(), true);
+  static_cast<void>(described);
   verticalScrollBar()->setSingleStep(static_cast<int>(std::ceil(LineHeight())));
 }
 
@@ -85,11 +91,12 @@ TMemo::~TMemo() = default;
 // The text and the selection
 
 void TMemo::setPlainText(const QString& text) {
+  const QString before = text_;
   text_ = Normalized(text);
   cursor_ = anchor_ = 0;
   preedit_.clear();
   history_.Clear();
-  TextChanged();
+  TextChanged(0, before, text_);
 }
 
 void TMemo::SetText(const QString& text) {
@@ -115,9 +122,10 @@ void TMemo::Replace(qsizetype from, qsizetype to, const QString& inserted, TEdit
                     kTextBytesPerCharacter);
   TMemoEdit edit{from, text_.mid(from, removed), inserted, anchor_, cursor_};
   text_.replace(from, removed, inserted);
-  history_.Record(std::move(edit), kind);
   cursor_ = anchor_ = from + inserted.size();
-  TextChanged();
+  const QString gone = edit.removed;
+  history_.Record(std::move(edit), kind);
+  TextChanged(from, gone, inserted);
 }
 
 void TMemo::Insert(const QString& inserted, TEditKind kind) {
@@ -142,7 +150,7 @@ void TMemo::Apply(const TMemoEdit& edit, bool undo) {
   } else {
     cursor_ = anchor_ = edit.at + back.size();
   }
-  TextChanged();
+  TextChanged(edit.at, gone, back);
 }
 
 void TMemo::undo() {
@@ -183,19 +191,34 @@ void TMemo::paste() {
   }
 }
 
-void TMemo::TextChanged() {
+void TMemo::InsertText(const QString& text) {
+  Insert(Normalized(text), TEditKind::kOther);
+}
+
+void TMemo::TextChanged(qsizetype at, const QString& removed, const QString& inserted) {
   Rewrap();
   goalX_ = -1;
+  if (QAccessible::isActive()) {
+    QAccessibleTextUpdateEvent update(this, static_cast<int>(at), removed, inserted);
+    QAccessible::updateAccessibility(&update);
+  }
   CursorMoved();
   emit textChanged();
 }
 
 void TMemo::CursorMoved() {
   RestartBlinking();
-  EnsureCursorVisible();
+  EnsureVisible(cursor_);
   viewport()->update();
   if (hasFocus()) {
     QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
+  }
+  if (QAccessible::isActive()) {
+    QAccessibleTextCursorEvent moved(this, static_cast<int>(cursor_));
+    QAccessible::updateAccessibility(&moved);
+    QAccessibleTextSelectionEvent selected(this, static_cast<int>(std::min(anchor_, cursor_)),
+                                           static_cast<int>(std::max(anchor_, cursor_)));
+    QAccessible::updateAccessibility(&selected);
   }
 }
 
@@ -223,8 +246,12 @@ void TMemo::UpdateScrollBar() {
   bar->setRange(0, std::max(0, static_cast<int>(std::ceil(height)) - viewport()->height()));
 }
 
-void TMemo::EnsureCursorVisible() {
-  const qsizetype line = lines_.LineOf(cursor_);
+void TMemo::ScrollTo(qsizetype position) {
+  EnsureVisible(std::clamp<qsizetype>(position, 0, text_.size()));
+}
+
+void TMemo::EnsureVisible(qsizetype position) {
+  const qsizetype line = lines_.LineOf(position);
   const qreal top = kMargin + static_cast<qreal>(line) * LineHeight();
   QScrollBar* bar = verticalScrollBar();
   if (top < bar->value()) {
@@ -289,6 +316,17 @@ QRect TMemo::CursorRect() const {
   const int offset = static_cast<int>(cursor_ - lines_.Start(line)) + preeditCursor_;
   const qreal x = kMargin + layout->lineAt(0).cursorToX(offset);
   return QRectF(x, LineTop(line), 1, LineHeight()).toAlignedRect();
+}
+
+QRect TMemo::CharacterRect(qsizetype position) const {
+  const qsizetype at = std::clamp<qsizetype>(position, 0, text_.size());
+  const qsizetype line = lines_.LineOf(at);
+  const auto layout = LayOut(line);
+  const QTextLine textLine = layout->lineAt(0);
+  const auto offset = static_cast<int>(at - lines_.Start(line));
+  const qreal left = textLine.cursorToX(offset);
+  const qreal right = at < LineEnd(line) ? textLine.cursorToX(offset + 1) : left;
+  return QRectF(kMargin + left, LineTop(line), right - left, LineHeight()).toAlignedRect();
 }
 
 void TMemo::paintEvent(QPaintEvent* event) {
@@ -956,31 +994,35 @@ void TMemo::dropEvent(QDropEvent* event) {
   }
   const QString dropped = Normalized(event->mimeData()->text());
   const qsizetype at = PositionAt(event->position().toPoint());
-  const qsizetype from = std::min(anchor_, cursor_);
-  const qsizetype to = std::max(anchor_, cursor_);
   if (event->source() == this && event->dropAction() == Qt::MoveAction) {
     event->acceptProposedAction();
-    if (at >= from && at <= to) {
-      return;
-    }
-    // The move is one change: of the stretch from the selection to the
-    // drop, which comes back in the other order.
-    const QString moved = text_.mid(from, to - from);
-    if (at < from) {
-      anchor_ = at;
-      cursor_ = to;
-      Insert(moved + text_.mid(at, from - at), TEditKind::kOther);
-      Select(at, at + moved.size());
-    } else {
-      anchor_ = from;
-      cursor_ = at;
-      Insert(text_.mid(to, at - to) + moved, TEditKind::kOther);
-      Select(at - moved.size(), at);
-    }
+    MoveSelection(at);
     return;
   }
   event->acceptProposedAction();
   Select(at, at);
   Insert(dropped, TEditKind::kOther);
   Select(at, at + dropped.size());
+}
+
+void TMemo::MoveSelection(qsizetype at) {
+  const qsizetype from = std::min(anchor_, cursor_);
+  const qsizetype to = std::max(anchor_, cursor_);
+  if (at >= from && at <= to) {
+    return;
+  }
+  // One change: of the stretch from the selection to `at`, which comes back
+  // in the other order.
+  const QString moved = text_.mid(from, to - from);
+  if (at < from) {
+    anchor_ = at;
+    cursor_ = to;
+    Insert(moved + text_.mid(at, from - at), TEditKind::kOther);
+    Select(at, at + moved.size());
+  } else {
+    anchor_ = from;
+    cursor_ = at;
+    Insert(text_.mid(to, at - to) + moved, TEditKind::kOther);
+    Select(at - moved.size(), at);
+  }
 }

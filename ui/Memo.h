@@ -56,6 +56,14 @@ class TMemo : public QAbstractScrollArea {
   void copy() const;
   void paste();
 
+  // Puts `text` in place of the selection, as a paste does.
+  void InsertText(const QString& text);
+  // Moves the selected text to `at`, as dragging it there does, as one
+  // change; nothing happens when `at` is within the selection.
+  void MoveSelection(qsizetype at);
+  // Scrolls the box so that the line holding `position` is in view.
+  void ScrollTo(qsizetype position);
+
   // The number of lines the text is wrapped into, and where each begins.
   qsizetype LineCount() const { return lines_.Count(); }
   qsizetype LineStart(qsizetype line) const { return lines_.Start(line); }
@@ -63,6 +71,8 @@ class TMemo : public QAbstractScrollArea {
   qsizetype PositionAt(QPoint point) const;
   // Where the cursor is drawn in the viewport.
   QRect CursorRect() const;
+  // Where the character at `position` is drawn in the viewport.
+  QRect CharacterRect(qsizetype position) const;
 
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -100,13 +110,14 @@ class TMemo : public QAbstractScrollArea {
   void RemoveSelection();
   // Applies a step of the history backwards (`undo`) or forwards.
   void Apply(const TMemoEdit& edit, bool undo);
-  // Follows a change of the text: lines, scroll bar, view, signals.
-  void TextChanged();
+  // Follows a change of the text, where `removed` gave way to `inserted`
+  // at `at`: lines, scroll bar, view, signals.
+  void TextChanged(qsizetype at, const QString& removed, const QString& inserted);
   // Follows a move of the cursor or the anchor.
   void CursorMoved();
   void Rewrap();
   void UpdateScrollBar();
-  void EnsureCursorVisible();
+  void EnsureVisible(qsizetype position);
   // Hands the selection to the system's selection clipboard, where there is one.
   void ShareSelection() const;
   void RestartBlinking();
