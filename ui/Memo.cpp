@@ -31,10 +31,6 @@ constexpr qreal kMargin = 4;
 constexpr qsizetype kLookAround = 256;
 constexpr qsizetype kSurrounding = 1024;
 
-// What taking in one character costs at the peak, in bytes: the text, the
-// copy a change makes of it, the undo step and the text on its way in.
-constexpr std::size_t kTextBytesPerCharacter = 10;
-
 bool IsParagraphBreak(QChar c) {
   const char16_t code = c.unicode();
   return code == u'\r' || code == QChar::ParagraphSeparator || code == 0xFDD0 || code == 0xFDD1;
@@ -301,7 +297,14 @@ qreal TMemo::XOf(qsizetype position) const {
 qsizetype TMemo::PositionInLine(qsizetype line, qreal x) const {
   const auto layout = LayOut(line);
   const qsizetype offset = layout->lineAt(0).xToCursor(x - kMargin);
-  return std::min(lines_.Start(line) + offset, LineEnd(line));
+  const qsizetype end = LineEnd(line);
+  const qsizetype position = std::min(lines_.Start(line) + offset, end);
+  // Beyond the end of a line wrapped at a blank is before the blank, where
+  // the End key goes.
+  const bool wrapped = line + 1 < lines_.Count() && end == lines_.Start(line + 1);
+  return wrapped && position == end && end > lines_.Start(line) && text_[end - 1].isSpace()
+             ? end - 1
+             : position;
 }
 
 qsizetype TMemo::PositionAt(QPoint point) const {
@@ -400,6 +403,10 @@ void TMemo::RestartBlinking() {
 }
 
 void TMemo::timerEvent(QTimerEvent* event) {
+  if (event->timerId() == tripleClick_.timerId()) {
+    tripleClick_.stop();
+    return;
+  }
   if (event->timerId() != blink_.timerId()) {
     QAbstractScrollArea::timerEvent(event);
     return;
@@ -783,14 +790,19 @@ void TMemo::ShareSelection() const {
 
 void TMemo::inputMethodEvent(QInputMethodEvent* event) {
   const QString commit = Normalized(event->commitString());
-  if (!commit.isEmpty() || event->replacementLength() > 0) {
-    const bool plain = anchor_ == cursor_ && event->replacementLength() == 0;
+  const bool replaces = !commit.isEmpty() || event->replacementLength() > 0;
+  if (replaces && event->replacementStart() == 0 && event->replacementLength() == 0) {
+    Insert(commit, TEditKind::kTyping);
+  } else if (replaces || event->preeditString() != preedit_) {
+    // Input that begins takes the place of the selection.
     RemoveSelection();
-    const qsizetype from =
-        std::clamp<qsizetype>(cursor_ + event->replacementStart(), 0, text_.size());
-    const qsizetype to =
-        std::clamp<qsizetype>(from + event->replacementLength(), from, text_.size());
-    Replace(from, to, commit, plain ? TEditKind::kTyping : TEditKind::kOther);
+    if (replaces) {
+      const qsizetype from =
+          std::clamp<qsizetype>(cursor_ + event->replacementStart(), 0, text_.size());
+      const qsizetype to =
+          std::clamp<qsizetype>(from + event->replacementLength(), from, text_.size());
+      Replace(from, to, commit, TEditKind::kOther);
+    }
   }
   preedit_ = event->preeditString();
   preeditCursor_ = static_cast<int>(preedit_.size());
@@ -853,6 +865,15 @@ void TMemo::mousePressEvent(QMouseEvent* event) {
     return;
   }
   const qsizetype position = PositionAt(event->position().toPoint());
+  if (tripleClick_.isActive() &&
+      (event->position().toPoint() - doubleClickedAt_).manhattanLength() <
+          QApplication::startDragDistance()) {
+    tripleClick_.stop();
+    Select(ParagraphStart(position), std::min(ParagraphEnd(position) + 1, text_.size()));
+    ShareSelection();
+    event->accept();
+    return;
+  }
   const qsizetype from = std::min(anchor_, cursor_);
   const qsizetype to = std::max(anchor_, cursor_);
   if (from < to && position >= from && position < to &&
@@ -928,6 +949,9 @@ void TMemo::mouseDoubleClickEvent(QMouseEvent* event) {
   const auto [from, to] = WordAt(PositionAt(event->position().toPoint()));
   Select(from, to);
   ShareSelection();
+  // A third click soon after selects the paragraph.
+  doubleClickedAt_ = event->position().toPoint();
+  tripleClick_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
   event->accept();
 }
 

@@ -170,6 +170,9 @@ class TMemo : public QAbstractScrollArea {
   bool selecting_ = false;
   bool mayDrag_ = false;
   QPoint pressedAt_;
+  // Runs for a double click's interval after one, for a third click.
+  QBasicTimer tripleClick_;
+  QPoint doubleClickedAt_;
   // Where a drag over the box would drop; negative when none.
   qsizetype dropAt_ = -1;
 };

@@ -11,11 +11,14 @@
 // there, before anything has changed. Texts of ordinary length cost nothing.
 void EnsureRoomForText(std::size_t characters, std::size_t bytesPerCharacter);
 
-// What taking in one character costs at the peak, in bytes: the widget's
-// text, its layout and shaped glyphs, its undo step and the copies made on
-// the way in. Measured at 53 to 56 for the title box, 68 for a line edit and
-// 46 for a name set by "Generate"; this leaves room to spare.
+// What taking in one character costs a single-line field at the peak, in
+// bytes: its text, its layout and shaped glyphs, its undo step and the copies
+// made on the way in. Measured at 68; this leaves room to spare.
 inline constexpr std::size_t kLayoutBytesPerCharacter = 96;
+
+// The same for a text box, which lays out only the lines in view: its text,
+// the copy a change makes of it, the undo step and the text on its way in.
+inline constexpr std::size_t kTextBytesPerCharacter = 10;
 
 // What handing one character to the clipboard takes: the copied document, its
 // plain text and the UTF-8 the system is given.

@@ -220,6 +220,12 @@ TEST_F(MemoTest, WrappedLinesAreLinesForTheKeysAndTheMouse) {
   EXPECT_EQ(memo->SelectedText(), text.mid(2, second - 1));
   QTest::mouseDClick(memo->viewport(), Qt::LeftButton, Qt::NoModifier, PointOf(11));
   EXPECT_EQ(memo->SelectedText(), "Widgets");
+  QTest::mouseClick(memo->viewport(), Qt::LeftButton, Qt::NoModifier, PointOf(11));
+  EXPECT_EQ(memo->SelectedText(), text);
+  // A click beyond the end of a line wrapped at a blank is before the blank.
+  QTest::mouseClick(memo->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(memo->viewport()->width() - 2, PointOf(0).y()));
+  EXPECT_EQ(memo->CursorPosition(), second - 1);
   QTest::mousePress(memo->viewport(), Qt::LeftButton, Qt::NoModifier, PointOf(0));
   QTest::mouseMove(memo->viewport(), PointOf(6));
   QTest::mouseRelease(memo->viewport(), Qt::LeftButton, Qt::NoModifier, PointOf(6));
@@ -258,11 +264,17 @@ TEST_F(MemoTest, DroppedTextGoesInAtTheDropAndAMovedSelectionIsOneStep) {
 TEST_F(MemoTest, InputMethodsCommitInPlaceOfTheSelectionAndSeeTextAroundTheCursor) {
   memo->setPlainText("Theory of Widgets");
   memo->Select(7, 9);
-  QInputMethodEvent preedit(QStringLiteral("ю"), {});
-  QApplication::sendEvent(memo.get(), &preedit);
-  EXPECT_EQ(memo->toPlainText(), "Theory of Widgets");
   QInputMethodEvent commit;
   commit.setCommitString(QStringLiteral("on"));
+  QApplication::sendEvent(memo.get(), &commit);
+  EXPECT_EQ(memo->toPlainText(), "Theory on Widgets");
+  Undo();
+  EXPECT_EQ(memo->SelectedText(), "of");
+  // Text being composed takes the place of the selection at once, and is
+  // not the box's text until it is committed.
+  QInputMethodEvent preedit(QStringLiteral("ю"), {});
+  QApplication::sendEvent(memo.get(), &preedit);
+  EXPECT_EQ(memo->toPlainText(), "Theory  Widgets");
   QApplication::sendEvent(memo.get(), &commit);
   EXPECT_EQ(memo->toPlainText(), "Theory on Widgets");
   EXPECT_EQ(memo->inputMethodQuery(Qt::ImSurroundingText).toString(), "Theory on Widgets");
