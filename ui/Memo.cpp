@@ -26,6 +26,10 @@ namespace {
 // The margin Qt's text boxes keep around their text.
 constexpr qreal kMargin = 4;
 
+// How often the box scrolls on while the mouse selects beyond it, in
+// milliseconds.
+constexpr int kAutoScrollInterval = 50;
+
 // How far around the cursor graphemes and words are looked for, and how much
 // text an input method is shown around the cursor.
 constexpr qsizetype kLookAround = 256;
@@ -405,6 +409,12 @@ void TMemo::RestartBlinking() {
 void TMemo::timerEvent(QTimerEvent* event) {
   if (event->timerId() == tripleClick_.timerId()) {
     tripleClick_.stop();
+    return;
+  }
+  if (event->timerId() == autoScroll_.timerId()) {
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(bar->value() + (selectingAt_.y() < 0 ? -bar->singleStep() : bar->singleStep()));
+    Select(anchor_, PositionAt(selectingAt_));
     return;
   }
   if (event->timerId() != blink_.timerId()) {
@@ -908,13 +918,16 @@ void TMemo::mouseMoveEvent(QMouseEvent* event) {
     return;
   }
   if (selecting_) {
-    QScrollBar* bar = verticalScrollBar();
-    if (at.y() < 0) {
-      bar->setValue(bar->value() - bar->singleStep());
-    } else if (at.y() > viewport()->height()) {
-      bar->setValue(bar->value() + bar->singleStep());
-    }
+    selectingAt_ = at;
     Select(anchor_, PositionAt(at));
+    // Held above or below the box, the mouse scrolls it on.
+    if (at.y() < 0 || at.y() > viewport()->height()) {
+      if (!autoScroll_.isActive()) {
+        autoScroll_.start(kAutoScrollInterval, this);
+      }
+    } else {
+      autoScroll_.stop();
+    }
   }
   event->accept();
 }
@@ -938,6 +951,7 @@ void TMemo::mouseReleaseEvent(QMouseEvent* event) {
     ShareSelection();
   }
   mayDrag_ = selecting_ = false;
+  autoScroll_.stop();
   event->accept();
 }
 

@@ -170,6 +170,8 @@ class TMemo : public QAbstractScrollArea {
   bool selecting_ = false;
   bool mayDrag_ = false;
   QPoint pressedAt_;
+  QPoint selectingAt_;
+  QBasicTimer autoScroll_;
   // Runs for a double click's interval after one, for a third click.
   QBasicTimer tripleClick_;
   QPoint doubleClickedAt_;

@@ -13,25 +13,31 @@ bool BreaksAfter(char32_t c) {
   return c == u' ' || c == u'\t' || c == u'-' || c == 0x3000;
 }
 
+// Latin, Greek, Cyrillic and the scripts up to Syriac.
+constexpr char32_t kCommon = 0x800;
+
 }  // namespace
 
 TAdvances::TAdvances(const QFont& font)
-    : metrics_(font), basic_(0x10000, std::numeric_limits<float>::quiet_NaN()) {}
+    : metrics_(font), common_(kCommon, std::numeric_limits<float>::quiet_NaN()) {}
 
 qreal TAdvances::Of(char32_t character, qreal x) const {
   if (character == u'\t') {
     return kTabStop - std::fmod(x, kTabStop);
   }
-  if (character < 0x10000) {
-    float& width = basic_[character];
+  const auto measure = [&] {
+    const char32_t utf32[] = {character};
+    return metrics_.horizontalAdvance(QString::fromUcs4(utf32, 1));
+  };
+  if (character < kCommon) {
+    float& width = common_[character];
     if (std::isnan(width)) {
-      width =
-          static_cast<float>(metrics_.horizontalAdvance(QChar(static_cast<char16_t>(character))));
+      width = static_cast<float>(measure());
     }
     return width;
   }
-  const char32_t utf32[] = {character};
-  return metrics_.horizontalAdvance(QString::fromUcs4(utf32, 1));
+  const auto known = others_.constFind(character);
+  return known != others_.cend() ? *known : *others_.insert(character, measure());
 }
 
 void TMemoLines::Wrap(QStringView text, qreal width, const TAdvances& advances) {

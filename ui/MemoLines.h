@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QStringView>
 #include <vector>
 
@@ -18,8 +19,9 @@ class TAdvances {
 
  private:
   QFontMetricsF metrics_;
-  // Below U+10000, by character; NaN where not measured yet.
-  mutable std::vector<float> basic_;
+  // The alphabets of most texts, by character; NaN where not measured yet.
+  mutable std::vector<float> common_;
+  mutable QHash<char32_t, qreal> others_;
 };
 
 // Where a text box breaks its text into lines. A line break ("\n") or a

@@ -10,6 +10,7 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
 #include <map>
 #include <memory>
@@ -230,6 +231,23 @@ TEST_F(MemoTest, WrappedLinesAreLinesForTheKeysAndTheMouse) {
   QTest::mouseMove(memo->viewport(), PointOf(6));
   QTest::mouseRelease(memo->viewport(), Qt::LeftButton, Qt::NoModifier, PointOf(6));
   EXPECT_EQ(memo->SelectedText(), "Theory");
+}
+
+TEST_F(MemoTest, TheMouseHeldBelowTheBoxWhileSelectingScrollsItOn) {
+  memo->setPlainText(QStringLiteral("line\n").repeated(40));
+  QTest::mousePress(memo->viewport(), Qt::LeftButton, Qt::NoModifier, PointOf(2));
+  QTest::mouseMove(memo->viewport(), QPoint(10, memo->viewport()->height() + 5));
+  const int scrolled = memo->verticalScrollBar()->value();
+  const qsizetype reached = memo->CursorPosition();
+  QTest::qWait(300);
+  EXPECT_GT(memo->verticalScrollBar()->value(), scrolled);
+  EXPECT_GT(memo->CursorPosition(), reached);
+  QTest::mouseRelease(memo->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(10, memo->viewport()->height() + 5));
+  const int released = memo->verticalScrollBar()->value();
+  QTest::qWait(150);
+  EXPECT_EQ(memo->verticalScrollBar()->value(), released);
+  EXPECT_EQ(memo->Anchor(), 2);
 }
 
 TEST_F(MemoTest, DroppedTextGoesInAtTheDropAndAMovedSelectionIsOneStep) {
