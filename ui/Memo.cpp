@@ -298,17 +298,18 @@ qreal TMemo::XOf(qsizetype position) const {
   return kMargin + layout->lineAt(0).cursorToX(static_cast<int>(position - lines_.Start(line)));
 }
 
+qsizetype TMemo::CursorLineEnd(qsizetype line) const {
+  const qsizetype end = LineEnd(line);
+  const bool wrapped = line + 1 < lines_.Count() && end == lines_.Start(line + 1);
+  return wrapped && end > lines_.Start(line) && text_[end - 1].isSpace() ? end - 1 : end;
+}
+
 qsizetype TMemo::PositionInLine(qsizetype line, qreal x) const {
   const auto layout = LayOut(line);
   const qsizetype offset = layout->lineAt(0).xToCursor(x - kMargin);
   const qsizetype end = LineEnd(line);
-  const qsizetype position = std::min(lines_.Start(line) + offset, end);
-  // Beyond the end of a line wrapped at a blank is before the blank, where
-  // the End key goes.
-  const bool wrapped = line + 1 < lines_.Count() && end == lines_.Start(line + 1);
-  return wrapped && position == end && end > lines_.Start(line) && text_[end - 1].isSpace()
-             ? end - 1
-             : position;
+  const qsizetype position = lines_.Start(line) + offset;
+  return position >= end ? CursorLineEnd(line) : position;
 }
 
 qsizetype TMemo::PositionAt(QPoint point) const {
@@ -590,15 +591,9 @@ bool TMemo::MoveByKey(const QKeyEvent& key) {
     case K::MoveToStartOfLine:
       to = lines_.Start(line);
       break;
-    case K::MoveToEndOfLine: {
-      to = LineEnd(line);
-      // A line wrapped at a blank ends before it, as in Qt's text boxes.
-      if (line + 1 < lines_.Count() && to == lines_.Start(line + 1) && to > lines_.Start(line) &&
-          text_[to - 1].isSpace()) {
-        --to;
-      }
+    case K::MoveToEndOfLine:
+      to = CursorLineEnd(line);
       break;
-    }
     case K::MoveToStartOfBlock:
       to = ParagraphStart(cursor_);
       break;

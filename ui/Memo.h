@@ -137,6 +137,9 @@ class TMemo : public QAbstractScrollArea {
   qsizetype ParagraphStart(qsizetype from) const;
   qsizetype ParagraphEnd(qsizetype from) const;
   qsizetype LineEnd(qsizetype line) const;
+  // Where the End key takes the cursor on `line`: a line wrapped at a blank
+  // ends before it, as in Qt's text boxes.
+  qsizetype CursorLineEnd(qsizetype line) const;
   // The position `lines` lines below (or above, when negative) the cursor,
   // at the width it had when it began to move up or down.
   qsizetype LinesAway(qsizetype lines);
