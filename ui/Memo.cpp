@@ -120,11 +120,14 @@ void TMemo::Replace(qsizetype from, qsizetype to, const QString& inserted, TEdit
   const qsizetype removed = to - from;
   EnsureRoomForText(static_cast<std::size_t>(text_.size() - removed + inserted.size()),
                     kTextBytesPerCharacter);
-  TMemoEdit edit{from, text_.mid(from, removed), inserted, anchor_, cursor_};
-  text_.replace(from, removed, inserted);
+  // Whatever runs out of memory on the way leaves the text and its steps as
+  // they were: the new text is made first and put in place last.
+  QString changed = text_;
+  changed.replace(from, removed, inserted);
+  const QString gone = text_.mid(from, removed);
+  history_.Record({from, gone, inserted, anchor_, cursor_}, kind);
+  text_.swap(changed);
   cursor_ = anchor_ = from + inserted.size();
-  const QString gone = edit.removed;
-  history_.Record(std::move(edit), kind);
   TextChanged(from, gone, inserted);
 }
 
@@ -141,22 +144,27 @@ void TMemo::RemoveSelection() {
 }
 
 void TMemo::Apply(const TMemoEdit& edit, bool undo) {
-  const QString& gone = undo ? edit.inserted : edit.removed;
-  const QString& back = undo ? edit.removed : edit.inserted;
-  text_.replace(edit.at, gone.size(), back);
+  const QString gone = undo ? edit.inserted : edit.removed;
+  const QString back = undo ? edit.removed : edit.inserted;
+  QString changed = text_;
+  changed.replace(edit.at, gone.size(), back);
+  const TMemoEdit applied = edit;
   if (undo) {
-    anchor_ = edit.anchorBefore;
-    cursor_ = edit.cursorBefore;
+    history_.Undone();
+    anchor_ = applied.anchorBefore;
+    cursor_ = applied.cursorBefore;
   } else {
-    cursor_ = anchor_ = edit.at + back.size();
+    history_.Redone();
+    cursor_ = anchor_ = applied.at + back.size();
   }
-  TextChanged(edit.at, gone, back);
+  text_.swap(changed);
+  TextChanged(applied.at, gone, back);
 }
 
 void TMemo::undo() {
   EnsureRoomForText(static_cast<std::size_t>(history_.Longest(text_.size())),
                     kTextBytesPerCharacter);
-  if (const auto step = history_.Undo()) {
+  if (const TMemoEdit* step = history_.ToUndo()) {
     Apply(*step, true);
   }
 }
@@ -164,7 +172,7 @@ void TMemo::undo() {
 void TMemo::redo() {
   EnsureRoomForText(static_cast<std::size_t>(history_.Longest(text_.size())),
                     kTextBytesPerCharacter);
-  if (const auto step = history_.Redo()) {
+  if (const TMemoEdit* step = history_.ToRedo()) {
     Apply(*step, false);
   }
 }
@@ -196,14 +204,17 @@ void TMemo::InsertText(const QString& text) {
 }
 
 void TMemo::TextChanged(qsizetype at, const QString& removed, const QString& inserted) {
-  Rewrap();
   goalX_ = -1;
+  // The window hears of the change first, so that what it shows of the text
+  // follows it even if finding the lines anew runs out of memory; until they
+  // are found, the old lines are kept within the text.
+  emit textChanged();
+  Rewrap();
   if (QAccessible::isActive()) {
     QAccessibleTextUpdateEvent update(this, static_cast<int>(at), removed, inserted);
     QAccessible::updateAccessibility(&update);
   }
   CursorMoved();
-  emit textChanged();
 }
 
 void TMemo::CursorMoved() {
@@ -309,7 +320,7 @@ qsizetype TMemo::PositionInLine(qsizetype line, qreal x) const {
   const qsizetype offset = layout->lineAt(0).xToCursor(x - kMargin);
   const qsizetype end = LineEnd(line);
   const qsizetype position = lines_.Start(line) + offset;
-  return position >= end ? CursorLineEnd(line) : position;
+  return std::min(position >= end ? CursorLineEnd(line) : position, text_.size());
 }
 
 qsizetype TMemo::PositionAt(QPoint point) const {

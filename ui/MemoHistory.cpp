@@ -41,20 +41,22 @@ void TMemoHistory::Record(TMemoEdit edit, TEditKind kind) {
   lastKind_ = kind;
 }
 
-std::optional<TMemoEdit> TMemoHistory::Undo() {
-  if (!CanUndo()) {
-    return std::nullopt;
-  }
-  lastKind_ = TEditKind::kOther;
-  return steps_[--done_];
+const TMemoEdit* TMemoHistory::ToUndo() const {
+  return CanUndo() ? &steps_[done_ - 1] : nullptr;
 }
 
-std::optional<TMemoEdit> TMemoHistory::Redo() {
-  if (!CanRedo()) {
-    return std::nullopt;
-  }
+const TMemoEdit* TMemoHistory::ToRedo() const {
+  return CanRedo() ? &steps_[done_] : nullptr;
+}
+
+void TMemoHistory::Undone() {
+  --done_;
   lastKind_ = TEditKind::kOther;
-  return steps_[done_++];
+}
+
+void TMemoHistory::Redone() {
+  ++done_;
+  lastKind_ = TEditKind::kOther;
 }
 
 void TMemoHistory::Clear() {

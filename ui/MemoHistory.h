@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 #include <vector>
 
 // One change of a text box's text: at `at`, `removed` gave way to
@@ -23,10 +22,12 @@ enum class TEditKind { kTyping, kBackspace, kDelete, kOther };
 class TMemoHistory {
  public:
   void Record(TMemoEdit edit, TEditKind kind);
-  // The step to undo, which then becomes the next to redo; none when there
-  // is nothing to undo.
-  std::optional<TMemoEdit> Undo();
-  std::optional<TMemoEdit> Redo();
+  // The step undo or redo would apply next; none when there is none.
+  const TMemoEdit* ToUndo() const;
+  const TMemoEdit* ToRedo() const;
+  // Follows the step `ToUndo` or `ToRedo` gave once it is applied.
+  void Undone();
+  void Redone();
   bool CanUndo() const { return done_ > 0; }
   bool CanRedo() const { return done_ < steps_.size(); }
   // Forgets every step.

@@ -91,7 +91,8 @@ qsizetype TMemoLines::End(qsizetype line, QStringView text) const {
   if (line + 1 >= Count()) {
     return text.size();
   }
-  const qsizetype next = Start(line + 1);
+  // Lines not yet found anew for a changed text stay within it.
+  const qsizetype next = std::min(Start(line + 1), text.size());
   return next > 0 && BreaksLine(text[next - 1]) ? next - 1 : next;
 }
 
