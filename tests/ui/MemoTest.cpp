@@ -55,8 +55,8 @@ TEST(MemoLinesTest, BreaksGreedilyAfterBlanksAndWithinWordsWiderThanTheBox) {
   const TAdvances advances(font);
   const auto widthOf = [&](QStringView text) {
     qreal width = 0;
-    for (const QChar c : text) {
-      width += advances.Of(c.unicode(), width);
+    for (const char32_t c : text.toString().toStdU32String()) {
+      width += advances.Of(c, width);
     }
     return width;
   };
@@ -66,6 +66,7 @@ TEST(MemoLinesTest, BreaksGreedilyAfterBlanksAndWithinWordsWiderThanTheBox) {
       QString(300, u'w'),
       QStringLiteral("Теория чисел: задачи и упражнения для начинающих читателей книги"),
       QStringLiteral("One\nTwo\u2028Three\n\nFour "),
+      QStringLiteral("理論と実践の小さな部品についての本 😀 with emoji and 漢字"),
   };
   for (const QString& text : texts) {
     for (const qreal width : {40.0, 120.0, 281.0}) {
