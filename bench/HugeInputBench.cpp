@@ -1,10 +1,12 @@
-// The window with huge text: 16 MiB of UTF-8 (13.3 million characters,
-// Russian and Latin) pasted into the title box and into author 1, then
-// Generate, then one key each in the title, in author 1 and in the
-// publisher. Prints the time of each step, of a repaint of the whole window,
-// of focus changes, the processor time of two idle seconds, the total, the
-// peak resident memory, and the resident memory once a change of language has
-// cleared the form, at once and twelve idle seconds later.
+// The window with an ordinary book, then with huge text. Prints the mean time
+// of a key in the title box and of Generate on an ordinary book; then pastes
+// 16 MiB of UTF-8 (13.3 million characters, Russian and Latin) into the title
+// box and into author 1, presses Generate, and types one key each in the
+// title, in author 1 and in the publisher. Prints the time of each step, of a
+// repaint of the whole window, of focus changes, the processor time of two
+// idle seconds, the total, the peak resident memory, and the resident memory
+// once a change of language has cleared the form, at once and twelve idle
+// seconds later.
 // Runs offscreen on the real window; boxes that would wait for a click are
 // recorded instead.
 //
@@ -95,6 +97,31 @@ int main(int argc, char* argv[]) {
   auto* generate = form.findChild<QWidget*>("Button1");
   auto* language = form.findChild<QComboBox*>("ComboBox1");
   const long startKb = ResidentKilobytes();
+
+  // An ordinary book first: the mean of 100 keys typed into the title box,
+  // each with its repaint, and of 100 presses of Generate.
+  title->setFocus();
+  QTest::keyClicks(title, "Theory of Widgets");
+  author->setFocus();
+  QTest::keyClicks(author, "Smith J.K.");
+  QCoreApplication::processEvents();
+  const auto mean = [](const char* name, auto step) {
+    constexpr int kTimes = 100;
+    const auto start = TClock::now();
+    for (int i = 0; i < kTimes; ++i) {
+      step();
+      QCoreApplication::processEvents();
+    }
+    std::printf("%-44s %10.3f ms\n", name, Since(start) / kTimes);
+  };
+  title->setFocus();
+  mean("a key in the title box, ordinary book", [&] { QTest::keyClick(title, Qt::Key_S); });
+  mean("Generate, ordinary book", [&] { QTest::mouseClick(generate, Qt::LeftButton); });
+  std::printf("\n");
+  title->clear();
+  author->clear();
+  result->clear();
+  QCoreApplication::processEvents();
 
   const QString piece = QStringLiteral("Щука и ёж: Shchuka i yozh. ");
   const auto pieceBytes = static_cast<long>(piece.toUtf8().size());
