@@ -1000,7 +1000,10 @@ void TMemo::contextMenuEvent(QContextMenuEvent* event) {
     selectAll();
     ShareSelection();
   });
-  menu->popup(event->globalPos());
+  // From the keyboard the menu opens at the cursor.
+  menu->popup(event->reason() == QContextMenuEvent::Keyboard
+                  ? viewport()->mapToGlobal(CursorRect().bottomLeft())
+                  : event->globalPos());
 }
 
 // Drag and drop
