@@ -67,6 +67,45 @@ QString WithShortcut(const QString& text, QKeySequence::StandardKey key) {
   return sequence.isEmpty() ? text : text + u'\t' + sequence.toString(QKeySequence::NativeText);
 }
 
+// The keys that move the cursor, each with its twin that selects as it moves.
+struct TMove {
+  QKeySequence::StandardKey move;
+  QKeySequence::StandardKey select;
+};
+constexpr TMove kMoves[] = {
+    {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar},
+    {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar},
+    {QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord},
+    {QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord},
+    {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine},
+    {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine},
+    {QKeySequence::MoveToStartOfBlock, QKeySequence::SelectStartOfBlock},
+    {QKeySequence::MoveToEndOfBlock, QKeySequence::SelectEndOfBlock},
+    {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument},
+    {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument},
+    {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine},
+    {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine},
+    {QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage},
+    {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage},
+};
+
+// The keys that edit the text.
+constexpr QKeySequence::StandardKey kEdits[] = {
+    QKeySequence::Copy,
+    QKeySequence::Cut,
+    QKeySequence::Paste,
+    QKeySequence::Undo,
+    QKeySequence::Redo,
+    QKeySequence::SelectAll,
+    QKeySequence::Delete,
+    QKeySequence::Backspace,
+    QKeySequence::DeleteEndOfWord,
+    QKeySequence::DeleteStartOfWord,
+    QKeySequence::DeleteEndOfLine,
+    QKeySequence::InsertParagraphSeparator,
+    QKeySequence::InsertLineSeparator,
+};
+
 }  // namespace
 
 TMemo::TMemo(QWidget* parent)
@@ -83,7 +122,6 @@ TMemo::TMemo(QWidget* parent)
   // run; the box adds its own once.
   static const bool described = (TMemoAccessible::Install(), true);
   static_cast<void>(described);
-  verticalScrollBar()->setSingleStep(static_cast<int>(std::ceil(LineHeight())));
 }
 
 TMemo::~TMemo() = default;
@@ -112,8 +150,13 @@ void TMemo::Select(qsizetype anchor, qsizetype cursor) {
 }
 
 QString TMemo::SelectedText() const {
-  const qsizetype from = std::min(anchor_, cursor_);
-  return text_.mid(from, std::max(anchor_, cursor_) - from);
+  return text_.mid(SelectionStart(), SelectionEnd() - SelectionStart());
+}
+
+QString TMemo::SelectionToHandOver() const {
+  EnsureRoomForText(static_cast<std::size_t>(SelectionEnd() - SelectionStart()),
+                    kCopyBytesPerCharacter);
+  return SelectedText();
 }
 
 void TMemo::Replace(qsizetype from, qsizetype to, const QString& inserted, TEditKind kind) {
@@ -132,9 +175,8 @@ void TMemo::Replace(qsizetype from, qsizetype to, const QString& inserted, TEdit
 }
 
 void TMemo::Insert(const QString& inserted, TEditKind kind) {
-  const qsizetype from = std::min(anchor_, cursor_);
-  const qsizetype to = std::max(anchor_, cursor_);
-  Replace(from, to, inserted, from == to ? kind : TEditKind::kOther);
+  Replace(SelectionStart(), SelectionEnd(), inserted,
+          anchor_ == cursor_ ? kind : TEditKind::kOther);
 }
 
 void TMemo::RemoveSelection() {
@@ -148,17 +190,17 @@ void TMemo::Apply(const TMemoEdit& edit, bool undo) {
   const QString back = undo ? edit.removed : edit.inserted;
   QString changed = text_;
   changed.replace(edit.at, gone.size(), back);
-  const TMemoEdit applied = edit;
+  // Moving through the steps keeps `edit` where it is.
   if (undo) {
     history_.Undone();
-    anchor_ = applied.anchorBefore;
-    cursor_ = applied.cursorBefore;
+    anchor_ = edit.anchorBefore;
+    cursor_ = edit.cursorBefore;
   } else {
     history_.Redone();
-    cursor_ = anchor_ = applied.at + back.size();
+    cursor_ = anchor_ = edit.at + back.size();
   }
   text_.swap(changed);
-  TextChanged(applied.at, gone, back);
+  TextChanged(edit.at, gone, back);
 }
 
 void TMemo::undo() {
@@ -181,8 +223,7 @@ void TMemo::copy() const {
   if (anchor_ == cursor_) {
     return;
   }
-  EnsureRoomForText(static_cast<std::size_t>(std::abs(anchor_ - cursor_)), kCopyBytesPerCharacter);
-  QGuiApplication::clipboard()->setText(SelectedText());
+  QGuiApplication::clipboard()->setText(SelectionToHandOver());
 }
 
 void TMemo::cut() {
@@ -193,7 +234,11 @@ void TMemo::cut() {
 }
 
 void TMemo::paste() {
-  const QString pasted = QGuiApplication::clipboard()->text();
+  PasteFrom(QClipboard::Clipboard);
+}
+
+void TMemo::PasteFrom(QClipboard::Mode mode) {
+  const QString pasted = QGuiApplication::clipboard()->text(mode);
   if (!pasted.isEmpty()) {
     Insert(Normalized(pasted), TEditKind::kOther);
   }
@@ -227,8 +272,8 @@ void TMemo::CursorMoved() {
   if (QAccessible::isActive()) {
     QAccessibleTextCursorEvent moved(this, static_cast<int>(cursor_));
     QAccessible::updateAccessibility(&moved);
-    QAccessibleTextSelectionEvent selected(this, static_cast<int>(std::min(anchor_, cursor_)),
-                                           static_cast<int>(std::max(anchor_, cursor_)));
+    QAccessibleTextSelectionEvent selected(this, static_cast<int>(SelectionStart()),
+                                           static_cast<int>(SelectionEnd()));
     QAccessible::updateAccessibility(&selected);
   }
 }
@@ -280,8 +325,6 @@ std::unique_ptr<QTextLayout> TMemo::LayOut(qsizetype line, const QString& preedi
                                            qsizetype preeditAt) const {
   const qsizetype start = lines_.Start(line);
   QString shown = text_.mid(start, LineEnd(line) - start);
-  // A line separator within a line is drawn as Qt's text boxes draw one
-  // that ends a line: not at all.
   if (!preedit.isEmpty()) {
     shown.insert(preeditAt, preedit);
   }
@@ -356,8 +399,8 @@ void TMemo::paintEvent(QPaintEvent* event) {
   const qsizetype first = std::max<qsizetype>(0, static_cast<qsizetype>(std::floor(top / height)));
   const qsizetype last = std::min<qsizetype>(
       lines_.Count() - 1, static_cast<qsizetype>(std::floor((top + area.height()) / height)));
-  const qsizetype selectedFrom = std::min(anchor_, cursor_);
-  const qsizetype selectedTo = std::max(anchor_, cursor_);
+  const qsizetype selectedFrom = SelectionStart();
+  const qsizetype selectedTo = SelectionEnd();
   const qsizetype cursorLine = lines_.LineOf(cursor_);
   QTextCharFormat selected;
   selected.setBackground(palette().highlight());
@@ -554,26 +597,6 @@ qsizetype TMemo::LinesAway(qsizetype lines) {
 
 bool TMemo::MoveByKey(const QKeyEvent& key) {
   using K = QKeySequence;
-  struct TMove {
-    K::StandardKey move;
-    K::StandardKey select;
-  };
-  static constexpr TMove kMoves[] = {
-      {K::MoveToNextChar, K::SelectNextChar},
-      {K::MoveToPreviousChar, K::SelectPreviousChar},
-      {K::MoveToNextWord, K::SelectNextWord},
-      {K::MoveToPreviousWord, K::SelectPreviousWord},
-      {K::MoveToStartOfLine, K::SelectStartOfLine},
-      {K::MoveToEndOfLine, K::SelectEndOfLine},
-      {K::MoveToStartOfBlock, K::SelectStartOfBlock},
-      {K::MoveToEndOfBlock, K::SelectEndOfBlock},
-      {K::MoveToStartOfDocument, K::SelectStartOfDocument},
-      {K::MoveToEndOfDocument, K::SelectEndOfDocument},
-      {K::MoveToNextLine, K::SelectNextLine},
-      {K::MoveToPreviousLine, K::SelectPreviousLine},
-      {K::MoveToNextPage, K::SelectNextPage},
-      {K::MoveToPreviousPage, K::SelectPreviousPage},
-  };
   const auto found = std::find_if(std::begin(kMoves), std::end(kMoves), [&](const TMove& move) {
     return key.matches(move.move) || key.matches(move.select);
   });
@@ -588,10 +611,10 @@ bool TMemo::MoveByKey(const QKeyEvent& key) {
   qsizetype to = cursor_;
   switch (found->move) {
     case K::MoveToNextChar:
-      to = selected && !select ? std::max(anchor_, cursor_) : NextCharacter(cursor_);
+      to = selected && !select ? SelectionEnd() : NextCharacter(cursor_);
       break;
     case K::MoveToPreviousChar:
-      to = selected && !select ? std::min(anchor_, cursor_) : PreviousCharacter(cursor_);
+      to = selected && !select ? SelectionStart() : PreviousCharacter(cursor_);
       break;
     case K::MoveToNextWord:
       to = NextWord(cursor_);
@@ -677,11 +700,7 @@ bool TMemo::EditByKey(QKeyEvent& key) {
     const bool fromSelection = QGuiApplication::clipboard()->supportsSelection() &&
                                key.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
                                key.key() == Qt::Key_Insert;
-    const QString pasted = QGuiApplication::clipboard()->text(
-        fromSelection ? QClipboard::Selection : QClipboard::Clipboard);
-    if (!pasted.isEmpty()) {
-      Insert(Normalized(pasted), TEditKind::kOther);
-    }
+    PasteFrom(fromSelection ? QClipboard::Selection : QClipboard::Clipboard);
   } else if (key.matches(K::Delete)) {
     if (anchor_ != cursor_) {
       RemoveSelection();
@@ -721,51 +740,11 @@ bool TMemo::EditByKey(QKeyEvent& key) {
 }
 
 bool TMemo::TakesKey(const QKeyEvent& key) const {
-  using K = QKeySequence;
-  for (const K::StandardKey standard : {K::Copy,
-                                        K::Cut,
-                                        K::Paste,
-                                        K::Undo,
-                                        K::Redo,
-                                        K::SelectAll,
-                                        K::Delete,
-                                        K::Backspace,
-                                        K::DeleteEndOfWord,
-                                        K::DeleteStartOfWord,
-                                        K::DeleteEndOfLine,
-                                        K::InsertParagraphSeparator,
-                                        K::InsertLineSeparator,
-                                        K::MoveToNextChar,
-                                        K::MoveToPreviousChar,
-                                        K::MoveToNextWord,
-                                        K::MoveToPreviousWord,
-                                        K::MoveToStartOfLine,
-                                        K::MoveToEndOfLine,
-                                        K::MoveToStartOfBlock,
-                                        K::MoveToEndOfBlock,
-                                        K::MoveToStartOfDocument,
-                                        K::MoveToEndOfDocument,
-                                        K::MoveToNextLine,
-                                        K::MoveToPreviousLine,
-                                        K::MoveToNextPage,
-                                        K::MoveToPreviousPage,
-                                        K::SelectNextChar,
-                                        K::SelectPreviousChar,
-                                        K::SelectNextWord,
-                                        K::SelectPreviousWord,
-                                        K::SelectStartOfLine,
-                                        K::SelectEndOfLine,
-                                        K::SelectStartOfBlock,
-                                        K::SelectEndOfBlock,
-                                        K::SelectStartOfDocument,
-                                        K::SelectEndOfDocument,
-                                        K::SelectNextLine,
-                                        K::SelectPreviousLine,
-                                        K::SelectNextPage,
-                                        K::SelectPreviousPage}) {
-    if (key.matches(standard)) {
-      return true;
-    }
+  const auto matches = [&](QKeySequence::StandardKey standard) { return key.matches(standard); };
+  if (std::any_of(std::begin(kEdits), std::end(kEdits), matches) ||
+      std::any_of(std::begin(kMoves), std::end(kMoves),
+                  [&](const TMove& move) { return matches(move.move) || matches(move.select); })) {
+    return true;
   }
   const Qt::KeyboardModifiers modifiers = key.modifiers();
   return !key.text().isEmpty() && key.text().front().isPrint() &&
@@ -796,9 +775,7 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
 void TMemo::ShareSelection() const {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (anchor_ != cursor_ && clipboard->supportsSelection()) {
-    EnsureRoomForText(static_cast<std::size_t>(std::abs(anchor_ - cursor_)),
-                      kCopyBytesPerCharacter);
-    clipboard->setText(SelectedText(), QClipboard::Selection);
+    clipboard->setText(SelectionToHandOver(), QClipboard::Selection);
   }
 }
 
@@ -855,8 +832,8 @@ QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImSurroundingText:
       return text_.mid(from, to - from);
     case Qt::ImCurrentSelection: {
-      const qsizetype first = std::clamp(std::min(anchor_, cursor_), from, to);
-      return text_.mid(first, std::clamp(std::max(anchor_, cursor_), from, to) - first);
+      const qsizetype first = std::clamp(SelectionStart(), from, to);
+      return text_.mid(first, std::clamp(SelectionEnd(), from, to) - first);
     }
     case Qt::ImAbsolutePosition:
       return static_cast<int>(cursor_);
@@ -890,9 +867,7 @@ void TMemo::mousePressEvent(QMouseEvent* event) {
     event->accept();
     return;
   }
-  const qsizetype from = std::min(anchor_, cursor_);
-  const qsizetype to = std::max(anchor_, cursor_);
-  if (from < to && position >= from && position < to &&
+  if (position >= SelectionStart() && position < SelectionEnd() &&
       !event->modifiers().testFlag(Qt::ShiftModifier)) {
     mayDrag_ = true;
     pressedAt_ = event->position().toPoint();
@@ -907,15 +882,13 @@ void TMemo::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   if (mayDrag_ && (at - pressedAt_).manhattanLength() >= QApplication::startDragDistance()) {
     mayDrag_ = false;
-    EnsureRoomForText(static_cast<std::size_t>(std::abs(anchor_ - cursor_)),
-                      kCopyBytesPerCharacter);
+    const qsizetype from = SelectionStart();
+    const qsizetype to = SelectionEnd();
+    const QString moved = SelectionToHandOver();
     auto* dragged = new QMimeData;
-    dragged->setText(SelectedText());
+    dragged->setText(moved);
     auto* drag = new QDrag(this);
     drag->setMimeData(dragged);
-    const qsizetype from = std::min(anchor_, cursor_);
-    const qsizetype to = std::max(anchor_, cursor_);
-    const QString moved = SelectedText();
     if (drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction) == Qt::MoveAction &&
         drag->target() != viewport() && text_.mid(from, to - from) == moved) {
       Select(from, to);
@@ -940,11 +913,10 @@ void TMemo::mouseMoveEvent(QMouseEvent* event) {
 
 void TMemo::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
-    const QString selection = QGuiApplication::clipboard()->text(QClipboard::Selection);
-    if (!selection.isEmpty()) {
+    if (!QGuiApplication::clipboard()->text(QClipboard::Selection).isEmpty()) {
       const qsizetype position = PositionAt(event->position().toPoint());
       Select(position, position);
-      Insert(Normalized(selection), TEditKind::kOther);
+      PasteFrom(QClipboard::Selection);
     }
     event->accept();
     return;
@@ -1053,8 +1025,8 @@ void TMemo::dropEvent(QDropEvent* event) {
 }
 
 void TMemo::MoveSelection(qsizetype at) {
-  const qsizetype from = std::min(anchor_, cursor_);
-  const qsizetype to = std::max(anchor_, cursor_);
+  const qsizetype from = SelectionStart();
+  const qsizetype to = SelectionEnd();
   if (at >= from && at <= to) {
     return;
   }

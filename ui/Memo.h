@@ -2,8 +2,10 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <QClipboard>
 #include <QPoint>
 #include <QString>
+#include <algorithm>
 #include <memory>
 
 #include "ui/MemoHistory.h"
@@ -45,6 +47,8 @@ class TMemo : public QAbstractScrollArea {
   qsizetype Anchor() const { return anchor_; }
   // Selects from `anchor` to `cursor`, each kept within the text.
   void Select(qsizetype anchor, qsizetype cursor);
+  qsizetype SelectionStart() const { return std::min(anchor_, cursor_); }
+  qsizetype SelectionEnd() const { return std::max(anchor_, cursor_); }
   void selectAll() { Select(0, text_.size()); }
   QString SelectedText() const;
 
@@ -118,6 +122,11 @@ class TMemo : public QAbstractScrollArea {
   void Rewrap();
   void UpdateScrollBar();
   void EnsureVisible(qsizetype position);
+  // Puts the text `mode` holds in place of the selection.
+  void PasteFrom(QClipboard::Mode mode);
+  // The selected text, once there is memory to hand it to the clipboard or
+  // a drag.
+  QString SelectionToHandOver() const;
   // Hands the selection to the system's selection clipboard, where there is one.
   void ShareSelection() const;
   void RestartBlinking();

@@ -46,8 +46,8 @@ QString TMemoAccessible::text(QAccessible::Text kind) const {
 void TMemoAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
   *startOffset = *endOffset = 0;
   if (selectionIndex == 0 && selectionCount() == 1) {
-    *startOffset = static_cast<int>(std::min(Memo()->Anchor(), Memo()->CursorPosition()));
-    *endOffset = static_cast<int>(std::max(Memo()->Anchor(), Memo()->CursorPosition()));
+    *startOffset = static_cast<int>(Memo()->SelectionStart());
+    *endOffset = static_cast<int>(Memo()->SelectionEnd());
   }
 }
 
