@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/ComposeName.h"
-#include "core/MaskTest.h"
-#include "core/Transliterate.h"
+#include "ComposeName.h"
+#include "MaskTest.h"
+#include "Transliterate.h"
 
 namespace {
 

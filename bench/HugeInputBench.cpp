@@ -1,16 +1,23 @@
-// The window with an ordinary book, then with huge text. Prints the mean time
-// of a key in the title box and of Generate on an ordinary book; then pastes
-// 16 MiB of UTF-8 (13.3 million characters, Russian and Latin) into the title
-// box and into author 1, presses Generate, and types one key each in the
-// title, in author 1 and in the publisher. Prints the time of each step, of a
-// repaint of the whole window, of focus changes, the processor time of two
-// idle seconds, the total, the peak resident memory, and the resident memory
-// once a change of language has cleared the form, at once and twelve idle
-// seconds later.
+// The window with an ordinary book, with a huge paste, and with every field
+// full. Prints:
+//  1. the mean time of a key in the title box and of Generate on an ordinary
+//     book;
+//  2. the time of a 16 MiB paste into the title box, author 1 and the result
+//     box, each refused, and whether anything changed;
+//  3. with the book's language Russian and every text field holding N
+//     characters of the text that makes the longest name ("Щ" in each field
+//     that takes Cyrillic, "W" in the others): the slowest paste of N - 1
+//     characters into a field, the slowest key that then fills a field, a
+//     repaint of the whole window, the slowest focus change, and Generate,
+//     which fills the result box with the longest name; the processor time
+//     of two idle seconds; the peak resident memory.
+// Every step includes the repaints that follow it. N is the bound of the
+// fields unless given; beyond the bound the fields' bound is lifted, so that
+// the same steps can be timed on the stock widgets for any N.
 // Runs offscreen on the real window; boxes that would wait for a click are
-// recorded instead.
+// counted instead.
 //
-// Usage: huge_input_bench [MiB]   (default 16)
+// Usage: huge_input_bench [N]
 
 #include <sys/resource.h>
 
@@ -18,16 +25,19 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
-#include "ui/Application.h"
-#include "ui/Memo.h"
-#include "ui/Unit.h"
+#include "Application.h"
+#include "FieldBound.h"
+#include "TextBound.h"
+#include "TextFields.h"
+#include "Unit.h"
 
 namespace {
 
@@ -50,35 +60,45 @@ long PeakKilobytes() {
   return usage.ru_maxrss;
 }
 
-long ResidentKilobytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) {
-      return std::atol(line.c_str() + 6);
-    }
-  }
-  return 0;
-}
-
 template <typename Step>
-double Time(const char* name, Step step) {
+double Time(Step step) {
   const auto start = TClock::now();
   step();
   QCoreApplication::processEvents();
-  const double milliseconds = Since(start);
-  std::printf("%-44s %10.1f ms\n", name, milliseconds);
+  return Since(start);
+}
+
+void Print(const std::string& name, double milliseconds) {
+  std::printf("%-52s %10.2f ms\n", name.c_str(), milliseconds);
   std::fflush(stdout);
-  return milliseconds;
+}
+
+// The slowest of one step taken in each field, and where.
+struct TSlowest {
+  double milliseconds = 0;
+  std::string field;
+  void Add(double time, std::string_view name) {
+    if (time > milliseconds) {
+      milliseconds = time;
+      field = name;
+    }
+  }
+  void Print(const std::string& step) const { ::Print(step + " (" + field + ")", milliseconds); }
+};
+
+QString TextOf(QWidget* field) {
+  auto* edit = qobject_cast<QLineEdit*>(field);
+  return edit != nullptr ? edit->text() : qobject_cast<QPlainTextEdit*>(field)->toPlainText();
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const long mebibytes = argc > 1 ? std::max(1L, std::atol(argv[1])) : 16;
+  const long given = argc > 1 ? std::atol(argv[1]) : 0;
+  const auto characters = given > 1 ? static_cast<std::size_t>(given) : kFieldCharacters;
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
-  ConfigureApplication(app);
+  ConfigureApplication();
   int warnings = 0;
   TForm1 form(TMessageBoxes{
       [&warnings](const std::string&) { ++warnings; },
@@ -90,16 +110,14 @@ int main(int argc, char* argv[]) {
     std::fputs("huge_input_bench: the window did not become active\n", stderr);
     return 1;
   }
-  auto* title = form.findChild<TMemo*>("Memo1");
-  auto* result = form.findChild<TMemo*>("Memo2");
+  auto* title = form.findChild<QPlainTextEdit*>("Memo1");
+  auto* result = form.findChild<QPlainTextEdit*>("Memo2");
   auto* author = form.findChild<QLineEdit*>("Edit1");
-  auto* publisher = form.findChild<QLineEdit*>("Edit5");
   auto* generate = form.findChild<QWidget*>("Button1");
   auto* language = form.findChild<QComboBox*>("ComboBox1");
-  const long startKb = ResidentKilobytes();
 
-  // An ordinary book first: the mean of 100 keys typed into the title box,
-  // each with its repaint, and of 100 presses of Generate.
+  // 1. An ordinary book: the mean of 100 keys typed into the title box, and
+  // of 100 presses of Generate.
   title->setFocus();
   QTest::keyClicks(title, "Theory of Widgets");
   author->setFocus();
@@ -107,76 +125,95 @@ int main(int argc, char* argv[]) {
   QCoreApplication::processEvents();
   const auto mean = [](const char* name, auto step) {
     constexpr int kTimes = 100;
-    const auto start = TClock::now();
+    double total = 0;
     for (int i = 0; i < kTimes; ++i) {
-      step();
-      QCoreApplication::processEvents();
+      total += Time(step);
     }
-    std::printf("%-44s %10.3f ms\n", name, Since(start) / kTimes);
+    std::printf("%-52s %10.3f ms\n", name, total / kTimes);
   };
   title->setFocus();
   mean("a key in the title box, ordinary book", [&] { QTest::keyClick(title, Qt::Key_S); });
   mean("Generate, ordinary book", [&] { QTest::mouseClick(generate, Qt::LeftButton); });
-  std::printf("\n");
-  title->clear();
-  author->clear();
-  result->clear();
+
+  // 2. 16 MiB pasted, and refused, in the title box, author 1 and the result
+  // box.
+  if (characters <= kFieldCharacters) {
+    const QString piece = QStringLiteral("Щука и ёж: Shchuka i yozh. ");
+    const QString huge = piece.repeated(static_cast<int>((16L << 20) / piece.toUtf8().size() + 1));
+    QApplication::clipboard()->setText(huge);
+    std::printf("\n16 MiB of UTF-8, %lld characters, on the clipboard\n",
+                static_cast<long long>(huge.size()));
+    const QString titleBefore = title->toPlainText();
+    const QString authorBefore = author->text();
+    const QString resultBefore = result->toPlainText();
+    const int warningsBefore = warnings;
+    for (QWidget* field : {static_cast<QWidget*>(title), static_cast<QWidget*>(author),
+                           static_cast<QWidget*>(result)}) {
+      field->setFocus();
+      QCoreApplication::processEvents();
+      Print("paste refused in " + field->accessibleName().toStdString(),
+            Time([&] { QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier); }));
+    }
+    const bool unchanged = title->toPlainText() == titleBefore && author->text() == authorBefore &&
+                           result->toPlainText() == resultBefore && warnings == warningsBefore + 3;
+    std::printf("%-52s %13s\n", "refused with a warning each, nothing changed",
+                unchanged ? "yes" : "NO");
+    QApplication::clipboard()->clear();
+  } else {
+    for (TTextBound* bound : form.findChildren<TTextBound*>()) {
+      delete bound;
+    }
+    std::printf("\nthe bound of %zu lifted for N = %zu\n", kFieldCharacters, characters);
+  }
+
+  // 3. Every field full.
+  language->setCurrentIndex(1);
   QCoreApplication::processEvents();
+  std::printf("\nevery field at %zu characters\n", characters);
+  TSlowest paste;
+  TSlowest key;
+  for (const TTextFieldRules& rules : kTextFields) {
+    auto* field = form.findChild<QWidget*>(
+        QString::fromLatin1(rules.control.data(), static_cast<qsizetype>(rules.control.size())));
+    const bool cyrillic = rules.letters == TLetterRule::Language;
+    QApplication::clipboard()->setText(
+        QString(static_cast<qsizetype>(characters - 1), cyrillic ? u'Щ' : u'W'));
+    field->setFocus();
+    QCoreApplication::processEvents();
+    paste.Add(Time([&] { QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier); }), rules.control);
+    const QString typed = cyrillic ? QStringLiteral("Щ") : QStringLiteral("W");
+    key.Add(Time([&] {
+              QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, typed, Qt::NoModifier);
+            }),
+            rules.control);
+    if (static_cast<std::size_t>(TextOf(field).size()) != characters) {
+      std::fprintf(stderr, "huge_input_bench: %s holds %lld characters\n", rules.control.data(),
+                   static_cast<long long>(TextOf(field).size()));
+      return 1;
+    }
+  }
+  QApplication::clipboard()->clear();
+  paste.Print("slowest paste of N - 1 characters");
+  key.Print("slowest key that fills a field");
+  Print("repaint of the whole window", Time([&] { form.repaint(); }));
+  TSlowest focus;
+  for (const TTextFieldRules& rules : kTextFields) {
+    auto* field = form.findChild<QWidget*>(
+        QString::fromLatin1(rules.control.data(), static_cast<qsizetype>(rules.control.size())));
+    focus.Add(Time([&] { field->setFocus(); }), rules.control);
+  }
+  focus.Add(Time([&] { result->setFocus(); }), "Memo2");
+  focus.Print("slowest focus change");
+  Print("Generate", Time([&] { QTest::mouseClick(generate, Qt::LeftButton); }));
+  std::printf("%-52s %13lld\n", "characters in the result box",
+              static_cast<long long>(result->toPlainText().size()));
+  Print("focus into the full result box", Time([&] { result->setFocus(); }));
+  Print("repaint of the whole window, result box full", Time([&] { form.repaint(); }));
 
-  const QString piece = QStringLiteral("Щука и ёж: Shchuka i yozh. ");
-  const auto pieceBytes = static_cast<long>(piece.toUtf8().size());
-  QString text = piece.repeated(static_cast<int>((mebibytes << 20) / pieceBytes + 1));
-  QApplication::clipboard()->setText(text);
-  std::printf("%ld MiB of UTF-8, %lld characters, on the clipboard\n\n", mebibytes,
-              static_cast<long long>(text.size()));
-
-  double total = 0;
-  total += Time("paste into the title box", [&] {
-    title->setFocus();
-    QTest::keyClick(title, Qt::Key_V, Qt::ControlModifier);
-  });
-  total += Time("paste into author 1", [&] {
-    author->setFocus();
-    QTest::keyClick(author, Qt::Key_V, Qt::ControlModifier);
-  });
-  total += Time("Generate", [&] { QTest::mouseClick(generate, Qt::LeftButton); });
-  total += Time("a key in the title box", [&] {
-    title->setFocus();
-    QTest::keyClick(title, Qt::Key_A);
-  });
-  total += Time("a key in author 1", [&] {
-    author->setFocus();
-    QTest::keyClick(author, Qt::Key_A);
-  });
-  total += Time("a key in the publisher", [&] {
-    publisher->setFocus();
-    QTest::keyClick(publisher, Qt::Key_A);
-  });
-  std::printf("%-44s %10.1f ms\n\n", "the scenario in all", total);
-
-  Time("repaint of the whole window", [&] { form.repaint(); });
-  Time("focus into author 1", [&] { author->setFocus(); });
-  Time("focus into the title box", [&] { title->setFocus(); });
-  Time("focus into the result box", [&] { result->setFocus(); });
-  author->setFocus();
+  title->setFocus();
   const double before = ProcessorSeconds();
   QTest::qWait(2000);
-  std::printf("%-44s %10.1f ms\n", "processor time, 2 s idle in author 1",
-              (ProcessorSeconds() - before) * 1000);
-
-  std::printf("\n%-44s %10ld KiB\n", "resident memory at start", startKb);
-  std::printf("%-44s %10ld KiB\n", "peak resident memory", PeakKilobytes());
-  // A change of language starts a new book on a clean form.
-  language->setCurrentIndex(1);
-  // Neither the clipboard nor the benchmark keeps the pasted text: what is
-  // left is the window's.
-  QApplication::clipboard()->clear();
-  text.clear();
-  QCoreApplication::processEvents();
-  std::printf("%-44s %10ld KiB\n", "resident memory, new book", ResidentKilobytes());
-  // An allocator may keep freed memory for a while before it gives it back.
-  QTest::qWait(12000);
-  std::printf("%-44s %10ld KiB\n", "resident memory, new book, 12 s later", ResidentKilobytes());
-  std::printf("%-44s %10d\n", "warnings shown", warnings);
+  Print("processor time, 2 s idle in the title box", (ProcessorSeconds() - before) * 1000);
+  std::printf("%-52s %10ld KiB\n", "peak resident memory", PeakKilobytes());
   return 0;
 }

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <cstring>
 
-#include "bench/FirstPaint.h"
+#include "FirstPaint.h"
 
 int main(int argc, char* argv[]) {
   const bool label = argc > 1 && std::strcmp(argv[1], "label") == 0;

@@ -5,13 +5,13 @@
 #include <QApplication>
 #include <memory>
 
-#include "bench/FirstPaint.h"
-#include "ui/Application.h"
-#include "ui/Unit.h"
+#include "Application.h"
+#include "FirstPaint.h"
+#include "Unit.h"
 
 int main(int argc, char* argv[]) {
   TApplication app(argc, argv, DesktopMessageBoxes());
-  ConfigureApplication(app);
+  ConfigureApplication();
   TFirstPaint probe;
   return RunApplication(
       app,

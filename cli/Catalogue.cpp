@@ -1,4 +1,4 @@
-#include "cli/Catalogue.h"
+#include "Catalogue.h"
 
 #include <algorithm>
 #include <array>
@@ -7,11 +7,13 @@
 #include <set>
 #include <utility>
 
-#include "core/Title.h"
-#include "core/Utf8.h"
-#include "ui/FormChoices.h"
-#include "ui/MemoText.h"
-#include "ui/SpinRules.h"
+#include "BookForm.h"
+#include "Choices.h"
+#include "FieldBound.h"
+#include "Languages.h"
+#include "SpinRules.h"
+#include "Title.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -55,28 +57,6 @@ std::string Hex(unsigned value, const char* format) {
   return text.data();
 }
 
-// What the window does with a character typed into a text field.
-struct TTextField {
-  TColumn column;
-  TFilteredField field;
-  std::optional<TColumn> previous;  // the field that must hold text first
-  bool languageRules;               // whether its letters follow the language
-};
-
-constexpr std::array<TTextField, 11> kTextFields = {{
-    {TColumn::Author1, TFilteredField::Edit1, std::nullopt, true},
-    {TColumn::Author2, TFilteredField::Edit2, TColumn::Author1, true},
-    {TColumn::Author3, TFilteredField::Edit3, TColumn::Author2, true},
-    {TColumn::Author4, TFilteredField::Edit4, TColumn::Author3, true},
-    {TColumn::Transcription1, TFilteredField::Edit6, std::nullopt, false},
-    {TColumn::Transcription2, TFilteredField::Edit7, TColumn::Transcription1, false},
-    {TColumn::Transcription3, TFilteredField::Edit8, TColumn::Transcription2, false},
-    {TColumn::Transcription4, TFilteredField::Edit9, TColumn::Transcription3, false},
-    {TColumn::Title, TFilteredField::Memo1, std::nullopt, true},
-    {TColumn::Publisher, TFilteredField::Edit5, std::nullopt, true},
-    {TColumn::Topic, TFilteredField::Edit10, std::nullopt, false},
-}};
-
 class TRowReader {
  public:
   TRowReader(const std::vector<TColumn>& header, const TCsvRecord& record, TKeyDecisions& decisions)
@@ -93,42 +73,39 @@ class TRowReader {
   }
 
   TCatalogueRow Read() {
-    TBookDescription& d = row_.description;
+    TBookForm form;
     row_.file = Cell(TColumn::File);
     const std::optional<int> language = ReadLanguage();
-    d.Language = language.value_or(-1) < 0 ? blEnglish : static_cast<TBookLanguage>(*language);
-    d.Role = ReadRole();
-    for (const TTextField& field : kTextFields) {
-      // An unknown language leaves the rules of its fields unknown.
-      if (language || !field.languageRules) {
-        CheckTyping(field, language.value_or(-1));
+    form.languageIndex = language.value_or(-1);
+    form.roleIndex = ReadRole();
+    for (const TTextFieldRules& field : kTextFields) {
+      const std::string& text = Cell(ColumnOf(field));
+      if (!Fits(field, text)) {
+        continue;
       }
+      // An unknown language leaves the rules of its fields unknown.
+      if (language || field.letters == TLetterRule::AlwaysLatin) {
+        CheckTyping(field, text, language.value_or(-1));
+      }
+      form.Text(field.field) = text;
     }
-    for (std::size_t i = 0; i < 4; ++i) {
-      d.Authors[i] =
-          Cell(static_cast<TColumn>(static_cast<int>(TColumn::Author1) + static_cast<int>(i)));
-      d.Transcriptions[i] = Cell(
-          static_cast<TColumn>(static_cast<int>(TColumn::Transcription1) + static_cast<int>(i)));
-    }
-    d.TitleLines = SplitMemoLines(UnifyLineBreaks(Cell(TColumn::Title)));
-    d.Publisher = Cell(TColumn::Publisher);
-    d.TopicCode = Cell(TColumn::Topic);
-    d.Year = ReadNumber(TColumn::Year, kYearRange);
-    d.Pages = ReadNumber(TColumn::Pages, kPagesRange);
-    d.Edition = ReadNumber(TColumn::Edition, kEditionRange);
-    d.Dpi = ReadDpi();
-    d.AndOthers = ReadFlag(TColumn::AndOthers);
-    d.Landscape = ReadFlag(TColumn::Landscape);
-    d.Ocr = ReadFlag(TColumn::Ocr);
-    d.Color = ReadFlag(TColumn::Color);
-    d.Kromsated = ReadFlag(TColumn::Processed);
-    if (TitleIsMissing(d.TitleLines)) {
+    form.Text(TTextField::Title) = UnifyLineBreaks(form.Text(TTextField::Title));
+    form.year = ReadNumber(TColumn::Year, kYearRange);
+    form.pages = ReadNumber(TColumn::Pages, kPagesRange);
+    form.edition = ReadNumber(TColumn::Edition, kEditionRange);
+    form.dpi = ReadDpi();
+    form.andOthers = ReadFlag(TColumn::AndOthers);
+    form.landscape = ReadFlag(TColumn::Landscape);
+    form.ocr = ReadFlag(TColumn::Ocr);
+    form.color = ReadFlag(TColumn::Color);
+    form.kromsated = ReadFlag(TColumn::Processed);
+    row_.description = DescribeBook(std::move(form));
+    if (TitleIsMissing(row_.description.TitleLines)) {
       row_.warnings.push_back({"title", "", "Write the title!"});
     }
     return std::move(row_);
   }
 
- private:
   const std::string& Cell(TColumn column) const {
     static const std::string kEmpty;
     const std::string* cell = cells_[static_cast<std::size_t>(column)];
@@ -138,6 +115,26 @@ class TRowReader {
   void Error(std::string column, std::string value, std::string message) {
     row_.errors.push_back({std::move(column), std::move(value), std::move(message)});
   }
+  static TColumn ColumnOf(const TTextFieldRules& field) {
+    return ColumnNamed(field.column).value();
+  }
+
+  // Whether a text cell is within the bound of the window's fields; a longer
+  // one is an error, and its characters are not looked at one by one.
+  bool Fits(const TTextFieldRules& field, const std::string& text) {
+    if (text.size() <= kFieldCharacters) {
+      return true;
+    }
+    const std::size_t length = CountChars(text);
+    if (length <= kFieldCharacters) {
+      return true;
+    }
+    Error(std::string(field.column), "",
+          "Too long: " + std::to_string(length) + " characters, and a field holds at most " +
+              std::to_string(kFieldCharacters) + "!");
+    return false;
+  }
+
   void ValueError(TColumn column, const std::string& message) {
     Error(std::string(ColumnName(column)), QuoteForMessage(Cell(column)), message);
   }
@@ -165,25 +162,28 @@ class TRowReader {
     if (value.empty()) {
       return -1;
     }
-    for (std::size_t i = 0; i < kLanguageNames.size(); ++i) {
-      if (value == Lower(kLanguageNames[i]) || value == kLanguageTags[i]) {
-        return static_cast<int>(i);
+    for (const TLanguage& entry : kLanguages) {
+      if (value == Lower(entry.name) || value == entry.tag) {
+        return static_cast<int>(entry.language);
       }
     }
     ValueError(TColumn::Language, "Unknown language (use a name or tag such as Russian or ru)!");
     return std::nullopt;
   }
 
-  TContributorRole ReadRole() {
+  // The index of the role box; -1, an author, for an empty cell.
+  int ReadRole() {
     const std::string value = Lower(Cell(TColumn::Role));
-    if (value.empty() || value == Lower(kRoleNames[0])) {
-      return crAuthor;
+    if (value.empty()) {
+      return -1;
     }
-    if (value == Lower(kRoleNames[1])) {
-      return crEditor;
+    for (std::size_t i = 0; i < kRoleNames.size(); ++i) {
+      if (value == Lower(kRoleNames[i])) {
+        return static_cast<int>(i);
+      }
     }
     ValueError(TColumn::Role, "Unknown role (use Author or Editor)!");
-    return crAuthor;
+    return -1;
   }
 
   bool ReadFlag(TColumn column) {
@@ -227,11 +227,10 @@ class TRowReader {
 
   // Types the cell into its field, character by character, and notes each
   // refusal once.
-  void CheckTyping(const TTextField& field, int languageIndex) {
-    const std::string& text = Cell(field.column);
-    const std::string column(ColumnName(field.column));
-    const bool previousEmpty = field.previous && Cell(*field.previous).empty();
-    const bool title = field.column == TColumn::Title;
+  void CheckTyping(const TTextFieldRules& field, const std::string& text, int languageIndex) {
+    const std::string column(field.column);
+    const bool previousEmpty = field.previous && Cell(ColumnOf(RulesOf(*field.previous))).empty();
+    const bool title = field.field == TTextField::Title;
     std::set<std::pair<char32_t, std::string_view>> reported;
     bool prerequisiteReported = false;
     const auto report = [&](char32_t c, std::string_view message) {
@@ -288,25 +287,32 @@ class TRowReader {
 std::vector<TColumn> ReadHeader(const std::vector<std::string>& cells) {
   std::vector<TColumn> header;
   for (const std::string& cell : cells) {
-    const std::string name = Lower(cell);
-    const auto known = std::find_if(kColumnNames.begin(), kColumnNames.end(),
-                                    [&name](const auto& column) { return column.second == name; });
-    if (known == kColumnNames.end()) {
+    const std::optional<TColumn> known = ColumnNamed(Lower(cell));
+    if (!known) {
       throw ECatalogueHeader("unknown column " + QuoteForMessage(cell));
     }
-    if (std::find(header.begin(), header.end(), known->first) != header.end()) {
+    if (std::find(header.begin(), header.end(), *known) != header.end()) {
       throw ECatalogueHeader("column " + QuoteForMessage(cell) + " appears twice");
     }
-    header.push_back(known->first);
+    header.push_back(*known);
   }
   return header;
+}
+
+std::optional<TColumn> ColumnNamed(std::string_view name) {
+  const auto known = std::find_if(kColumnNames.begin(), kColumnNames.end(),
+                                  [name](const auto& column) { return column.second == name; });
+  if (known == kColumnNames.end()) {
+    return std::nullopt;
+  }
+  return known->first;
 }
 
 std::string_view ColumnName(TColumn column) {
   return kColumnNames[static_cast<std::size_t>(column)].second;
 }
 
-const TKeyDecision& TKeyDecisions::Decide(TFilteredField field, char32_t key, int languageIndex,
+const TKeyDecision& TKeyDecisions::Decide(TTextField field, char32_t key, int languageIndex,
                                           bool previousEmpty) {
   // Field, language (-1 to 7), previous empty and the 21 bits of the key.
   const std::uint64_t question = (std::uint64_t{static_cast<unsigned>(field)} << 40U) |
@@ -316,9 +322,7 @@ const TKeyDecision& TKeyDecisions::Decide(TFilteredField field, char32_t key, in
   if (known != decisions_.end()) {
     return known->second;
   }
-  // The filter looks only at whether the previous text is empty.
-  return decisions_
-      .emplace(question, FilterKey(field, key, languageIndex, previousEmpty ? "" : "x"))
+  return decisions_.emplace(question, FilterKey(field, key, languageIndex, previousEmpty))
       .first->second;
 }
 

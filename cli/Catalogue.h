@@ -2,15 +2,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "cli/CsvReader.h"
-#include "core/BookDescription.h"
-#include "ui/KeystrokeFilter.h"
+#include "BookDescription.h"
+#include "CsvReader.h"
+#include "KeystrokeFilter.h"
 
 // The columns a catalogue may have, each at most once, in any order.
 enum class TColumn {
@@ -51,6 +52,9 @@ std::vector<TColumn> ReadHeader(const std::vector<std::string>& cells);
 // The header name of a column, as the error messages use it.
 std::string_view ColumnName(TColumn column);
 
+// The column of a header name in lower case.
+std::optional<TColumn> ColumnNamed(std::string_view name);
+
 // Something wrong with one cell: the column, the character or value at
 // fault (already quoted for display, or empty), and what is wrong.
 struct TCellProblem {
@@ -74,8 +78,7 @@ struct TCatalogueRow {
 // empty, so that a large catalogue asks each question once.
 class TKeyDecisions {
  public:
-  const TKeyDecision& Decide(TFilteredField field, char32_t key, int languageIndex,
-                             bool previousEmpty);
+  const TKeyDecision& Decide(TTextField field, char32_t key, int languageIndex, bool previousEmpty);
 
  private:
   std::unordered_map<std::uint64_t, TKeyDecision> decisions_;

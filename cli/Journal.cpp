@@ -1,4 +1,4 @@
-#include "cli/Journal.h"
+#include "Journal.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

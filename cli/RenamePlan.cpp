@@ -1,4 +1,4 @@
-#include "cli/RenamePlan.h"
+#include "RenamePlan.h"
 
 #include <sys/stat.h>
 
@@ -8,7 +8,7 @@
 #include <map>
 #include <optional>
 
-#include "core/FileRename.h"
+#include "FileRename.h"
 
 namespace {
 

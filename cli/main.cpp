@@ -14,13 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "cli/Catalogue.h"
-#include "cli/CsvReader.h"
-#include "cli/Journal.h"
-#include "cli/RenamePlan.h"
-#include "core/ComposeName.h"
-#include "core/FileNameCheck.h"
-#include "core/FileRename.h"
+#include "Catalogue.h"
+#include "ComposeName.h"
+#include "CsvReader.h"
+#include "FileNameCheck.h"
+#include "FileNameProblemText.h"
+#include "FileRename.h"
+#include "Journal.h"
+#include "RenamePlan.h"
 
 namespace {
 
@@ -136,8 +137,8 @@ void NameRows(const std::string& input, const std::string& text,
     std::string extension(FileExtension(fileName));
     bool passed = row.errors.empty();
     if (passed) {
-      for (const std::string& problem : CheckFileName(name, extension)) {
-        PrintProblem(source, row.row, {"name", "", problem}, false);
+      for (const TFileNameProblem& problem : CheckFileName(name, extension)) {
+        PrintProblem(source, row.row, {"name", "", DescribeFileNameProblem(problem)}, false);
         passed = false;
       }
     }
@@ -166,91 +167,128 @@ int PrintNames(const std::string& input, const std::string& text) {
   return allPassed ? kAllPassed : kSomeFailed;
 }
 
-int Rename(const TOptions& options, const std::string& text) {
-  std::vector<TNamedRow> rows;
-  NameRows(options.input, text, [&rows](TNamedRow&& row) { rows.push_back(std::move(row)); });
-  const bool allPassed =
-      std::all_of(rows.begin(), rows.end(), [](const TNamedRow& row) { return row.passed; });
+// How the steps of a rename plan ended.
+struct TRenameTally {
+  std::size_t planned = 0;
+  std::size_t unchanged = 0;
+  std::size_t refused = 0;
+  std::size_t renamed = 0;
+  std::size_t failed = 0;
+};
+
+// The plan for every row that names a file.
+std::vector<TPlannedRename> PlanCatalogue(const std::string& input,
+                                          const std::vector<TNamedRow>& rows) {
   std::vector<TRenameRequest> requests;
   for (const TNamedRow& row : rows) {
     if (row.file.empty()) {
       continue;
     }
-    requests.push_back({row.row, row.file, ResolveFile(options.input, row.file),
+    requests.push_back({row.row, row.file, ResolveFile(input, row.file),
                         row.passed ? row.name + row.extension : std::string(), !row.passed});
   }
-  const std::vector<TPlannedRename> plan = PlanRenames(requests);
-  const std::string source = SourceName(options.input);
-  std::size_t planned = 0;
-  std::size_t unchanged = 0;
-  std::size_t refused = 0;
+  return PlanRenames(requests);
+}
+
+// Counts the plan's steps and reports each refusal on standard error.
+TRenameTally TallyPlan(const std::string& source, const std::vector<TPlannedRename>& plan) {
+  TRenameTally tally;
   for (const TPlannedRename& step : plan) {
     if (!step.refusal.empty()) {
-      ++refused;
+      ++tally.refused;
       std::cerr << source << ":" << step.row << ": file: " << QuoteForMessage(step.file)
                 << ": not renamed: " << step.refusal << '\n';
     } else if (step.unchanged) {
-      ++unchanged;
+      ++tally.unchanged;
     } else {
-      ++planned;
+      ++tally.planned;
     }
   }
-  const auto print = [](const TPlannedRename& step, std::string_view status,
-                        const std::string& reason) {
-    std::cout << step.row << '\t' << status << '\t' << step.file << '\t' << step.newName << '\t'
-              << reason << '\n';
-  };
+  return tally;
+}
 
-  if (!options.apply) {
-    for (const TPlannedRename& step : plan) {
-      print(step,
-            !step.refusal.empty() ? "refused"
-            : step.unchanged      ? "unchanged"
-                                  : "rename",
-            step.refusal);
-    }
-    std::cerr << "quillory-name: " << planned << " to rename, " << unchanged << " unchanged, "
-              << refused << " refused; nothing was renamed (add --apply)\n";
-    return allPassed && refused == 0 ? kAllPassed : kSomeFailed;
-  }
+void PrintStep(const TPlannedRename& step, std::string_view status, const std::string& reason) {
+  std::cout << step.row << '\t' << status << '\t' << step.file << '\t' << step.newName << '\t'
+            << reason << '\n';
+}
 
-  std::optional<TJournal> journal;
-  if (planned > 0) {
-    try {
-      journal.emplace(options.journal.empty() ? DefaultJournalPath(options.input)
-                                              : options.journal);
-    } catch (const EJournal& error) {
-      throw EInput{std::string("cannot keep a journal: ") + error.what()};
-    }
+// Prints the plan without touching a file.
+void PrintPlan(const std::vector<TPlannedRename>& plan, const TRenameTally& tally) {
+  for (const TPlannedRename& step : plan) {
+    PrintStep(step,
+              !step.refusal.empty() ? "refused"
+              : step.unchanged      ? "unchanged"
+                                    : "rename",
+              step.refusal);
   }
-  std::size_t renamed = 0;
-  std::size_t failed = 0;
+  std::cerr << "quillory-name: " << tally.planned << " to rename, " << tally.unchanged
+            << " unchanged, " << tally.refused << " refused; nothing was renamed (add --apply)\n";
+}
+
+// Opens the journal of a run that renames anything.
+void OpenJournal(const TOptions& options, const TRenameTally& tally,
+                 std::optional<TJournal>& journal) {
+  if (tally.planned == 0) {
+    return;
+  }
+  try {
+    journal.emplace(options.journal.empty() ? DefaultJournalPath(options.input) : options.journal);
+  } catch (const EJournal& error) {
+    throw EInput{std::string("cannot keep a journal: ") + error.what()};
+  }
+}
+
+// Renames what the plan lets through, each rename noted in the journal
+// before the next begins.
+void CarryOut(const std::string& source, const std::vector<TPlannedRename>& plan, TJournal* journal,
+              TRenameTally& tally) {
   for (const TPlannedRename& step : plan) {
     if (!step.refusal.empty() || step.unchanged) {
-      print(step, step.unchanged ? "unchanged" : "refused", step.refusal);
+      PrintStep(step, step.unchanged ? "unchanged" : "refused", step.refusal);
       continue;
     }
     journal->Begin(step.path, step.target);
     const std::string reason = RenameNoReplace(step.path, step.target);
     if (reason.empty()) {
       journal->Done(step.path, step.target);
-      ++renamed;
-      print(step, "renamed", "");
+      ++tally.renamed;
+      PrintStep(step, "renamed", "");
     } else {
       journal->Failed(step.path, step.target, reason);
-      ++failed;
+      ++tally.failed;
       std::cerr << source << ":" << step.row << ": file: " << QuoteForMessage(step.file)
                 << ": not renamed: " << reason << '\n';
-      print(step, "failed", reason);
+      PrintStep(step, "failed", reason);
     }
   }
-  std::cerr << "quillory-name: " << renamed << " renamed, " << unchanged << " unchanged, "
-            << refused << " refused, " << failed << " failed";
-  if (journal) {
+}
+
+void PrintSummary(const TRenameTally& tally, const TJournal* journal) {
+  std::cerr << "quillory-name: " << tally.renamed << " renamed, " << tally.unchanged
+            << " unchanged, " << tally.refused << " refused, " << tally.failed << " failed";
+  if (journal != nullptr) {
     std::cerr << "; journal: " << journal->Path();
   }
   std::cerr << '\n';
-  return allPassed && refused == 0 && failed == 0 ? kAllPassed : kSomeFailed;
+}
+
+int Rename(const TOptions& options, const std::string& text) {
+  std::vector<TNamedRow> rows;
+  NameRows(options.input, text, [&rows](TNamedRow&& row) { rows.push_back(std::move(row)); });
+  const bool allPassed =
+      std::all_of(rows.begin(), rows.end(), [](const TNamedRow& row) { return row.passed; });
+  const std::vector<TPlannedRename> plan = PlanCatalogue(options.input, rows);
+  TRenameTally tally = TallyPlan(SourceName(options.input), plan);
+  if (!options.apply) {
+    PrintPlan(plan, tally);
+    return allPassed && tally.refused == 0 ? kAllPassed : kSomeFailed;
+  }
+  std::optional<TJournal> journal;
+  OpenJournal(options, tally, journal);
+  TJournal* const kept = journal ? &*journal : nullptr;
+  CarryOut(SourceName(options.input), plan, kept, tally);
+  PrintSummary(tally, kept);
+  return allPassed && tally.refused == 0 && tally.failed == 0 ? kAllPassed : kSomeFailed;
 }
 
 int Undo(const std::string& journalPath) {

@@ -1,11 +1,12 @@
-#include "core/ComposeName.h"
+#include "ComposeName.h"
 
 #include <cstddef>
 
-#include "core/TextRoutines.h"
-#include "core/Title.h"
-#include "core/Transliterate.h"
-#include "core/UnicodeForm.h"
+#include "Languages.h"
+#include "TextRoutines.h"
+#include "Title.h"
+#include "Transliterate.h"
+#include "UnicodeForm.h"
 
 namespace {
 
@@ -50,26 +51,10 @@ std::string TightenFullStops(std::string_view block) {
   return out;
 }
 
-std::string_view LanguageTag(TBookLanguage language) {
-  switch (language) {
-    case blRussian:
-      return "(ru)";
-    case blGerman:
-      return "(de)";
-    case blFrench:
-      return "(fr)";
-    case blLatin:
-      return "(la)";
-    case blSpanish:
-      return "(es)";
-    case blPolish:
-      return "(pl)";
-    case blUkrainian:
-      return "(ua)";
-    case blEnglish:
-      break;
-  }
-  return "";
+// "(ru)" for a Russian book; nothing for an English one.
+std::string LanguageTag(TBookLanguage language) {
+  const TLanguage& entry = LanguageAt(static_cast<int>(language));
+  return entry.tagged ? "(" + std::string(entry.tag) + ")" : std::string();
 }
 
 // The position of the last field that is not empty as typed; 0 when all are.
@@ -151,7 +136,7 @@ std::string TranscriptionBlock(const TBookDescription& d) {
 }
 
 std::string TagRun(const TBookDescription& d) {
-  std::string tags(LanguageTag(d.Language));
+  std::string tags = LanguageTag(d.Language);
   if (d.Landscape) {
     tags += "(L)";
   }

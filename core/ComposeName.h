@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/BookDescription.h"
+#include "BookDescription.h"
 
 // The standardised file name of the book: the body (author list with its
 // marks, transcription block, title, publication block), transliterated,

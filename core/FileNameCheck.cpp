@@ -1,14 +1,13 @@
-#include "core/FileNameCheck.h"
+#include "FileNameCheck.h"
 
 #include <algorithm>
 
-#include "core/Utf8.h"
+#include "Utf8.h"
 
 namespace {
 
-// How many different characters a sentence names before it says how many
-// more there are.
-constexpr std::size_t kListedCharacters = 8;
+// How much of the name before the first character at fault a problem keeps.
+constexpr std::size_t kCharactersBefore = 20;
 
 bool IsWindowsReserved(char32_t c) {
   switch (c) {
@@ -30,42 +29,64 @@ bool BreaksLines(char32_t c) {
   return c == 0x2028U || c == 0x2029U || IsNoncharacter(c);
 }
 
-// The characters in the order of their first appearance, without repeats.
-class TCharacterList {
- public:
-  void Add(char32_t c) {
-    if (std::find(characters_.begin(), characters_.end(), c) == characters_.end()) {
-      if (characters_.size() < kListedCharacters) {
-        characters_.push_back(c);
-      } else {
-        ++more_;
-      }
+// The text of at most `kCharactersBefore` characters that ends at byte `end`,
+// from the start of a word: "Theory of Everything", not "eory of Everything".
+std::string TextBefore(std::string_view text, std::size_t end) {
+  std::size_t start = end;
+  for (std::size_t count = 0; start > 0 && count < kCharactersBefore; ++count) {
+    --start;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0U) == 0x80U) {
+      --start;
     }
   }
-  bool Empty() const { return characters_.empty(); }
+  if (start > 0 && text[start - 1] != ' ') {
+    const std::size_t blank = text.find(' ', start);
+    if (blank < end) {
+      start = blank + 1;
+    }
+  }
+  return std::string(text.substr(start, end - start));
+}
 
-  // "\"?\"", "\"?\" and \"*\"", "\"?\", \"*\" and U+0009", ... "and 3 more".
-  std::string Text() const {
-    std::string text;
-    for (std::size_t i = 0; i < characters_.size(); ++i) {
-      if (i > 0) {
-        text += i + 1 == characters_.size() && more_ == 0 ? " and " : ", ";
-      }
-      text += DescribeCharacter(characters_[i]);
+TFileNameProblem Problem(TFileNameProblemKind kind, std::size_t length = 0, std::size_t limit = 0) {
+  TFileNameProblem problem;
+  problem.kind = kind;
+  problem.length = length;
+  problem.limit = limit;
+  return problem;
+}
+
+// Gathers the characters of one kind of problem as the name is read.
+class TCharacterProblem {
+ public:
+  explicit TCharacterProblem(TFileNameProblemKind kind) : problem_(Problem(kind)) {}
+
+  void Add(char32_t c, std::string_view text, std::size_t pos) {
+    std::vector<char32_t>& characters = problem_.characters;
+    if (std::find(characters.begin(), characters.end(), c) != characters.end()) {
+      return;
     }
-    if (more_ > 0) {
-      text += " and " + std::to_string(more_) + " more";
+    if (characters.empty()) {
+      problem_.before = TextBefore(text, pos);
     }
-    return text;
+    if (characters.size() < kListedCharacters) {
+      characters.push_back(c);
+    } else {
+      ++problem_.moreCharacters;
+    }
+  }
+
+  void AddTo(std::vector<TFileNameProblem>& problems) {
+    if (!problem_.characters.empty()) {
+      problems.push_back(std::move(problem_));
+    }
   }
 
  private:
-  std::vector<char32_t> characters_;
-  std::size_t more_ = 0;
+  TFileNameProblem problem_;
 };
 
-bool IsDeviceName(std::string_view fileName) {
-  const std::string_view stem = fileName.substr(0, fileName.find('.'));
+bool IsDeviceName(std::string_view stem) {
   if (stem.size() > 4) {
     return false;
   }
@@ -80,74 +101,61 @@ bool IsDeviceName(std::string_view fileName) {
          upper[3] >= '1' && upper[3] <= '9';
 }
 
-// "The file name is 394 bytes long in UTF-8, 139 more than the 255 that ...".
-std::string Length(std::size_t count, std::size_t limit, const char* measure, const char* systems) {
-  return "The file name is " + std::to_string(count) + " " + measure + ", " +
-         std::to_string(count - limit) + " more than the " + std::to_string(limit) + " that " +
-         systems + " allow.";
-}
-
 }  // namespace
 
-std::vector<std::string> CheckFileName(std::string_view name, std::string_view extension) {
-  std::vector<std::string> problems;
+std::vector<TFileNameProblem> CheckFileName(std::string_view name, std::string_view extension) {
+  using Kind = TFileNameProblemKind;
+  std::vector<TFileNameProblem> problems;
   if (name.empty()) {
-    problems.emplace_back("The name is empty.");
+    problems.push_back(Problem(Kind::Empty));
   }
   std::string fileName(name);
   fileName += extension;
 
-  TCharacterList forbidden;
-  TCharacterList windows;
-  TCharacterList lineBreaking;
+  TCharacterProblem forbidden(Kind::ForbiddenEverywhere);
+  TCharacterProblem windows(Kind::ReservedOnWindows);
+  TCharacterProblem lineBreaking(Kind::BreaksLines);
   bool malformed = false;
   std::size_t units = 0;
   for (std::size_t pos = 0; pos < fileName.size();) {
     const TUtf8Char c = static_cast<unsigned char>(fileName[pos]) < 0x80U
                             ? TUtf8Char{static_cast<unsigned char>(fileName[pos]), 1, true}
                             : DecodeUtf8Char(fileName, pos);
-    pos += c.size;
     units += c.valid && c.code > 0xFFFFU ? 2 : 1;
     if (!c.valid) {
       malformed = true;
     } else if (c.code == '/' || c.code == 0) {
-      forbidden.Add(c.code);
+      forbidden.Add(c.code, fileName, pos);
     } else if (IsWindowsReserved(c.code)) {
-      windows.Add(c.code);
+      windows.Add(c.code, fileName, pos);
     } else if (BreaksLines(c.code)) {
-      lineBreaking.Add(c.code);
+      lineBreaking.Add(c.code, fileName, pos);
     }
+    pos += c.size;
   }
 
   if (fileName.size() > kMaxFileNameBytes) {
-    problems.push_back(Length(fileName.size(), kMaxFileNameBytes, "bytes long in UTF-8",
-                              "ext4, btrfs, XFS, ZFS and APFS"));
+    problems.push_back(Problem(Kind::TooManyBytes, fileName.size(), kMaxFileNameBytes));
   }
   if (units > kMaxFileNameUnits) {
-    problems.push_back(Length(units, kMaxFileNameUnits, "UTF-16 units long", "NTFS and exFAT"));
+    problems.push_back(Problem(Kind::TooManyUnits, units, kMaxFileNameUnits));
   }
-  if (!forbidden.Empty()) {
-    problems.push_back("It holds " + forbidden.Text() + ", which no file system allows in a name.");
-  }
-  if (!windows.Empty()) {
-    problems.push_back("It holds " + windows.Text() +
-                       ", which Windows and the drives and shares it reads refuse.");
-  }
-  if (!lineBreaking.Empty()) {
-    problems.push_back("It holds " + lineBreaking.Text() +
-                       ", which break the name into lines or change when it is copied.");
-  }
+  forbidden.AddTo(problems);
+  windows.AddTo(problems);
+  lineBreaking.AddTo(problems);
   if (malformed) {
-    problems.emplace_back("It holds bytes that are not UTF-8, which many file systems refuse.");
+    problems.push_back(Problem(Kind::NotUtf8));
   }
-  if (!fileName.empty() && (fileName.back() == '.' || fileName.back() == ' ')) {
-    problems.push_back(std::string("The file name ends with ") +
-                       (fileName.back() == '.' ? "a full stop" : "a blank") +
-                       ", which Windows drops.");
+  if (fileName.ends_with('.')) {
+    problems.push_back(Problem(Kind::EndsWithFullStop));
+  } else if (fileName.ends_with(' ')) {
+    problems.push_back(Problem(Kind::EndsWithBlank));
   }
-  if (IsDeviceName(fileName)) {
-    problems.push_back("\"" + fileName.substr(0, fileName.find('.')) +
-                       "\" is a Windows device name, which no file may have.");
+  const std::string_view stem = std::string_view(fileName).substr(0, fileName.find('.'));
+  if (IsDeviceName(stem)) {
+    TFileNameProblem device = Problem(Kind::DeviceName);
+    device.text = stem;
+    problems.push_back(std::move(device));
   }
   return problems;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,10 +10,44 @@
 constexpr std::size_t kMaxFileNameBytes = 255;
 constexpr std::size_t kMaxFileNameUnits = 255;
 
+// How many different characters a problem lists before it only counts the
+// rest.
+constexpr std::size_t kListedCharacters = 8;
+
+enum class TFileNameProblemKind {
+  Empty,                // the name is empty
+  TooManyBytes,         // `length` UTF-8 bytes with the extension, over `limit`
+  TooManyUnits,         // `length` UTF-16 units with the extension, over `limit`
+  ForbiddenEverywhere,  // "/" or NUL, in `characters`
+  ReservedOnWindows,    // \ : * ? " < > | or a control code, in `characters`
+  BreaksLines,          // a line or paragraph separator or a noncharacter
+  NotUtf8,              // bytes that are not UTF-8
+  EndsWithFullStop,     // the file name ends with "."
+  EndsWithBlank,        // the file name ends with " "
+  DeviceName,           // `text` is a Windows device name
+};
+
+// One thing that stops a name from being a file name, with what was found.
+struct TFileNameProblem {
+  TFileNameProblemKind kind = TFileNameProblemKind::Empty;
+  std::size_t length = 0;
+  std::size_t limit = 0;
+  // The characters at fault, in the order of their first appearance and
+  // without repeats, at most `kListedCharacters`; `moreCharacters` counts the
+  // other different ones.
+  std::vector<char32_t> characters;
+  std::size_t moreCharacters = 0;
+  // Where the first of `characters` is: the text of the name before it.
+  std::string before;
+  std::string text;
+
+  bool operator==(const TFileNameProblem&) const = default;
+};
+
 // What stops `name` followed by `extension` (".djvu", ".pdf" or empty) from
-// being a file name that every common file system accepts, each problem as
-// one sentence; empty when there is none. Runs in time linear in the length.
-std::vector<std::string> CheckFileName(std::string_view name, std::string_view extension);
+// being a file name that every common file system accepts, in a fixed order;
+// empty when there is none. Runs in time linear in the length.
+std::vector<TFileNameProblem> CheckFileName(std::string_view name, std::string_view extension);
 
 // The extension of a file name, its leading full stop included: the text
 // from the last full stop on, unless that full stop begins the name. Empty

@@ -1,4 +1,4 @@
-#include "core/FileRename.h"
+#include "FileRename.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,9 +1,9 @@
-#include "core/MaskTest.h"
+#include "MaskTest.h"
 
 #include <utility>
 #include <vector>
 
-#include "core/Utf8.h"
+#include "Utf8.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "core/TextRoutines.h"
+#include "TextRoutines.h"
 
-#include "core/Utf8.h"
+#include "Utf8.h"
 
 namespace {
 

@@ -1,7 +1,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+// The lines of a title box's text, which has "\n" between its lines. A
+// final line break ends the last line rather than starting an empty one, so
+// "" has no line and "\n" one empty line.
+std::vector<std::string> SplitTitleLines(std::string_view text);
 
 // The title as it goes into the name: the lines up to the first empty one,
 // joined with nothing between them, less one final full stop.

@@ -1,8 +1,8 @@
-#include "core/Transliterate.h"
+#include "Transliterate.h"
 
 #include <array>
 
-#include "core/Utf8.h"
+#include "Utf8.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/UnicodeForm.h"
+#include "UnicodeForm.h"
 
 #include <unicode/bytestream.h>
 #include <unicode/normalizer2.h>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/Utf8.h"
+#include "Utf8.h"
 
 namespace {
 

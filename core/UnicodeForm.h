@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/BookDescription.h"
+#include "BookDescription.h"
 
 // Unicode Normalization Form C, so that text typed with precomposed letters
 // and text pasted with combining marks (Й as И and U+0306) read alike. Bytes

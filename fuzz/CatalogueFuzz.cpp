@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/Catalogue.h"
-#include "cli/CsvReader.h"
-#include "core/ComposeName.h"
-#include "core/Utf8.h"
-#include "fuzz/FuzzInput.h"
+#include "Catalogue.h"
+#include "ComposeName.h"
+#include "CsvReader.h"
+#include "FuzzInput.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -86,8 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require(Typeable(d.Publisher, false) && Typeable(d.TopicCode, false),
             "a passed publisher and topic hold what can be typed");
-    Require(d.Year >= 0 && d.Year <= 2050 && d.Pages >= 0 && d.Pages <= 9999 &&
-                d.Edition >= 1 && d.Edition <= 99,
+    Require(d.Year >= 0 && d.Year <= 2050 && d.Pages >= 0 && d.Pages <= 9999 && d.Edition >= 1 &&
+                d.Edition <= 99,
             "a passed row's numbers are in the spin boxes' ranges");
   }
   return 0;

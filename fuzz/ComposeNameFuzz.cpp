@@ -6,14 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "core/ComposeName.h"
-#include "core/TextRoutines.h"
-#include "core/Title.h"
-#include "core/Transliterate.h"
-#include "core/UnicodeForm.h"
-#include "core/Utf8.h"
-#include "fuzz/FuzzInput.h"
-#include "tests/support/LiteralCompose.h"
+#include "ComposeName.h"
+#include "FuzzInput.h"
+#include "LiteralCompose.h"
+#include "TextRoutines.h"
+#include "Title.h"
+#include "Transliterate.h"
+#include "UnicodeForm.h"
+#include "Utf8.h"
 
 namespace {
 

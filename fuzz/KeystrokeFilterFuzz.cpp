@@ -6,24 +6,25 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/FuzzInput.h"
-#include "tests/support/FilterOracle.h"
-#include "ui/KeystrokeFilter.h"
+#include "BookDescription.h"
+#include "FilterOracle.h"
+#include "FuzzInput.h"
+#include "KeystrokeFilter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   TFuzzInput input(data, size);
-  const auto field = static_cast<TFilteredField>(input.TakeByte() % 11);
+  const auto field = static_cast<TTextField>(input.TakeByte() % 11);
   const int language = static_cast<signed char>(input.TakeByte());
   char32_t key = 0;
   for (int i = 0; i < 4; ++i) {
     key = (key << 8) | input.TakeByte();
   }
-  const std::string previous(input.Rest());
+  const bool previousEmpty = input.TakeByte() % 2 == 0;
 
-  const TKeyDecision decision = FilterKey(field, key, language, previous);
-  const bool russianRules = language == kRussianLanguageIndex;
+  const TKeyDecision decision = FilterKey(field, key, language, previousEmpty);
+  const bool russianRules = language == blRussian;
   const std::string prerequisite = PrerequisiteMessage(field);
-  const bool locked = !prerequisite.empty() && previous.empty();
+  const bool locked = !prerequisite.empty() && previousEmpty;
 
   std::vector<std::string> expected;
   if (key != 0 && !PassesCharacterTests(field, russianRules, key)) {
@@ -34,8 +35,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Require(decision.warnings == expected, "the warnings of the failed tests, in order");
   Require(decision.key == (expected.empty() ? key : 0), "a refused key is swallowed, others kept");
-  const TKeyDecision again = FilterKey(field, key, language, previous.empty() ? "" : "x");
-  Require(again.key == decision.key && again.warnings == decision.warnings,
-          "only whether the previous field is empty counts");
   return 0;
 }

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/MaskTest.h"
-#include "core/Utf8.h"
-#include "fuzz/FuzzInput.h"
+#include "FuzzInput.h"
+#include "MaskTest.h"
+#include "Utf8.h"
 
 namespace {
 

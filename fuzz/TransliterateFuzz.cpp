@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/Transliterate.h"
-#include "core/Utf8.h"
-#include "fuzz/FuzzInput.h"
+#include "FuzzInput.h"
+#include "Transliterate.h"
+#include "Utf8.h"
 
 namespace {
 

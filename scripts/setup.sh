@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libbenchmark-dev libicu-dev libcli11-dev libcsv-dev libjemalloc-dev
+  libgtest-dev libbenchmark-dev libicu-dev libcli11-dev libcsv-dev
   fonts-liberation
   clang libclang-rt-dev
   dpkg-dev file appstream desktop-file-utils lintian

@@ -1,16 +1,15 @@
-#include "ui/Application.h"
+#include "Application.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
-#include <QStyleFactory>
 #include <QWidget>
 #include <exception>
 
-#include "ui/WindowPlacement.h"
+#include "WindowPlacement.h"
 
-void ConfigureApplication(QApplication& app) {
+void ConfigureApplication() {
   QApplication::setApplicationName(QStringLiteral("quillory"));
   QApplication::setApplicationVersion(QStringLiteral(QUILLORY_VERSION));
   QApplication::setDesktopFileName(QStringLiteral(QUILLORY_APP_ID));
@@ -19,7 +18,6 @@ void ConfigureApplication(QApplication& app) {
   QImageReader icon(QStringLiteral(":/icons/quillory.png"), "png");
   icon.setAutoDetectImageFormat(false);
   QApplication::setWindowIcon(QPixmap::fromImage(icon.read()));
-  app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
 int RunApplication(QApplication& app, const std::function<std::unique_ptr<QWidget>()>& makeWindow,

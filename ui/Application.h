@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/MessageBoxes.h"
+#include "MessageBoxes.h"
 
 class QWidget;
 
@@ -27,8 +27,8 @@ class TApplication : public QApplication {
 // the failure is dropped so that the window goes on.
 bool DeliverReportingErrors(const TMessageBoxes& boxes, const std::function<bool()>& deliver);
 
-// Names the program, its icon and its look for the desktop.
-void ConfigureApplication(QApplication& app);
+// Names the program and its icon for the desktop; the look is the user's.
+void ConfigureApplication();
 
 // Builds the main window, shows it centred on the screen and runs the event
 // loop until the window closes. An exception raised while doing so is shown

@@ -1,12 +1,12 @@
-#include "ui/CSpinEdit.h"
+#include "CSpinEdit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 
-#include "ui/KeyCharacters.h"
-#include "ui/SpinRules.h"
+#include "KeyCharacters.h"
+#include "SpinRules.h"
 
 TCSpinEdit::TCSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
   lineEdit()->setText(QStringLiteral("0"));

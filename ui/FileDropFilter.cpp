@@ -1,4 +1,4 @@
-#include "ui/FileDropFilter.h"
+#include "FileDropFilter.h"
 
 #include <QDropEvent>
 #include <QMimeData>

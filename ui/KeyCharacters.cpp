@@ -1,4 +1,4 @@
-#include "ui/KeyCharacters.h"
+#include "KeyCharacters.h"
 
 #include <QKeyEvent>
 

@@ -1,10 +1,10 @@
-#include "ui/KeyPressFilter.h"
+#include "KeyPressFilter.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
-#include "ui/KeyCharacters.h"
+#include "KeyCharacters.h"
 
 TKeyPressFilter::TKeyPressFilter(QObject* watched, THandler handler)
     : QObject(watched), handler_(std::move(handler)) {

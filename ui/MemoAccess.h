@@ -3,12 +3,12 @@
 #include <cstddef>
 #include <string>
 
-class TMemo;
+class QPlainTextEdit;
 
 // The whole text of a multi-line box as typed, in UTF-8 with "\n" between
 // lines; a no-break space stays a no-break space.
-std::string MemoText(const TMemo& memo);
+std::string MemoText(const QPlainTextEdit& memo);
 
 // The length shown for the box's text: one per character, two per line
 // break. Counted on the box's own text, without a copy in UTF-8.
-std::size_t MemoLength(const TMemo& memo);
+std::size_t MemoLength(const QPlainTextEdit& memo);

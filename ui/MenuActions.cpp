@@ -1,4 +1,4 @@
-#include "ui/MenuActions.h"
+#include "MenuActions.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "ui/MessageBoxes.h"
+#include "MessageBoxes.h"
 
 #include <QApplication>
 #include <QGridLayout>

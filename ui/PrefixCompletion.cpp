@@ -1,4 +1,4 @@
-#include "ui/PrefixCompletion.h"
+#include "PrefixCompletion.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -1,19 +1,25 @@
-#include "ui/Unit.h"
+#include "Unit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <limits>
 
-#include "core/ComposeName.h"
-#include "core/FileNameCheck.h"
-#include "core/Title.h"
-#include "ui/FileDropFilter.h"
-#include "ui/FreeMemory.h"
-#include "ui/KeyPressFilter.h"
-#include "ui/MemoAccess.h"
-#include "ui/MemoText.h"
-#include "ui/PrefixCompletion.h"
+#include "Choices.h"
+#include "ComposeName.h"
+#include "FieldBound.h"
+#include "FileDropFilter.h"
+#include "FileNameCheck.h"
+#include "FileNameWarning.h"
+#include "KeyPressFilter.h"
+#include "KeystrokeFilter.h"
+#include "Languages.h"
+#include "MemoAccess.h"
+#include "PrefixCompletion.h"
+#include "SpinRules.h"
+#include "TextBound.h"
+#include "Title.h"
 #include "ui_Unit.h"
 
 namespace {
@@ -21,10 +27,6 @@ namespace {
 constexpr int kNarrowAuthorWidth = 144;
 constexpr int kWideAuthorWidth = 289;
 constexpr qreal kCaptionLetterSpacing = -0.3;
-
-std::string TextOf(const QLineEdit* edit) {
-  return edit->text().toStdString();
-}
 
 // The extension a name is checked with while no scan is attached: room for
 // the longest of the usual ones.
@@ -38,18 +40,23 @@ std::string FileNameOf(const QString& path) {
   return QFileInfo(path).fileName().toStdString();
 }
 
-std::string ProblemsWarning(const std::vector<std::string>& problems) {
-  std::string warning = "This name will not do as a file name!\n";
-  for (const std::string& problem : problems) {
-    warning += "\n\u2022 " + problem;
-  }
-  return warning;
-}
-
 // A caption whose width follows its text; its height stays as laid out.
 void SetCaption(QLabel* label, const QString& caption) {
   label->setText(caption);
   label->resize(label->sizeHint().width(), label->height());
+}
+
+template <std::size_t N>
+void FillBox(QComboBox* box, const std::array<std::string_view, N>& items) {
+  for (const std::string_view item : items) {
+    box->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+  }
+  box->setCurrentIndex(-1);
+}
+
+std::string TooLongWarning(std::size_t length, std::size_t bound, const char* holder) {
+  return "The text would be " + std::to_string(length) + " characters long, and " + holder +
+         " holds at most " + std::to_string(bound) + "!";
 }
 
 }  // namespace
@@ -63,13 +70,25 @@ TForm1::TForm1(TMessageBoxes boxes, QWidget* parent)
                  Qt::WindowCloseButtonHint);
   setFixedSize(size());
 
-  // The layout state that the form file cannot hold: both editable boxes show
-  // their first item's text with no item selected. The title box starts
-  // empty, so a click anywhere in it puts the caret on its first line.
-  ui->ComboBox1->setCurrentIndex(-1);
-  ui->ComboBox1->setEditText(QStringLiteral("English"));
-  ui->ComboBox2->setCurrentIndex(-1);
-  ui->ComboBox2->setEditText(QStringLiteral("Author"));
+  // The boxes' choices and ranges come from the tables the composer and
+  // quillory-name read. Both editable boxes start showing their first item's
+  // text with no item selected, and the dpi box with none.
+  std::array<std::string_view, kLanguages.size()> languages;
+  for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+    languages[i] = kLanguages[i].name;
+  }
+  FillBox(ui->ComboBox1, languages);
+  FillBox(ui->ComboBox2, kRoleNames);
+  FillBox(ui->ComboBox3, kDpiTexts);
+  ui->ComboBox1->setEditText(ui->ComboBox1->itemText(blEnglish));
+  ui->ComboBox2->setEditText(ui->ComboBox2->itemText(crAuthor));
+  const std::pair<TCSpinEdit*, TSpinRange> ranges[] = {
+      {ui->CSpinEdit1, kYearRange}, {ui->CSpinEdit2, kPagesRange}, {ui->CSpinEdit3, kEditionRange}};
+  for (const auto& [spin, range] : ranges) {
+    spin->setMinValue(range.minValue);
+    spin->setMaxValue(range.maxValue);
+  }
+
   // Tighter letters and whole-pixel hinting keep every caption inside its
   // label, as the fonts of the layout's own desktop do. Text the user types
   // or copies keeps the font's own spacing, so that every blank shows.
@@ -79,13 +98,14 @@ TForm1::TForm1(TMessageBoxes boxes, QWidget* parent)
   fieldFont.setLetterSpacing(QFont::AbsoluteSpacing, 0);
   controlsFont.setLetterSpacing(QFont::AbsoluteSpacing, kCaptionLetterSpacing);
   setFont(controlsFont);
-  // No field limits the length of its text.
   for (QLineEdit* field : findChildren<QLineEdit*>()) {
     field->setFont(fieldFont);
+    // The text bound refuses what is too long as a whole; the line edit's
+    // own limit would cut a paste short instead.
     field->setMaxLength(std::numeric_limits<int>::max());
   }
-  for (QWidget* field : findChildren<TMemo*>()) {
-    field->setFont(fieldFont);
+  for (QPlainTextEdit* box : {ui->Memo1, ui->Memo2}) {
+    box->setFont(fieldFont);
   }
   QFont windowFont = controlsFont;
   windowFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
@@ -94,6 +114,24 @@ TForm1::TForm1(TMessageBoxes boxes, QWidget* parent)
   ui->Label14->setFont(windowFont);
   InstallPrefixCompletion(ui->ComboBox1);
   InstallPrefixCompletion(ui->ComboBox2);
+
+  // Every text field holds a bounded text, and the result box what the
+  // composer can make of bounded fields.
+  const auto refuse = [this](std::size_t bound, const char* holder) {
+    return [this, bound, holder](std::size_t length) {
+      RunReportingErrors(boxes_, [&] { boxes_.Warning(TooLongWarning(length, bound, holder)); });
+    };
+  };
+  for (const TTextFieldRules& field : kTextFields) {
+    QWidget* widget = FieldWidget(field.field);
+    if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
+      new TTextBound(box, kFieldCharacters, refuse(kFieldCharacters, "a field"));
+    } else {
+      new TTextBound(qobject_cast<QLineEdit*>(widget), kFieldCharacters,
+                     refuse(kFieldCharacters, "a field"));
+    }
+  }
+  new TTextBound(ui->Memo2, kResultCharacters, refuse(kResultCharacters, "the result box"));
 
   const auto guarded = [this](void (TForm1::*handler)(QObject*)) {
     return [this, handler] {
@@ -104,11 +142,13 @@ TForm1::TForm1(TMessageBoxes boxes, QWidget* parent)
   connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, guarded(&TForm1::ComboBox1Change));
   connect(ui->ComboBox1->lineEdit(), &QLineEdit::textEdited, this,
           guarded(&TForm1::ComboBox1Change));
-  connect(ui->Memo2, &TMemo::textChanged, this, guarded(&TForm1::Memo2Change));
+  connect(ui->Memo2, &QPlainTextEdit::textChanged, this, guarded(&TForm1::Memo2Change));
   new TFileDropFilter(this, [this](QObject* sender, const QList<QUrl>& urls) {
     RunReportingErrors(boxes_, [&] { FormDragDrop(sender, urls); });
   });
 
+  // Installed after the bounds, so that a character is checked before its
+  // length is.
   using TKeyHandler = void (TForm1::*)(QObject*, char32_t&);
   const std::pair<QWidget*, TKeyHandler> keyHandlers[] = {
       {ui->Edit1, &TForm1::Edit1KeyPress},   {ui->Edit2, &TForm1::Edit2KeyPress},
@@ -131,91 +171,112 @@ TForm1::TForm1(TMessageBoxes boxes, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
+QWidget* TForm1::FieldWidget(TTextField field) const {
+  const std::string_view control = RulesOf(field).control;
+  return findChild<QWidget*>(
+      QString::fromLatin1(control.data(), static_cast<qsizetype>(control.size())));
+}
+
+std::string TForm1::FieldText(TTextField field) const {
+  QWidget* widget = FieldWidget(field);
+  if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
+    return MemoText(*box);
+  }
+  return qobject_cast<QLineEdit*>(widget)->text().toStdString();
+}
+
 void TForm1::Button1Click(QObject*) {
+  RepairSpinBoxes();
+  const TBookForm form = ReadForm();
+  // The warning box is modal, so the form cannot change while it is open.
+  if (TitleIsMissing(SplitTitleLines(form.Text(TTextField::Title)))) {
+    boxes_.Warning("Write the title!");
+  }
+  const std::string name = ComposeName(DescribeBook(form));
+  ShowName(name);
+  // An empty name has been warned of as a missing title.
+  if (name.empty() || !NameIsAFileName(name)) {
+    return;
+  }
+  if (scan_) {
+    OfferRename(name + scan_->extension);
+  }
+}
+
+void TForm1::RepairSpinBoxes() {
   // Leaving a spin box repairs and clamps it; "Generate" may be pressed
   // without the focus ever leaving one.
   for (TCSpinEdit* spin : {ui->CSpinEdit1, ui->CSpinEdit2, ui->CSpinEdit3}) {
     spin->Leave();
   }
-  // The warning box is modal, so the title box cannot change while it is open.
-  std::vector<std::string> titleLines = SplitMemoLines(MemoText(*ui->Memo1));
-  if (TitleIsMissing(titleLines)) {
-    boxes_.Warning("Write the title!");
-  }
-
-  TBookDescription description;
-  const int language = ui->ComboBox1->currentIndex();
-  description.Language = language < 0 ? blEnglish : static_cast<TBookLanguage>(language);
-  description.Role = ui->ComboBox2->currentIndex() == 1 ? crEditor : crAuthor;
-  const QLineEdit* authors[] = {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4};
-  const QLineEdit* transcriptions[] = {ui->Edit6, ui->Edit7, ui->Edit8, ui->Edit9};
-  for (std::size_t i = 0; i < 4; ++i) {
-    description.Authors[i] = TextOf(authors[i]);
-    description.Transcriptions[i] = TextOf(transcriptions[i]);
-  }
-  description.AndOthers = ui->CheckBox5->isChecked();
-  description.TitleLines = std::move(titleLines);
-  description.Year = ui->CSpinEdit1->Value();
-  description.Pages = ui->CSpinEdit2->Value();
-  description.Dpi = ui->ComboBox3->currentIndex() > 0 ? ui->ComboBox3->currentText().toStdString()
-                                                      : std::string();
-  description.Publisher = TextOf(ui->Edit5);
-  description.Edition = ui->CSpinEdit3->Value();
-  description.TopicCode = TextOf(ui->Edit10);
-  description.Landscape = ui->CheckBox1->isChecked();
-  description.Ocr = ui->CheckBox2->isChecked();
-  description.Color = ui->CheckBox3->isChecked();
-  description.Kromsated = ui->CheckBox4->isChecked();
-
-  const std::string name = ComposeName(description);
-  ui->Memo2->clear();
-  try {
-    ui->Memo2->SetText(QString::fromStdString(name));
-  } catch (...) {
-    // A name the box could not take in whole is not shown in part: the box
-    // is emptied, and the length with it.
-    ui->Memo2->clear();
-    throw;
-  }
-
-  // An empty name has been warned of as a missing title.
-  if (name.empty()) {
-    return;
-  }
-  const std::string scanName = scan_ ? FileNameOf(scan_->path) : std::string();
-  const std::string extension(scan_ ? FileExtension(scanName) : kRoomForExtension);
-  const std::vector<std::string> problems = CheckFileName(name, extension);
-  if (!problems.empty()) {
-    boxes_.Warning(ProblemsWarning(problems));
-    return;
-  }
-  if (scan_) {
-    OfferRename(scanName, name + extension);
-  }
 }
 
-void TForm1::OfferRename(const std::string& oldName, const std::string& newName) {
-  if (newName == oldName) {
+TBookForm TForm1::ReadForm() const {
+  TBookForm form;
+  form.languageIndex = ui->ComboBox1->currentIndex();
+  form.roleIndex = ui->ComboBox2->currentIndex();
+  for (const TTextFieldRules& field : kTextFields) {
+    form.Text(field.field) = FieldText(field.field);
+  }
+  form.andOthers = ui->CheckBox5->isChecked();
+  form.year = ui->CSpinEdit1->Value();
+  form.pages = ui->CSpinEdit2->Value();
+  form.dpi = ui->ComboBox3->currentIndex() > 0 ? ui->ComboBox3->currentText().toStdString()
+                                               : std::string();
+  form.edition = ui->CSpinEdit3->Value();
+  form.landscape = ui->CheckBox1->isChecked();
+  form.ocr = ui->CheckBox2->isChecked();
+  form.color = ui->CheckBox3->isChecked();
+  form.kromsated = ui->CheckBox4->isChecked();
+  return form;
+}
+
+void TForm1::ShowName(const std::string& name) {
+  ui->Memo2->setPlainText(QString::fromStdString(name));
+}
+
+bool TForm1::NameIsAFileName(const std::string& name) {
+  const std::string extension(scan_ ? scan_->extension : kRoomForExtension);
+  const std::vector<TFileNameProblem> problems = CheckFileName(name, extension);
+  if (problems.empty()) {
+    return true;
+  }
+  boxes_.Warning(FileNameWarning(problems).toStdString());
+  return false;
+}
+
+bool TForm1::ScanIsStillThere() {
+  const std::string oldName = FileNameOf(scan_->path);
+  const std::optional<TFileId> current = FileIdOf(LocalName(scan_->path));
+  if (!current) {
+    boxes_.Warning("The scan was not renamed: \"" + oldName + "\" is no longer there!");
+    return false;
+  }
+  if (*current != scan_->id) {
+    boxes_.Warning("The scan was not renamed: \"" + oldName +
+                   "\" is no longer the file that was attached!");
+    return false;
+  }
+  return true;
+}
+
+void TForm1::OfferRename(const std::string& newName) {
+  const std::string oldName = FileNameOf(scan_->path);
+  if (newName == oldName || !ScanIsStillThere()) {
     return;
   }
   if (!boxes_.Question("Rename the scan?\n\nNow: " + oldName + "\nNew: " + newName)) {
     return;
   }
+  // The file may have gone while the question was open.
+  if (!ScanIsStillThere()) {
+    return;
+  }
   const QString folder = QFileInfo(scan_->path).path();
   const QString newPath = QDir(folder).filePath(QString::fromStdString(newName));
-  const std::optional<TFileId> current = FileIdOf(LocalName(scan_->path));
-  if (!current) {
-    boxes_.Warning("The scan was not renamed: \"" + oldName + "\" is no longer there!");
-    return;
-  }
-  if (*current != scan_->id) {
-    boxes_.Warning("The scan was not renamed: \"" + oldName +
-                   "\" is no longer the file that was attached!");
-    return;
-  }
   const std::string reason = RenameNoReplace(LocalName(scan_->path), LocalName(newPath));
   if (!reason.empty()) {
-    boxes_.Warning("The scan was not renamed: " + reason + "!");
+    boxes_.Warning("The scan was not renamed to \"" + newName + "\": " + reason + "!");
     return;
   }
   scan_->path = newPath;
@@ -245,7 +306,7 @@ void TForm1::AttachScan(const QString& path) {
     boxes_.Warning("\"" + path.toStdString() + "\" is not a file; attach the scan itself!");
     return;
   }
-  scan_ = TScan{file.absoluteFilePath(), *id};
+  scan_ = TScan{file.absoluteFilePath(), *id, std::string(FileExtension(FileNameOf(path)))};
   ShowScanInCaption();
 }
 
@@ -256,7 +317,8 @@ void TForm1::ShowScanInCaption() {
 void TForm1::ComboBox1Change(QObject*) {
   QLineEdit* authors[] = {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4};
   QWidget* column[] = {ui->Edit6, ui->Edit7, ui->Edit8, ui->Edit9, ui->Label12};
-  if (ui->ComboBox1->currentIndex() == kRussianLanguageIndex) {
+  // The names of a book in Cyrillic letters get Latin transcriptions.
+  if (LanguageAt(ui->ComboBox1->currentIndex()).letters == TLetters::Cyrillic) {
     for (QLineEdit* author : authors) {
       author->resize(kNarrowAuthorWidth, author->height());
     }
@@ -272,10 +334,11 @@ void TForm1::ComboBox1Change(QObject*) {
     }
   }
   // A new book starts on a clean form: each field forgets its undo steps
-  // with its text (a line edit's clear() keeps them, one per character).
-  for (TLineEdit* edit : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6,
+  // with its text, as setting a line edit's text does (clearing it keeps
+  // them).
+  for (QLineEdit* edit : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6,
                           ui->Edit7, ui->Edit8, ui->Edit9, ui->Edit10}) {
-    edit->Empty();
+    edit->setText(QString());
   }
   ui->Memo1->clear();
   ui->Memo2->clear();
@@ -289,21 +352,18 @@ void TForm1::ComboBox1Change(QObject*) {
        {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4, ui->CheckBox5}) {
     box->setChecked(false);
   }
-  // What the last book's texts held goes back to the system now, not once
-  // later work happens to make the allocator look.
-  GiveBackFreeMemory();
 }
 
 void TForm1::Memo2Change(QObject*) {
   SetCaption(ui->Label11, QString::number(MemoLength(*ui->Memo2)));
 }
 
-void TForm1::CheckKey(TFilteredField field, const QLineEdit* previous, char32_t& Key) {
-  // Only whether the field before is empty counts; its text, which may be
-  // megabytes long, is not copied for that.
-  const bool previousFilled = previous != nullptr && !previous->text().isEmpty();
-  const TKeyDecision decision = FilterKey(field, Key, ui->ComboBox1->currentIndex(),
-                                          previousFilled ? std::string_view("filled") : "");
+void TForm1::CheckKey(TTextField field, char32_t& Key) {
+  const std::optional<TTextField> previous = RulesOf(field).previous;
+  // Only whether the field before is empty counts.
+  const bool previousEmpty =
+      previous && qobject_cast<QLineEdit*>(FieldWidget(*previous))->text().isEmpty();
+  const TKeyDecision decision = FilterKey(field, Key, ui->ComboBox1->currentIndex(), previousEmpty);
   Key = decision.key;
   for (const std::string& warning : decision.warnings) {
     boxes_.Warning(warning);
@@ -311,35 +371,35 @@ void TForm1::CheckKey(TFilteredField field, const QLineEdit* previous, char32_t&
 }
 
 void TForm1::Edit1KeyPress(QObject*, char32_t& Key) {
-  CheckKey(TFilteredField::Edit1, nullptr, Key);
+  CheckKey(TTextField::Author1, Key);
 }
 void TForm1::Edit2KeyPress(QObject*, char32_t& Key) {
-  CheckKey(TFilteredField::Edit2, ui->Edit1, Key);
+  CheckKey(TTextField::Author2, Key);
 }
 void TForm1::Edit3KeyPress(QObject*, char32_t& Key) {
-  CheckKey(TFilteredField::Edit3, ui->Edit2, Key);
+  CheckKey(TTextField::Author3, Key);
 }
 void TForm1::Edit4KeyPress(QObject*, char32_t& Key) {
-  CheckKey(TFilteredField::Edit4, ui->Edit3, Key);
+  CheckKey(TTextField::Author4, Key);
 }
 void TForm1::Edit6KeyPress(QObject*, char32_t& Key) {
-  CheckKey(TFilteredField::Edit6, nullptr, Key);
+  CheckKey(TTextField::Transcription1, Key);
 }
 void TForm1::Edit7KeyPress(QObject*, char32_t& Key) {
-  CheckKey(TFilteredField::Edit7, ui->Edit6, Key);
+  CheckKey(TTextField::Transcription2, Key);
 }
 void TForm1::Edit8KeyPress(QObject*, char32_t& Key) {
-  CheckKey(TFilteredField::Edit8, ui->Edit7, Key);
+  CheckKey(TTextField::Transcription3, Key);
 }
 void TForm1::Edit9KeyPress(QObject*, char32_t& Key) {
-  CheckKey(TFilteredField::Edit9, ui->Edit8, Key);
+  CheckKey(TTextField::Transcription4, Key);
 }
 void TForm1::Memo1KeyPress(QObject*, char32_t& Key) {
-  CheckKey(TFilteredField::Memo1, nullptr, Key);
+  CheckKey(TTextField::Title, Key);
 }
 void TForm1::Edit5KeyPress(QObject*, char32_t& Key) {
-  CheckKey(TFilteredField::Edit5, nullptr, Key);
+  CheckKey(TTextField::Publisher, Key);
 }
 void TForm1::Edit10KeyPress(QObject*, char32_t& Key) {
-  CheckKey(TFilteredField::Edit10, nullptr, Key);
+  CheckKey(TTextField::Topic, Key);
 }

@@ -6,12 +6,12 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <string>
 
-#include "core/FileRename.h"
-#include "ui/KeystrokeFilter.h"
-#include "ui/MessageBoxes.h"
-
-class QLineEdit;
+#include "BookForm.h"
+#include "FileRename.h"
+#include "MessageBoxes.h"
+#include "TextFields.h"
 
 namespace Ui {
 class TForm1;
@@ -47,17 +47,29 @@ class TForm1 : public QWidget {
   void Edit10KeyPress(QObject* Sender, char32_t& Key);
 
  private:
-  // The scan the window renames: its path, and what tells it from a file
-  // put in its place later.
+  // The scan the window renames: its path, what tells it from a file put in
+  // its place later, and the extension it had when it was attached, which
+  // every name it is given keeps.
   struct TScan {
     QString path;
     TFileId id;
+    std::string extension;
   };
 
-  void CheckKey(TFilteredField field, const QLineEdit* previous, char32_t& Key);
-  // Asks whether to rename the attached scan `oldName` to `newName`, and
-  // does it on Yes.
-  void OfferRename(const std::string& oldName, const std::string& newName);
+  // The steps of "Generate".
+  void RepairSpinBoxes();
+  TBookForm ReadForm() const;
+  void ShowName(const std::string& name);
+  bool NameIsAFileName(const std::string& name);
+  // Asks whether to rename the attached scan to `newName`, and does it on
+  // Yes.
+  void OfferRename(const std::string& newName);
+  // Whether the attached scan is still where it was attached; says why not.
+  bool ScanIsStillThere();
+
+  QWidget* FieldWidget(TTextField field) const;
+  std::string FieldText(TTextField field) const;
+  void CheckKey(TTextField field, char32_t& Key);
   void ShowScanInCaption();
 
   std::unique_ptr<Ui::TForm1> ui;

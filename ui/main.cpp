@@ -2,9 +2,29 @@
 #include <QCommandLineParser>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 
-#include "ui/Application.h"
-#include "ui/Unit.h"
+#include "Application.h"
+#include "Unit.h"
+
+namespace {
+
+// While the toolkit starts: a failure to reach the display, which the toolkit
+// ends with an abort, is said plainly and ends the program with status 1.
+// Other messages are written as the toolkit writes them.
+void ReportStartFailure(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtFatalMsg) {
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    return;
+  }
+  std::fprintf(stderr,
+               "quillory: the window cannot be shown, as no display could be reached "
+               "(is DISPLAY or WAYLAND_DISPLAY set?)\n%s\n",
+               qPrintable(message));
+  std::_Exit(1);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QCommandLineParser parser;
@@ -38,7 +58,9 @@ int main(int argc, char* argv[]) {
   }
 
   // The toolkit takes its own options (-platform, -style, ...) out first.
+  qInstallMessageHandler(ReportStartFailure);
   TApplication app(argc, argv, DesktopMessageBoxes());
+  qInstallMessageHandler(nullptr);
   if (!parser.parse(QApplication::arguments()) || parser.positionalArguments().size() > 1) {
     const QString error =
         parser.errorText().isEmpty() ? QStringLiteral("give at most one file") : parser.errorText();
@@ -46,7 +68,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const QStringList files = parser.positionalArguments();
-  ConfigureApplication(app);
+  ConfigureApplication();
   return RunApplication(
       app,
       [&files] {

@@ -1,4 +1,4 @@
-#include "cli/CsvReader.h"
+#include "CsvReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/ComposeName.h"
+#include "ComposeName.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <random>
 #include <string>
 
-#include "core/Title.h"
-#include "tests/support/LiteralCompose.h"
+#include "LiteralCompose.h"
+#include "Title.h"
 
 namespace {
 

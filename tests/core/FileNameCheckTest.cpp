@@ -1,4 +1,6 @@
-#include "core/FileNameCheck.h"
+#include "FileNameCheck.h"
+
+#include "FileNameProblemText.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,15 @@ std::string Repeat(const std::string& piece, std::size_t times) {
     text += piece;
   }
   return text;
+}
+
+// The problems as quillory-name reports them.
+std::vector<std::string> Sentences(const std::string& name, const std::string& extension) {
+  std::vector<std::string> sentences;
+  for (const TFileNameProblem& problem : CheckFileName(name, extension)) {
+    sentences.push_back(DescribeFileNameProblem(problem));
+  }
+  return sentences;
 }
 
 struct TCase {
@@ -88,8 +99,39 @@ TEST(FileNameCheckTest, FindsEveryProblemThatStopsAPortableName) {
       {"COM0 is no device", "COM0", ".djvu", {}},
   };
   for (const TCase& c : cases) {
-    EXPECT_EQ(CheckFileName(c.name, c.extension), c.problems) << c.what;
+    EXPECT_EQ(Sentences(c.name, c.extension), c.problems) << c.what;
   }
+}
+
+TEST(FileNameCheckTest, ProblemsCarryWhatWasFound) {
+  using Kind = TFileNameProblemKind;
+  const std::vector<TFileNameProblem> problems =
+      CheckFileName("Smith J. The Theory of Everything\u2029Vol. 2\u2029", ".djvu");
+  ASSERT_EQ(problems.size(), 1U);
+  EXPECT_EQ(problems[0].kind, Kind::BreaksLines);
+  EXPECT_EQ(problems[0].characters, std::vector<char32_t>{0x2029U});
+  // The first one is found by the text before it, not by an invisible mark.
+  EXPECT_EQ(problems[0].before, "Theory of Everything");
+
+  const std::vector<TFileNameProblem> russian = CheckFileName("Жуков\u2028", "");
+  ASSERT_EQ(russian.size(), 1U);
+  EXPECT_EQ(russian[0].before, "Жуков");
+  // From the start of a word.
+  const std::vector<TFileNameProblem> cut = CheckFileName("Weber K. Optik (Lumen\uFDD0", "");
+  ASSERT_EQ(cut.size(), 1U);
+  EXPECT_EQ(cut[0].before, "K. Optik (Lumen");
+
+  const std::vector<TFileNameProblem> length = CheckFileName(Repeat("a", 300), ".djvu");
+  ASSERT_EQ(length.size(), 2U);
+  EXPECT_EQ(length[0].kind, Kind::TooManyBytes);
+  EXPECT_EQ(length[0].length, 305U);
+  EXPECT_EQ(length[0].limit, 255U);
+  EXPECT_EQ(length[1].kind, Kind::TooManyUnits);
+
+  const std::vector<TFileNameProblem> many = CheckFileName("a\\b:c*d?e\"f<g>h|i\tj\x01k", "");
+  ASSERT_EQ(many.size(), 1U);
+  EXPECT_EQ(many[0].characters.size(), kListedCharacters);
+  EXPECT_EQ(many[0].moreCharacters, 2U);
 }
 
 TEST(FileNameCheckTest, ExtensionIsFromTheLastFullStop) {

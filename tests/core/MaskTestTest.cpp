@@ -1,4 +1,4 @@
-#include "core/MaskTest.h"
+#include "MaskTest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/TextRoutines.h"
+#include "TextRoutines.h"
 
 #include <gtest/gtest.h>
 

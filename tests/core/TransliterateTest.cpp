@@ -1,4 +1,4 @@
-#include "core/Transliterate.h"
+#include "Transliterate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "core/UnicodeForm.h"
+#include "UnicodeForm.h"
 
 #include <gtest/gtest.h>
 
-#include "core/ComposeName.h"
+#include "ComposeName.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/Utf8.h"
+#include "Utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/support/FilterOracle.h"
+#include "FilterOracle.h"
 
 #include <string_view>
 
@@ -19,7 +19,7 @@ bool IsOneOf(char32_t c, std::u32string_view set) {
 
 }  // namespace
 
-bool PassesCharacterTests(TFilteredField field, bool russianRules, char32_t c) {
+bool PassesCharacterTests(TTextField field, bool russianRules, char32_t c) {
   // Control characters, DEL, the blank, the characters outside both letter
   // sets and the five symbols no set holds pass everywhere.
   if (c < 0x20U || c == 0x7FU || (c > 0x7FU && !IsRussianBlockLetter(c)) ||
@@ -28,30 +28,30 @@ bool PassesCharacterTests(TFilteredField field, bool russianRules, char32_t c) {
   }
   const bool languageLetter = russianRules ? IsRussianBlockLetter(c) : IsLatinLetter(c);
   switch (field) {
-    case TFilteredField::Edit1:
-    case TFilteredField::Edit2:
-    case TFilteredField::Edit3:
-    case TFilteredField::Edit4:
+    case TTextField::Author1:
+    case TTextField::Author2:
+    case TTextField::Author3:
+    case TTextField::Author4:
       return languageLetter || IsOneOf(c, U".;[]{}");
-    case TFilteredField::Edit6:
-    case TFilteredField::Edit7:
-    case TFilteredField::Edit8:
-    case TFilteredField::Edit9:
+    case TTextField::Transcription1:
+    case TTextField::Transcription2:
+    case TTextField::Transcription3:
+    case TTextField::Transcription4:
       return IsLatinLetter(c) || IsOneOf(c, U".;[]{}");
-    case TFilteredField::Memo1:
+    case TTextField::Title:
       return languageLetter || IsDigit(c) || IsOneOf(c, U"!()+,.:;=[]^{}");
-    case TFilteredField::Edit5:
+    case TTextField::Publisher:
       return languageLetter || IsDigit(c) || IsOneOf(c, U",.;[]{|}");
-    case TFilteredField::Edit10:
+    case TTextField::Topic:
       break;
   }
   return IsLatinLetter(c) || IsOneOf(c, U";[]{|}");
 }
 
-std::string RefusalMessage(TFilteredField field, bool russianRules, char32_t c) {
-  const bool languageRules = field == TFilteredField::Edit1 || field == TFilteredField::Edit2 ||
-                             field == TFilteredField::Edit3 || field == TFilteredField::Edit4 ||
-                             field == TFilteredField::Memo1 || field == TFilteredField::Edit5;
+std::string RefusalMessage(TTextField field, bool russianRules, char32_t c) {
+  const bool languageRules = field == TTextField::Author1 || field == TTextField::Author2 ||
+                             field == TTextField::Author3 || field == TTextField::Author4 ||
+                             field == TTextField::Title || field == TTextField::Publisher;
   const bool russian = languageRules && russianRules;
   if (c == U'<' || c == U'>' || (russian ? IsLatinLetter(c) : IsRussianBlockLetter(c))) {
     return russian ? "Use Cyrillics!" : "Use Latin letters!";
@@ -59,19 +59,19 @@ std::string RefusalMessage(TFilteredField field, bool russianRules, char32_t c) 
   return "Do not use this symbol!";
 }
 
-std::string PrerequisiteMessage(TFilteredField field) {
+std::string PrerequisiteMessage(TTextField field) {
   switch (field) {
-    case TFilteredField::Edit2:
+    case TTextField::Author2:
       return "First write the author number 1!";
-    case TFilteredField::Edit3:
+    case TTextField::Author3:
       return "First write the author number 2!";
-    case TFilteredField::Edit4:
+    case TTextField::Author4:
       return "First write the author number 3!";
-    case TFilteredField::Edit7:
+    case TTextField::Transcription2:
       return "First write the transcription number 1!";
-    case TFilteredField::Edit8:
+    case TTextField::Transcription3:
       return "First write the transcription number 2!";
-    case TFilteredField::Edit9:
+    case TTextField::Transcription4:
       return "First write the transcription number 3!";
     default:
       return "";

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/KeystrokeFilter.h"
+#include "KeystrokeFilter.h"
 
 // The characters each checked field lets through, written out from the
 // field's rules rather than from its masks.
@@ -10,11 +10,11 @@
 // True when `c` passes both character tests of `field`; `russianRules` is
 // whether the Russian language is selected. A key that is no character (a
 // surrogate or a value beyond U+10FFFF) passes.
-bool PassesCharacterTests(TFilteredField field, bool russianRules, char32_t c);
+bool PassesCharacterTests(TTextField field, bool russianRules, char32_t c);
 
 // The warning that refuses a character that does not pass.
-std::string RefusalMessage(TFilteredField field, bool russianRules, char32_t c);
+std::string RefusalMessage(TTextField field, bool russianRules, char32_t c);
 
 // The warning of a numbered field whose previous field is empty; empty for
 // the fields without that rule.
-std::string PrerequisiteMessage(TFilteredField field);
+std::string PrerequisiteMessage(TTextField field);

@@ -1,8 +1,8 @@
-#include "tests/support/LiteralCompose.h"
+#include "LiteralCompose.h"
 
-#include "core/MaskTest.h"
-#include "core/TextRoutines.h"
-#include "core/Transliterate.h"
+#include "MaskTest.h"
+#include "TextRoutines.h"
+#include "Transliterate.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/BookDescription.h"
+#include "BookDescription.h"
 
 // The name of the book composed the long way, step by step as the rules read:
 // each clean-up repeats its replacements while its mask test still finds the

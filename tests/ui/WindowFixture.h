@@ -8,16 +8,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "ui/CSpinEdit.h"
-#include "ui/Memo.h"
-#include "ui/MemoAccess.h"
-#include "ui/Unit.h"
+#include "CSpinEdit.h"
+#include "MemoAccess.h"
+#include "Unit.h"
 
 // The main window, shown and active, with warning and error boxes recorded
 // instead of shown.
@@ -48,7 +48,7 @@ class WindowTest : public ::testing::Test {
     return widget;
   }
   QLineEdit* Edit(const char* name) const { return Get<QLineEdit>(name); }
-  TMemo* Memo(const char* name) const { return Get<TMemo>(name); }
+  QPlainTextEdit* Memo(const char* name) const { return Get<QPlainTextEdit>(name); }
   TCSpinEdit* Spin(const char* name) const { return Get<TCSpinEdit>(name); }
   QComboBox* Combo(const char* name) const { return Get<QComboBox>(name); }
   QString Caption(const char* name) const { return Get<QLabel>(name)->text(); }
@@ -82,7 +82,7 @@ class WindowTest : public ::testing::Test {
   void ChooseFromMenu(QWidget* field, const QString& name) {
     field->setFocus();
     // A text box takes the click on its viewport.
-    auto* box = qobject_cast<TMemo*>(field);
+    auto* box = qobject_cast<QPlainTextEdit*>(field);
     QWidget* clicked = box != nullptr ? box->viewport() : field;
     QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
                               clicked->mapToGlobal(QPoint(5, 5)));

@@ -11,12 +11,13 @@
 #include <random>
 #include <set>
 
-#include "core/ComposeName.h"
-#include "core/FileNameCheck.h"
-#include "core/Title.h"
-#include "tests/support/FilterOracle.h"
-#include "tests/ui/WindowFixture.h"
-#include "ui/MemoText.h"
+#include "ComposeName.h"
+#include "FileNameCheck.h"
+#include "FileNameProblemText.h"
+#include "FilterOracle.h"
+#include "MemoAccess.h"
+#include "Title.h"
+#include "WindowFixture.h"
 
 namespace {
 
@@ -48,8 +49,8 @@ class WindowSoakTest : public WindowTest {
  protected:
   struct TField {
     const char* name;
-    const char* previous;                  // the field that must hold text first, if any
-    std::optional<TFilteredField> filter;  // none: the field takes every key
+    const char* previous;              // the field that must hold text first, if any
+    std::optional<TTextField> filter;  // none: the field takes every key
   };
 
   std::uint32_t Seed() const {
@@ -80,7 +81,7 @@ class WindowSoakTest : public WindowTest {
       d.Authors[i] = Edit(authors[i])->text().toStdString();
       d.Transcriptions[i] = Edit(transcriptions[i])->text().toStdString();
     }
-    d.TitleLines = SplitMemoLines(MemoText(*Memo("Memo1")));
+    d.TitleLines = SplitTitleLines(MemoText(*Memo("Memo1")));
     d.Year = Spin("CSpinEdit1")->text().toInt();
     d.Pages = Spin("CSpinEdit2")->text().toInt();
     d.Edition = Spin("CSpinEdit3")->text().toInt();
@@ -110,12 +111,14 @@ TEST_F(WindowSoakTest, RandomUseKeepsEveryPromise) {
   std::cout << "soak seed " << seed << " (replay with QUILLORY_SOAK_SEED=" << seed << ")\n";
   std::mt19937 random(seed);
 
-  using F = TFilteredField;
+  using F = TTextField;
   const TField fields[] = {
-      {"Edit1", nullptr, F::Edit1}, {"Edit2", "Edit1", F::Edit2},   {"Edit3", "Edit2", F::Edit3},
-      {"Edit4", "Edit3", F::Edit4}, {"Edit6", nullptr, F::Edit6},   {"Edit7", "Edit6", F::Edit7},
-      {"Edit8", "Edit7", F::Edit8}, {"Edit9", "Edit8", F::Edit9},   {"Memo1", nullptr, F::Memo1},
-      {"Edit5", nullptr, F::Edit5}, {"Edit10", nullptr, F::Edit10}, {"Memo2", nullptr, {}}};
+      {"Edit1", nullptr, F::Author1},        {"Edit2", "Edit1", F::Author2},
+      {"Edit3", "Edit2", F::Author3},        {"Edit4", "Edit3", F::Author4},
+      {"Edit6", nullptr, F::Transcription1}, {"Edit7", "Edit6", F::Transcription2},
+      {"Edit8", "Edit7", F::Transcription3}, {"Edit9", "Edit8", F::Transcription4},
+      {"Memo1", nullptr, F::Title},          {"Edit5", nullptr, F::Publisher},
+      {"Edit10", nullptr, F::Topic},         {"Memo2", nullptr, {}}};
   const char* spins[] = {"CSpinEdit1", "CSpinEdit2", "CSpinEdit3"};
   const char* checks[] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"};
   const Qt::Key spinKeys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown};
@@ -125,7 +128,7 @@ TEST_F(WindowSoakTest, RandomUseKeepsEveryPromise) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
       return edit->text();
     }
-    return qobject_cast<TMemo*>(widget)->toPlainText();
+    return qobject_cast<QPlainTextEdit*>(widget)->toPlainText();
   };
 
   for (int event = 0; event < kEvents; ++event) {
@@ -143,7 +146,7 @@ TEST_F(WindowSoakTest, RandomUseKeepsEveryPromise) {
         if (target->isVisible()) {
           const char32_t c = kCharacters[random() % std::size(kCharacters)];
           const QString typed = QString::fromStdU32String(std::u32string(1, c));
-          const bool russian = Combo("ComboBox1")->currentIndex() == kRussianLanguageIndex;
+          const bool russian = Combo("ComboBox1")->currentIndex() == blRussian;
           const bool accepted =
               !field.filter || (!locked && PassesCharacterTests(*field.filter, russian, c));
           Type(target, typed);
@@ -208,8 +211,12 @@ TEST_F(WindowSoakTest, RandomUseKeepsEveryPromise) {
         const bool titleWarned = !after.empty() && after.front() == "Warning: Write the title!";
         EXPECT_EQ(titleWarned, TitleIsMissing(d.TitleLines));
         const std::string name = Result().toStdString();
-        const std::vector<std::string> problems =
-            name.empty() ? std::vector<std::string>() : CheckFileName(name, ".djvu");
+        std::vector<std::string> problems;
+        if (!name.empty()) {
+          for (const TFileNameProblem& problem : CheckFileName(name, ".djvu")) {
+            problems.push_back(DescribeFileNameProblem(problem));
+          }
+        }
         const bool nameWarned = !after.empty() && after.back().starts_with(kNameWarning);
         EXPECT_EQ(nameWarned, !problems.empty());
         for (const std::string& problem : problems) {

@@ -24,15 +24,13 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/ComposeName.h"
-#include "tests/ui/WindowFixture.h"
-#include "ui/Application.h"
-#include "ui/CSpinEdit.h"
-#include "ui/FormChoices.h"
-#include "ui/LineEdit.h"
-#include "ui/MemoAccess.h"
-#include "ui/MessageBoxes.h"
-#include "ui/Unit.h"
+#include "Application.h"
+#include "CSpinEdit.h"
+#include "ComposeName.h"
+#include "MemoAccess.h"
+#include "MessageBoxes.h"
+#include "Unit.h"
+#include "WindowFixture.h"
 
 namespace {
 
@@ -63,12 +61,12 @@ TEST_F(WindowTest, StartsInTheLayoutState) {
       {"CheckBox5", "QCheckBox", {272, 127, 83, 15}, true},
       {"CSpinEdit1", "TCSpinEdit", {33, 128, 50, 23}, true},
       {"CSpinEdit2", "TCSpinEdit", {33, 153, 50, 23}, true},
-      {"Memo1", "TMemo", {88, 143, 289, 57}, true},
+      {"Memo1", "QPlainTextEdit", {88, 143, 289, 57}, true},
       {"Edit5", "QLineEdit", {88, 203, 161, 22}, true},
       {"CSpinEdit3", "TCSpinEdit", {252, 203, 37, 23}, true},
       {"Edit10", "QLineEdit", {328, 203, 49, 22}, true},
       {"Button1", "QPushButton", {6, 232, 73, 21}, true},
-      {"Memo2", "TMemo", {88, 228, 289, 57}, true},
+      {"Memo2", "QPlainTextEdit", {88, 228, 289, 57}, true},
       {"Edit6", "QLineEdit", {237, 32, 140, 22}, false},
       {"Edit7", "QLineEdit", {237, 56, 140, 22}, false},
       {"Edit8", "QLineEdit", {237, 80, 140, 22}, false},
@@ -118,26 +116,19 @@ TEST_F(WindowTest, StartsInTheLayoutState) {
   }
 }
 
-TEST_F(WindowTest, BoxesOfferTheChoicesAndRangesKnownWithoutTheWindow) {
+TEST_F(WindowTest, BoxesOfferTheirChoices) {
   const auto items = [](QComboBox* box) {
-    std::vector<std::string> texts;
+    QStringList texts;
     for (int i = 0; i < box->count(); ++i) {
-      texts.push_back(box->itemText(i).toStdString());
+      texts << box->itemText(i);
     }
     return texts;
   };
-  const auto list = [](const auto& choices) {
-    return std::vector<std::string>(choices.begin(), choices.end());
-  };
-  EXPECT_EQ(items(Combo("ComboBox1")), list(kLanguageNames));
-  EXPECT_EQ(items(Combo("ComboBox2")), list(kRoleNames));
-  EXPECT_EQ(items(Combo("ComboBox3")), list(kDpiTexts));
-  const std::pair<const char*, TSpinRange> spins[] = {
-      {"CSpinEdit1", kYearRange}, {"CSpinEdit2", kPagesRange}, {"CSpinEdit3", kEditionRange}};
-  for (const auto& [name, range] : spins) {
-    EXPECT_EQ(Spin(name)->MinValue(), range.minValue) << name;
-    EXPECT_EQ(Spin(name)->MaxValue(), range.maxValue) << name;
-  }
+  EXPECT_EQ(items(Combo("ComboBox1")), QStringList({"English", "Russian", "German", "French",
+                                                    "Latin", "Spanish", "Polish", "Ukrainian"}));
+  EXPECT_EQ(items(Combo("ComboBox2")), QStringList({"Author", "Editor"}));
+  EXPECT_EQ(items(Combo("ComboBox3")),
+            QStringList({"", "100", "150", "200", "300", "400", "600", "800", "1200"}));
 }
 
 TEST_F(WindowTest, EditableBoxesCompleteATypedBeginning) {
@@ -262,7 +253,8 @@ TEST_F(WindowTest, RefusedKeysWarnInOrderAndLockTheNumberedFields) {
 TEST_F(WindowTest, ContextMenusPasteAndUndoAsTheKeyboardDoes) {
   const auto text = [](const QWidget* field) {
     const auto* edit = qobject_cast<const QLineEdit*>(field);
-    return edit != nullptr ? edit->text() : qobject_cast<const TMemo*>(field)->toPlainText();
+    return edit != nullptr ? edit->text()
+                           : qobject_cast<const QPlainTextEdit*>(field)->toPlainText();
   };
   QApplication::clipboard()->setText("Acme Press");
   for (QWidget* field : std::initializer_list<QWidget*>{Edit("Edit5"), Memo("Memo1")}) {
@@ -274,140 +266,6 @@ TEST_F(WindowTest, ContextMenusPasteAndUndoAsTheKeyboardDoes) {
     ChooseFromMenu(field, QLineEdit::tr("&Redo"));
     EXPECT_EQ(text(field), "Acme Press");
   }
-  EXPECT_TRUE(shown.empty());
-}
-
-TEST_F(WindowTest, AHugePasteIntoAFieldIsOneUndoStep) {
-  const QString huge = QStringLiteral("Acme Press ").repeated(7000);
-  QLineEdit* field = Edit("Edit5");
-  const auto undo = [&] { Key(field, Qt::Key_Z, Qt::ControlModifier); };
-  const auto redo = [&] { Key(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); };
-  Type(field, "Abc");
-  field->setSelection(3, -2);  // "bc", selected backwards
-  QApplication::clipboard()->setText(huge);
-  Key(field, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(field->text(), "A" + huge);
-  EXPECT_EQ(field->cursorPosition(), 1 + huge.size());
-  Type(field, "z");
-  ASSERT_EQ(field->text(), "A" + huge + "z");
-
-  // Typing after the paste is undone first, then the paste, which brings
-  // back the text, the selection and the cursor it replaced.
-  undo();
-  EXPECT_EQ(field->text(), "A" + huge);
-  undo();
-  EXPECT_EQ(field->text(), "Abc");
-  EXPECT_EQ(field->selectedText(), "bc");
-  EXPECT_EQ(field->cursorPosition(), 1);
-  // The paste is the oldest step the field keeps.
-  undo();
-  EXPECT_EQ(field->text(), "Abc");
-  redo();
-  EXPECT_EQ(field->text(), "A" + huge);
-  EXPECT_EQ(field->cursorPosition(), 1 + huge.size());
-  undo();
-  Type(field, "q");  // an edit after undo leaves nothing to redo
-  redo();
-  EXPECT_EQ(field->text(), "Aq");
-
-  // The same from the context menu.
-  Key(field, Qt::Key_End);
-  ChooseFromMenu(field, QLineEdit::tr("&Paste"));
-  EXPECT_EQ(field->text(), "Aq" + huge);
-  ChooseFromMenu(field, QLineEdit::tr("&Undo"));
-  EXPECT_EQ(field->text(), "Aq");
-  ChooseFromMenu(field, QLineEdit::tr("&Redo"));
-  EXPECT_EQ(field->text(), "Aq" + huge);
-
-  // A new book forgets the step with the text.
-  ChooseLanguage(1);
-  EXPECT_EQ(field->text(), "");
-  undo();
-  EXPECT_EQ(field->text(), "");
-
-  // A drop is one step too, and the line edit keeps none of its own for it
-  // (it would keep one for each character).
-  field->setText("Ab");
-  QMimeData dropped;
-  dropped.setText(huge);
-  const QPointF start = field->mapTo(form.get(), QPointF(1, field->height() / 2.0));
-  QDragEnterEvent enter(start.toPoint(), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(form->windowHandle(), &enter);
-  QDropEvent drop(start, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(form->windowHandle(), &drop);
-  EXPECT_EQ(field->text(), huge + "Ab");
-  EXPECT_FALSE(field->isUndoAvailable());
-  undo();
-  EXPECT_EQ(field->text(), "Ab");
-  EXPECT_TRUE(shown.empty());
-}
-
-TEST_F(WindowTest, RemovingAHugeSelectionFromAFieldIsOneUndoStep) {
-  const QString huge = QStringLiteral("Acme Press ").repeated(7000);
-  QLineEdit* field = Edit("Edit5");
-  const auto commit = [&](const QString& typed) {
-    QInputMethodEvent event;
-    event.setCommitString(typed);
-    QApplication::sendEvent(field, &event);
-  };
-  const struct {
-    const char* name;
-    std::function<void()> act;
-    QString left;
-  } cases[] = {
-      {"Backspace", [&] { Key(field, Qt::Key_Backspace); }, "AZ"},
-      {"Delete", [&] { Key(field, Qt::Key_Delete); }, "AZ"},
-      {"Cut",
-       [&] {
-         Key(field, Qt::Key_X, Qt::ControlModifier);
-         EXPECT_EQ(QApplication::clipboard()->text(), huge);
-       },
-       "AZ"},
-      {"the menu's Cut",
-       [&] {
-         QApplication::clipboard()->clear();
-         ChooseFromMenu(field, QLineEdit::tr("Cu&t"));
-         EXPECT_EQ(QApplication::clipboard()->text(), huge);
-       },
-       "AZ"},
-      {"the menu's Delete", [&] { ChooseFromMenu(field, QLineEdit::tr("Delete")); }, "AZ"},
-      {"a typed key", [&] { Type(field, "q"); }, "AqZ"},
-      {"an input method", [&] { commit("q"); }, "AqZ"},
-      {"a small paste",
-       [&] {
-         QApplication::clipboard()->setText("Co.");
-         Key(field, Qt::Key_V, Qt::ControlModifier);
-       },
-       "ACo.Z"},
-      // The line edit first moves the cursor end of the selection by a word.
-      {"Ctrl+Backspace", [&] { Key(field, Qt::Key_Backspace, Qt::ControlModifier); }, "APress Z"},
-      {"Ctrl+Delete", [&] { Key(field, Qt::Key_Delete, Qt::ControlModifier); }, "A"},
-  };
-  for (const auto& removal : cases) {
-    SCOPED_TRACE(removal.name);
-    field->setText("A" + huge + "Z");
-    field->setSelection(1, static_cast<int>(huge.size()));
-    removal.act();
-    EXPECT_EQ(field->text(), removal.left);
-    // The line edit keeps no step for each character removed.
-    EXPECT_FALSE(field->isUndoAvailable());
-    Key(field, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(field->text(), "A" + huge + "Z");
-    EXPECT_EQ(field->selectedText(), huge);
-  }
-  // A huge word goes the same way, with no selection.
-  const QString word = QString(70000, u'x');
-  field->setText("Acme " + word);
-  Key(field, Qt::Key_Backspace, Qt::ControlModifier);
-  EXPECT_EQ(field->text(), "Acme ");
-  EXPECT_FALSE(field->isUndoAvailable());
-  Key(field, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(field->text(), "Acme " + word);
-  EXPECT_EQ(field->cursorPosition(), field->text().size());
-  // An ordinary selection is the line edit's own, as before.
-  field->setSelection(0, 2);
-  Key(field, Qt::Key_Backspace);
-  EXPECT_TRUE(field->isUndoAvailable());
   EXPECT_TRUE(shown.empty());
 }
 
@@ -483,7 +341,7 @@ TEST_F(WindowTest, ChangingTheLanguageOpensTheColumnAndResetsTheForm) {
   EXPECT_EQ(Result(), "");
   // The fields forget the old book's text, undo steps included.
   EXPECT_FALSE(Edit("Edit1")->isUndoAvailable());
-  EXPECT_FALSE(Memo("Memo1")->isUndoAvailable());
+  EXPECT_FALSE(Memo("Memo1")->document()->isUndoAvailable());
   EXPECT_EQ(Caption("Label11"), "0");
   EXPECT_EQ(Spin("CSpinEdit1")->text(), "0");
   EXPECT_EQ(Spin("CSpinEdit3")->text(), "1");
@@ -508,7 +366,7 @@ TEST_F(WindowTest, LengthFollowsTheResultBox) {
   Type(Memo("Memo1"), "Optik");
   Click("Button1");
   EXPECT_EQ(Caption("Label11"), "14");
-  Memo("Memo2")->Select(Memo("Memo2")->toPlainText().size(), Memo("Memo2")->toPlainText().size());
+  Memo("Memo2")->moveCursor(QTextCursor::End);
   Key(Memo("Memo2"), Qt::Key_Return);
   EXPECT_EQ(Caption("Label11"), "16");
   Type(Memo("Memo2"), "ё😀");
@@ -561,33 +419,8 @@ TEST_F(WindowTest, AnExceptionInAHandlerIsShownAndLeavesTheWindowAsItWas) {
   EXPECT_EQ(Edit("Edit1")->text(), "");
 }
 
-TEST_F(WindowTest, PastedSixteenMegabyteTitleAndAuthorCompose) {
-  // 16 MiB of UTF-8 on the clipboard, Russian and Latin letters with colons.
-  const QString piece = "Щука и ёж: Shchuka i yozh. ";
-  const auto pieceBytes = piece.toUtf8().size();
-  const QString title = piece.repeated(static_cast<int>((16 << 20) / pieceBytes + 1));
-  QApplication::clipboard()->setText(title);
-  Memo("Memo1")->selectAll();
-  Key(Memo("Memo1"), Qt::Key_V, Qt::ControlModifier);
-  Key(Edit("Edit1"), Qt::Key_V, Qt::ControlModifier);
-  ASSERT_EQ(Edit("Edit1")->text().size(), title.size());
-  ASSERT_EQ(Memo("Memo1")->toPlainText().size(), title.size());
-  Click("Button1");
-  TBookDescription expected;
-  expected.TitleLines = {title.toStdString()};
-  expected.Authors[0] = title.toStdString();
-  const QString name = QString::fromStdString(ComposeName(expected));
-  EXPECT_EQ(Result(), name);
-  EXPECT_EQ(Caption("Label11"), QString::number(name.size()));
-  ASSERT_EQ(shown.size(), 1U);
-  EXPECT_TRUE(shown[0].starts_with("Warning: This name will not do as a file name!"));
-  // The window still takes typing afterwards.
-  Type(Edit("Edit5"), "Acme");
-  EXPECT_EQ(Edit("Edit5")->text(), "Acme");
-}
-
 TEST_F(WindowTest, ATitleTypedAfterAClickAnywhereInTheEmptyTitleBoxIsKept) {
-  TMemo* title = Memo("Memo1");
+  QPlainTextEdit* title = Memo("Memo1");
   QTest::mouseClick(title->viewport(), Qt::LeftButton, Qt::NoModifier,
                     QPoint(40, title->viewport()->height() - 5));
   Type(title, "Theory of Widgets");
@@ -622,73 +455,6 @@ TEST_F(WindowTest, LengthLabelKeepsItsHeight) {
   EXPECT_GE(Get<QLabel>("Label11")->width(), Get<QLabel>("Label11")->sizeHint().width());
   ChooseLanguage(2);
   EXPECT_EQ(Get<QLabel>("Label11")->height(), height);
-}
-
-TEST_F(WindowTest, AFieldWithHugeTextDrawsAndPlacesByThePartAroundTheCursor) {
-  auto* field = Get<TLineEdit>("Edit5");
-  const QString text = QString(kHugeText + 1000, u'w') + "Acme";
-  field->setText(text);
-  field->setFocus();
-  field->repaint();
-  // The cursor is at the end, and so is the part drawn.
-  ASSERT_EQ(field->cursorPosition(), text.size());
-  EXPECT_GT(field->FirstShown(), text.size() - field->width());
-  EXPECT_LT(field->FirstShown(), text.size() - 4);
-
-  // A click at the left of the text puts the cursor on the first character
-  // drawn; a drag selects what it passes over.
-  const qsizetype first = field->FirstShown();
-  const int left = field->rect().left() + 4;
-  QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(left, field->height() / 2));
-  EXPECT_EQ(field->cursorPosition(), first);
-  QTest::mousePress(field, Qt::LeftButton, Qt::NoModifier, QPoint(left, field->height() / 2));
-  QMouseEvent drag(QEvent::MouseMove, QPointF(field->width() - 4, field->height() / 2.0),
-                   field->mapToGlobal(QPointF(field->width() - 4, field->height() / 2.0)),
-                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(field, &drag);
-  QTest::mouseRelease(field, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(field->width() - 4, field->height() / 2));
-  EXPECT_EQ(field->selectionStart(), first);
-  EXPECT_EQ(field->selectedText(), text.mid(first, field->selectedText().size()));
-  EXPECT_GT(field->selectedText().size(), 10);
-
-  // Home brings the start into view; typing and the text stay the field's own.
-  Key(field, Qt::Key_Home);
-  field->repaint();
-  EXPECT_EQ(field->FirstShown(), 0);
-  Type(field, "x");
-  EXPECT_EQ(field->text(), "x" + text);
-}
-
-TEST_F(WindowTest, HugeTextInAFieldIsDrawnUnshapedAndOrdinaryTextShaped) {
-  const auto unshaped = [](const QWidget* widget) {
-    return (widget->font().styleStrategy() & QFont::PreferNoShaping) != 0;
-  };
-  // One character over the length from which a text is huge.
-  const QString huge = QString(kHugeText - 3, u'w') + "Acme";
-  Edit("Edit1")->setText("Smith J.K.");
-  QApplication::clipboard()->setText(huge);
-  QLineEdit* field = Edit("Edit1");
-  EXPECT_FALSE(unshaped(field));
-  Key(field, Qt::Key_A, Qt::ControlModifier);
-  Key(field, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_TRUE(unshaped(field));
-  // Shaping is all that changes: the field keeps its look otherwise.
-  EXPECT_EQ(field->font().letterSpacing(), 0);
-  Key(field, Qt::Key_Backspace);
-  EXPECT_FALSE(unshaped(field));
-  EXPECT_EQ(field->text(), huge.left(huge.size() - 1));
-
-  // A text box lays out only the lines in view, shaped whatever its length.
-  field->setText("Smith J.K.");
-  Memo("Memo1")->setPlainText(huge);
-  Click("Button1");
-  EXPECT_FALSE(unshaped(Memo("Memo1")));
-  EXPECT_FALSE(unshaped(Memo("Memo2")));
-  EXPECT_EQ(Result(), "Smith J.K. " + huge);
-  // The only box is the one saying that the name is too long for a file.
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown.front().rfind("Warning: This name will not do as a file name!", 0), 0u);
 }
 
 TEST_F(WindowTest, CaptionsAndNumbersFitTheirControls) {
@@ -734,6 +500,17 @@ TEST_F(WindowTest, WarnsOnceOfANameNoFileSystemTakes) {
                        "is 399 bytes long in UTF-8, 144 more than the 255 that ext4, btrfs, XFS, "
                        "ZFS and APFS allow.\n\u2022 The file name is 399 UTF-16 units long, 144 "
                        "more than the 255 that NTFS and exFAT allow."});
+}
+
+TEST_F(WindowTest, PointsAtCharactersTheResultBoxCannotShow) {
+  Edit("Edit1")->setText(QString::fromUtf8("Weber K."));
+  Memo("Memo1")->setPlainText("Optik");
+  Edit("Edit5")->setText(QString::fromUtf8("Lumen\u2029Press\uFDD0"));
+  Click("Button1");
+  EXPECT_EQ(shown, std::vector<std::string>{
+                       "Warning: This name will not do as a file name!\n\n\u2022 It holds "
+                       "U+2029 and U+FDD0, which break the name into lines or change when it is "
+                       "copied. The first comes after \u201CK. Optik (Lumen\u201D."});
 }
 
 TEST_F(WindowTest, WarnsOfASlashAndNotOfACleanName) {
@@ -812,23 +589,25 @@ TEST_F(ScanWindowTest, NeverReplacesAFileAndSaysWhy) {
   answer = true;
   Click("Button1");
   ASSERT_EQ(shown.size(), 2U);
-  EXPECT_EQ(shown[1], "Warning: The scan was not renamed: File exists!");
+  EXPECT_EQ(shown[1],
+            "Warning: The scan was not renamed to \"Weber K. Optik (2001).djvu\": File exists!");
   EXPECT_EQ(Read(scan), kScanBytes);
   EXPECT_EQ(Read(folder.filePath(renamed)), "already here");
 
   // A scan that is gone, or was replaced by another file, is left alone.
   QFile::remove(folder.filePath(renamed));
   QFile::rename(scan, folder.filePath("elsewhere.djvu"));
+  // Both are said before any question is asked.
   shown.clear();
   Click("Button1");
-  EXPECT_EQ(shown.back(),
-            "Warning: The scan was not renamed: \"scan 0001.djvu\" is no longer there!");
+  EXPECT_EQ(shown, std::vector<std::string>{"Warning: The scan was not renamed: \"scan "
+                                            "0001.djvu\" is no longer there!"});
   Write(scan, "another file");
   shown.clear();
   Click("Button1");
-  EXPECT_EQ(shown.back(),
-            "Warning: The scan was not renamed: \"scan 0001.djvu\" is no longer "
-            "the file that was attached!");
+  EXPECT_EQ(shown, std::vector<std::string>{"Warning: The scan was not renamed: \"scan "
+                                            "0001.djvu\" is no longer the file that was "
+                                            "attached!"});
   EXPECT_EQ(Files(), (QStringList{"elsewhere.djvu", "scan 0001.djvu"}));
 }
 
@@ -845,6 +624,19 @@ TEST_F(ScanWindowTest, TheScanExtensionCountsInTheCheck) {
   EXPECT_EQ(Result(), "Lumen (Acme Co., 2001)");
   EXPECT_EQ(shown.size(), 1U);
   EXPECT_TRUE(shown[0].starts_with("Question: "));
+
+  // Renamed, it keeps no extension: the next name is not cut at the full
+  // stops of the name it was given.
+  answer = true;
+  shown.clear();
+  Click("Button1");
+  ASSERT_EQ(Files(), (QStringList{"Lumen (Acme Co., 2001)", "scan 0001.djvu"}));
+  SetSpin("CSpinEdit1", "2002");
+  shown.clear();
+  Click("Button1");
+  EXPECT_EQ(shown, std::vector<std::string>{"Question: Rename the scan?\n\nNow: Lumen (Acme Co., "
+                                            "2001)\nNew: Lumen (Acme Co., 2002)"});
+  EXPECT_EQ(Files(), (QStringList{"Lumen (Acme Co., 2002)", "scan 0001.djvu"}));
 }
 
 TEST_F(ScanWindowTest, AttachesOneExistingFileOnly) {

@@ -2,14 +2,14 @@
 
 #include <QApplication>
 
-#include "ui/Application.h"
+#include "Application.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   QApplication app(argc, argv);
-  ConfigureApplication(app);
+  ConfigureApplication();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,4 +1,4 @@
-#include "ui/SpinRules.h"
+#include "SpinRules.h"
 
 #include <algorithm>
 #include <charconv>
