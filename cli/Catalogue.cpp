@@ -78,9 +78,11 @@ class TRowReader {
     const std::optional<int> language = ReadLanguage();
     form.languageIndex = language.value_or(-1);
     form.roleIndex = ReadRole();
+    bool titleTooLong = false;
     for (const TTextFieldRules& field : kTextFields) {
       const std::string& text = Cell(ColumnOf(field));
       if (!Fits(field, text)) {
+        titleTooLong = titleTooLong || field.field == TTextField::Title;
         continue;
       }
       // An unknown language leaves the rules of its fields unknown.
@@ -100,7 +102,7 @@ class TRowReader {
     form.color = ReadFlag(TColumn::Color);
     form.kromsated = ReadFlag(TColumn::Processed);
     row_.description = DescribeBook(std::move(form));
-    if (TitleIsMissing(row_.description.TitleLines)) {
+    if (!titleTooLong && TitleIsMissing(row_.description.TitleLines)) {
       row_.warnings.push_back({"title", "", "Write the title!"});
     }
     return std::move(row_);

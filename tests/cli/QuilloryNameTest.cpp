@@ -39,6 +39,14 @@ void WriteFile(const fs::path& path, const std::string& text) {
   file << text;
 }
 
+std::string Repeat(const std::string& piece, std::size_t times) {
+  std::string text;
+  for (std::size_t i = 0; i < times; ++i) {
+    text += piece;
+  }
+  return text;
+}
+
 struct TRun {
   int status = -1;
   std::string out;
@@ -138,6 +146,21 @@ TEST_F(QuilloryNameTest, NamesEveryRowAndReportsEveryProblemWhereItIs) {
        "books.csv:2: author2: \"Q\": Use Cyrillics!\n"
        "books.csv:3: author2: \"S\": First write the author number 1!\n"
        "books.csv:4: title: \"Ж\": Use Latin letters!\n"},
+      // The second title is 2000 bytes of UTF-8 but 1000 characters: within
+      // the bound, and then too long for a file.
+      {"a cell longer than a field holds, counted in characters",
+       "language,title\n"
+       "ru," +
+           std::string(1001, 'a') +
+           "\n"
+           "ru," +
+           Repeat("Ж", 1000) + "\n",
+       1, "2\tfailed\t\n3\tfailed\t\n",
+       "books.csv:2: title: Too long: 1001 characters, and a field holds at most 1000!\n"
+       "books.csv:3: name: The file name is 2005 bytes long in UTF-8, 1750 more than the 255 "
+       "that ext4, btrfs, XFS, ZFS and APFS allow.\n"
+       "books.csv:3: name: The file name is 2005 UTF-16 units long, 1750 more than the 255 that "
+       "NTFS and exFAT allow.\n"},
       {"values out of range or unknown",
        "language,role,year,pages,edition,dpi,ocr,title\n"
        "xx,Boss,3000,1.5,0,333,maybe,T\n",
