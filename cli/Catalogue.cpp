@@ -17,31 +17,11 @@
 
 namespace {
 
-constexpr std::array<std::pair<TColumn, std::string_view>, 23> kColumnNames = {{
-    {TColumn::File, "file"},
-    {TColumn::Language, "language"},
-    {TColumn::Role, "role"},
-    {TColumn::Author1, "author1"},
-    {TColumn::Author2, "author2"},
-    {TColumn::Author3, "author3"},
-    {TColumn::Author4, "author4"},
-    {TColumn::Transcription1, "transcription1"},
-    {TColumn::Transcription2, "transcription2"},
-    {TColumn::Transcription3, "transcription3"},
-    {TColumn::Transcription4, "transcription4"},
-    {TColumn::AndOthers, "and_others"},
-    {TColumn::Title, "title"},
-    {TColumn::Year, "year"},
-    {TColumn::Pages, "pages"},
-    {TColumn::Dpi, "dpi"},
-    {TColumn::Publisher, "publisher"},
-    {TColumn::Edition, "edition"},
-    {TColumn::Topic, "topic"},
-    {TColumn::Landscape, "landscape"},
-    {TColumn::Ocr, "ocr"},
-    {TColumn::Color, "color"},
-    {TColumn::Processed, "processed"},
-}};
+constexpr std::array<std::string_view, 12> kColumnNames = {
+    "file", "language", "role",      "and_others", "year",  "pages",
+    "dpi",  "edition",  "landscape", "ocr",        "color", "processed",
+};
+static_assert(kColumnNames.size() == static_cast<std::size_t>(TColumn::Processed) + 1);
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -59,11 +39,17 @@ std::string Hex(unsigned value, const char* format) {
 
 class TRowReader {
  public:
-  TRowReader(const std::vector<TColumn>& header, const TCsvRecord& record, TKeyDecisions& decisions)
+  TRowReader(const std::vector<THeaderColumn>& header, const TCsvRecord& record,
+             TKeyDecisions& decisions)
       : decisions_(decisions) {
     row_.row = record.row;
     for (std::size_t i = 0; i < header.size() && i < record.cells.size(); ++i) {
-      cells_[static_cast<std::size_t>(header[i])] = &record.cells[i];
+      const std::string* cell = &record.cells[i];
+      if (const auto* field = std::get_if<TTextField>(&header[i])) {
+        textCells_[static_cast<std::size_t>(*field)] = cell;
+      } else {
+        cells_[static_cast<std::size_t>(std::get<TColumn>(header[i]))] = cell;
+      }
     }
     if (record.cells.size() > header.size()) {
       Error("", "",
@@ -80,7 +66,7 @@ class TRowReader {
     form.roleIndex = ReadRole();
     bool titleTooLong = false;
     for (const TTextFieldRules& field : kTextFields) {
-      const std::string& text = Cell(ColumnOf(field));
+      const std::string& text = Cell(field.field);
       if (!Fits(field, text)) {
         titleTooLong = titleTooLong || field.field == TTextField::Title;
         continue;
@@ -109,18 +95,19 @@ class TRowReader {
   }
 
   const std::string& Cell(TColumn column) const {
+    return TextOf(cells_[static_cast<std::size_t>(column)]);
+  }
+  const std::string& Cell(TTextField field) const {
+    return TextOf(textCells_[static_cast<std::size_t>(field)]);
+  }
+  static const std::string& TextOf(const std::string* cell) {
     static const std::string kEmpty;
-    const std::string* cell = cells_[static_cast<std::size_t>(column)];
     return cell != nullptr ? *cell : kEmpty;
   }
 
   void Error(std::string column, std::string value, std::string message) {
     row_.errors.push_back({std::move(column), std::move(value), std::move(message)});
   }
-  static TColumn ColumnOf(const TTextFieldRules& field) {
-    return ColumnNamed(field.column).value();
-  }
-
   // Whether a text cell is within the bound of the window's fields; a longer
   // one is an error, and its characters are not looked at one by one.
   bool Fits(const TTextFieldRules& field, const std::string& text) {
@@ -231,7 +218,7 @@ class TRowReader {
   // refusal once.
   void CheckTyping(const TTextFieldRules& field, const std::string& text, int languageIndex) {
     const std::string column(field.column);
-    const bool previousEmpty = field.previous && Cell(ColumnOf(RulesOf(*field.previous))).empty();
+    const bool previousEmpty = field.previous && Cell(*field.previous).empty();
     const bool title = field.field == TTextField::Title;
     std::set<std::pair<char32_t, std::string_view>> reported;
     bool prerequisiteReported = false;
@@ -281,15 +268,16 @@ class TRowReader {
 
   TKeyDecisions& decisions_;
   std::array<const std::string*, kColumnNames.size()> cells_{};
+  std::array<const std::string*, kTextFields.size()> textCells_{};
   TCatalogueRow row_;
 };
 
 }  // namespace
 
-std::vector<TColumn> ReadHeader(const std::vector<std::string>& cells) {
-  std::vector<TColumn> header;
+std::vector<THeaderColumn> ReadHeader(const std::vector<std::string>& cells) {
+  std::vector<THeaderColumn> header;
   for (const std::string& cell : cells) {
-    const std::optional<TColumn> known = ColumnNamed(Lower(cell));
+    const std::optional<THeaderColumn> known = ColumnNamed(Lower(cell));
     if (!known) {
       throw ECatalogueHeader("unknown column " + QuoteForMessage(cell));
     }
@@ -301,17 +289,25 @@ std::vector<TColumn> ReadHeader(const std::vector<std::string>& cells) {
   return header;
 }
 
-std::optional<TColumn> ColumnNamed(std::string_view name) {
-  const auto known = std::find_if(kColumnNames.begin(), kColumnNames.end(),
-                                  [name](const auto& column) { return column.second == name; });
-  if (known == kColumnNames.end()) {
-    return std::nullopt;
+std::optional<THeaderColumn> ColumnNamed(std::string_view name) {
+  for (const TTextFieldRules& field : kTextFields) {
+    if (field.column == name) {
+      return field.field;
+    }
   }
-  return known->first;
+  for (std::size_t i = 0; i < kColumnNames.size(); ++i) {
+    if (kColumnNames[i] == name) {
+      return static_cast<TColumn>(i);
+    }
+  }
+  return std::nullopt;
 }
 
-std::string_view ColumnName(TColumn column) {
-  return kColumnNames[static_cast<std::size_t>(column)].second;
+std::string_view ColumnName(THeaderColumn column) {
+  if (const auto* field = std::get_if<TTextField>(&column)) {
+    return RulesOf(*field).column;
+  }
+  return kColumnNames[static_cast<std::size_t>(std::get<TColumn>(column))];
 }
 
 const TKeyDecision& TKeyDecisions::Decide(TTextField field, char32_t key, int languageIndex,
@@ -328,7 +324,7 @@ const TKeyDecision& TKeyDecisions::Decide(TTextField field, char32_t key, int la
       .first->second;
 }
 
-TCatalogueRow ReadRow(const std::vector<TColumn>& header, const TCsvRecord& record,
+TCatalogueRow ReadRow(const std::vector<THeaderColumn>& header, const TCsvRecord& record,
                       TKeyDecisions& decisions) {
   return TRowReader(header, record, decisions).Read();
 }

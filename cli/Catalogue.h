@@ -7,38 +7,33 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 #include "BookDescription.h"
 #include "CsvReader.h"
 #include "KeystrokeFilter.h"
 
-// The columns a catalogue may have, each at most once, in any order.
+// The columns a catalogue may have besides those of the text fields, which
+// `kTextFields` names.
 enum class TColumn {
   File,
   Language,
   Role,
-  Author1,
-  Author2,
-  Author3,
-  Author4,
-  Transcription1,
-  Transcription2,
-  Transcription3,
-  Transcription4,
   AndOthers,
-  Title,
   Year,
   Pages,
   Dpi,
-  Publisher,
   Edition,
-  Topic,
   Landscape,
   Ocr,
   Color,
   Processed,
 };
+
+// A column of the header: a text field's or another. Each appears at most
+// once, in any order.
+using THeaderColumn = std::variant<TTextField, TColumn>;
 
 // A header that is not a catalogue's: an unknown or repeated column.
 class ECatalogueHeader : public std::runtime_error {
@@ -47,13 +42,13 @@ class ECatalogueHeader : public std::runtime_error {
 };
 
 // The column of each header cell, by name in any case.
-std::vector<TColumn> ReadHeader(const std::vector<std::string>& cells);
+std::vector<THeaderColumn> ReadHeader(const std::vector<std::string>& cells);
 
 // The header name of a column, as the error messages use it.
-std::string_view ColumnName(TColumn column);
+std::string_view ColumnName(THeaderColumn column);
 
 // The column of a header name in lower case.
-std::optional<TColumn> ColumnNamed(std::string_view name);
+std::optional<THeaderColumn> ColumnNamed(std::string_view name);
 
 // Something wrong with one cell: the column, the character or value at
 // fault (already quoted for display, or empty), and what is wrong.
@@ -88,7 +83,7 @@ class TKeyDecisions {
 // through the rules the window applies when it is typed, with the row's
 // language, so nothing is dropped or repaired: whatever the window would
 // refuse is an error of the row.
-TCatalogueRow ReadRow(const std::vector<TColumn>& header, const TCsvRecord& record,
+TCatalogueRow ReadRow(const std::vector<THeaderColumn>& header, const TCsvRecord& record,
                       TKeyDecisions& decisions);
 
 // A cell's text for a message: in double quotes, with control characters

@@ -114,7 +114,7 @@ struct TNamedRow {
 void NameRows(const std::string& input, const std::string& text,
               const std::function<void(TNamedRow&&)>& onRow) {
   const std::string source = SourceName(input);
-  std::optional<std::vector<TColumn>> header;
+  std::optional<std::vector<THeaderColumn>> header;
   TKeyDecisions decisions;
   const auto nameRow = [&](const TCsvRecord& record) {
     if (!header) {

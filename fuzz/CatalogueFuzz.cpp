@@ -18,15 +18,7 @@
 namespace {
 
 bool KnownColumn(const std::string& column) {
-  if (column.empty()) {
-    return true;
-  }
-  for (int i = 0; i <= static_cast<int>(TColumn::Processed); ++i) {
-    if (ColumnName(static_cast<TColumn>(i)) == column) {
-      return true;
-    }
-  }
-  return false;
+  return column.empty() || ColumnNamed(column).has_value();
 }
 
 // No control character outside the title's line breaks, and well-formed UTF-8.
@@ -59,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (records.empty()) {
     return 0;
   }
-  std::vector<TColumn> header;
+  std::vector<THeaderColumn> header;
   try {
     header = ReadHeader(records.front().cells);
   } catch (const ECatalogueHeader&) {

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "Repeat.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -37,14 +39,6 @@ std::string ReadFile(const fs::path& path) {
 void WriteFile(const fs::path& path, const std::string& text) {
   std::ofstream file(path, std::ios::binary);
   file << text;
-}
-
-std::string Repeat(const std::string& piece, std::size_t times) {
-  std::string text;
-  for (std::size_t i = 0; i < times; ++i) {
-    text += piece;
-  }
-  return text;
 }
 
 struct TRun {

@@ -6,17 +6,10 @@
 
 #include "BookForm.h"
 #include "ComposeName.h"
+#include "Repeat.h"
 #include "Utf8.h"
 
 namespace {
-
-std::string Repeat(const std::string& piece, std::size_t times) {
-  std::string text;
-  for (std::size_t i = 0; i < times; ++i) {
-    text += piece;
-  }
-  return text;
-}
 
 // Every field full of the character that makes the most of itself: "Щ"
 // becomes "Shch", and U+FB2C is three code points in Form C.

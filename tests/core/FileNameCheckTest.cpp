@@ -7,15 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "Repeat.h"
 
-std::string Repeat(const std::string& piece, std::size_t times) {
-  std::string text;
-  for (std::size_t i = 0; i < times; ++i) {
-    text += piece;
-  }
-  return text;
-}
+namespace {
 
 // The problems as quillory-name reports them.
 std::vector<std::string> Sentences(const std::string& name, const std::string& extension) {
