@@ -51,7 +51,9 @@ class TRowReader {
         cells_[static_cast<std::size_t>(std::get<TColumn>(header[i]))] = cell;
       }
     }
-    if (record.cells.size() > header.size()) {
+    // A row with a cell too many or too few would put a value in the wrong
+    // column; a blank line gives no row at all.
+    if (record.cells.size() != header.size()) {
       Error("", "",
             std::to_string(record.cells.size()) + " cells, but the header has " +
                 std::to_string(header.size()) + "!");

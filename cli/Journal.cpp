@@ -9,69 +9,36 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <iterator>
 #include <sstream>
+
+#include "FieldEscape.h"
 
 namespace {
 
 constexpr std::string_view kFirstLine = "# quillory-name journal";
 
-// A path in one field of a line: backslashes, tabs and line breaks escaped.
-std::string Escape(const std::string& text) {
-  std::string escaped;
-  for (const char c : text) {
-    switch (c) {
-      case '\\':
-        escaped += "\\\\";
-        break;
-      case '\t':
-        escaped += "\\t";
-        break;
-      case '\n':
-        escaped += "\\n";
-        break;
-      case '\r':
-        escaped += "\\r";
-        break;
-      default:
-        escaped += c;
-    }
-  }
-  return escaped;
-}
+// Gives up on finding a free journal name only after this many tries.
+constexpr int kJournalNameTries = 100000;
 
-std::string Unescape(const std::string& text) {
-  std::string plain;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\\' || i + 1 == text.size()) {
-      plain += text[i];
-      continue;
-    }
-    const char next = text[++i];
-    plain += next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next;
-  }
-  return plain;
-}
-
-std::vector<std::string> SplitTabs(const std::string& line) {
+std::vector<std::string> SplitTabs(std::string_view line) {
   std::vector<std::string> fields;
   std::size_t start = 0;
   while (true) {
     const std::size_t tab = line.find('\t', start);
-    fields.push_back(Unescape(line.substr(start, tab - start)));
-    if (tab == std::string::npos) {
+    fields.push_back(UnescapeField(line.substr(start, tab - start)));
+    if (tab == std::string_view::npos) {
       return fields;
     }
     start = tab + 1;
   }
 }
 
-std::string SystemError(const std::string& what) {
-  return what + ": " + std::strerror(errno);
+std::string SystemError(const std::string& what, int error) {
+  return what + ": " + std::strerror(error);
 }
 
-void SyncFolderOf(const std::string& path) {
-  const std::string folder = std::filesystem::path(path).parent_path().string();
+void SyncFolder(const std::string& folder) {
   const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd >= 0) {
     fsync(fd);
@@ -79,21 +46,51 @@ void SyncFolderOf(const std::string& path) {
   }
 }
 
-bool Exists(const std::string& path) {
-  struct stat status {};
-  return lstat(path.c_str(), &status) == 0;
+std::string FolderOf(const std::string& path) {
+  return std::filesystem::path(path).parent_path().string();
+}
+
+int CreateExclusive(const std::string& path) {
+  return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0644);
+}
+
+std::optional<std::uint64_t> Number(const std::string& text) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+    return std::nullopt;
+  }
+  return std::stoull(text);
 }
 
 }  // namespace
 
 TJournal::TJournal(std::string path) : path_(std::move(path)) {
-  fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0644);
+  fd_ = CreateExclusive(path_);
   if (fd_ < 0) {
-    throw EJournal(SystemError(path_));
+    throw EJournal(SystemError(path_, errno));
   }
-  Write(std::string(kFirstLine) + "; undo with: quillory-name --undo JOURNAL");
+  Write(std::string(kFirstLine) + "; undo with: quillory-name --undo JOURNAL", true);
   // The journal's own name must survive a power cut as well.
-  SyncFolderOf(path_);
+  SyncFolder(FolderOf(path_));
+}
+
+TJournal::TJournal(std::string path, int fd, TCreated) : path_(std::move(path)), fd_(fd) {
+  Write(std::string(kFirstLine) + "; undo with: quillory-name --undo JOURNAL", true);
+  SyncFolder(FolderOf(path_));
+}
+
+std::unique_ptr<TJournal> TJournal::CreateNew(const std::string& stem) {
+  for (int n = 1; n <= kJournalNameTries; ++n) {
+    std::string path = stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".journal";
+    const int fd = CreateExclusive(path);
+    if (fd >= 0) {
+      return std::unique_ptr<TJournal>(new TJournal(std::move(path), fd, TCreated{}));
+    }
+    if (errno != EEXIST) {
+      throw EJournal(SystemError(path, errno));
+    }
+  }
+  throw EJournal(stem + ".journal: every name up to -" + std::to_string(kJournalNameTries) +
+                 " is taken");
 }
 
 TJournal::~TJournal() {
@@ -102,22 +99,37 @@ TJournal::~TJournal() {
   }
 }
 
-void TJournal::Begin(const std::string& from, const std::string& to) {
-  Write("begin\t" + Escape(from) + "\t" + Escape(to));
+void TJournal::Renaming(const TJournalRename& rename) {
+  std::string line = "rename\t";
+  if (rename.id) {
+    line += std::to_string(rename.id->device) + "\t" + std::to_string(rename.id->inode) + "\t" +
+            std::to_string(rename.id->birth);
+  } else {
+    line += "\t\t";
+  }
+  Write(line + "\t" + EscapeField(rename.from) + "\t" + EscapeField(rename.to), true);
+  folders_.insert(FolderOf(rename.to));
 }
 
-void TJournal::Done(const std::string& from, const std::string& to) {
-  // The rename itself is on disk once its folder is.
-  SyncFolderOf(to);
-  Write("done\t" + Escape(from) + "\t" + Escape(to));
+void TJournal::Failed(const TJournalRename& rename, const std::string& reason) {
+  Write("failed\t" + EscapeField(rename.from) + "\t" + EscapeField(rename.to) + "\t" +
+            EscapeField(reason),
+        false);
 }
 
-void TJournal::Failed(const std::string& from, const std::string& to, const std::string& reason) {
-  Write("failed\t" + Escape(from) + "\t" + Escape(to) + "\t" + Escape(reason));
+void TJournal::Finish() {
+  for (const std::string& folder : folders_) {
+    SyncFolder(folder);
+  }
+  folders_.clear();
+  if (fdatasync(fd_) != 0) {
+    throw EJournal(SystemError(path_, errno));
+  }
 }
 
-void TJournal::Write(const std::string& line) {
+void TJournal::Write(const std::string& line, bool sync) {
   const std::string text = line + "\n";
+  const off_t before = lseek(fd_, 0, SEEK_END);
   std::size_t written = 0;
   while (written < text.size()) {
     const ssize_t count = write(fd_, text.data() + written, text.size() - written);
@@ -125,78 +137,89 @@ void TJournal::Write(const std::string& line) {
       if (errno == EINTR) {
         continue;
       }
-      throw EJournal(SystemError(path_));
+      const int error = errno;
+      // A note written in part is no note: take it back, so that the
+      // journal ends with a whole line.
+      if (written > 0 && before >= 0 && ftruncate(fd_, before) == 0) {
+        fdatasync(fd_);
+      }
+      throw EJournal(SystemError(path_, error));
     }
     written += static_cast<std::size_t>(count);
   }
-  if (fdatasync(fd_) != 0) {
-    throw EJournal(SystemError(path_));
+  if (sync && fdatasync(fd_) != 0) {
+    throw EJournal(SystemError(path_, errno));
   }
 }
 
 std::vector<TJournalRename> ReadJournal(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
-    throw EJournal(SystemError(path));
+    throw EJournal(SystemError(path, errno));
   }
-  std::string line;
-  if (!std::getline(file, line) || !line.starts_with(kFirstLine)) {
+  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (!text.starts_with(kFirstLine)) {
     throw EJournal(path + ": not a quillory-name journal");
   }
-  struct TEntry {
-    TJournalRename rename;
-    bool ended = false;
-    bool done = false;
-  };
-  std::vector<TEntry> entries;
-  std::map<std::pair<std::string, std::string>, std::size_t> open;
-  std::size_t number = 1;
-  while (std::getline(file, line)) {
-    ++number;
-    const std::vector<std::string> fields = SplitTabs(line);
-    const bool known = fields.size() >= 3 &&
-                       (fields[0] == "begin" || fields[0] == "done" || fields[0] == "failed");
-    if (!known) {
-      // A last line cut off by a crash says nothing yet.
-      if (file.peek() == std::char_traits<char>::eof()) {
-        break;
+  // Only whole lines are notes: a line that a crash or a full disk cut off
+  // before its end says nothing.
+  const std::string_view whole(text.data(), text.rfind('\n') + 1);
+  std::vector<TJournalRename> noted;
+  std::vector<bool> failed;
+  std::size_t start = whole.find('\n') + 1;
+  for (std::size_t number = 2; start < whole.size(); ++number) {
+    const std::size_t end = whole.find('\n', start);
+    const std::vector<std::string> fields = SplitTabs(whole.substr(start, end - start));
+    start = end + 1;
+    const std::string where = path + ":" + std::to_string(number);
+    const std::string& kind = fields.front();
+    if (kind == "rename" && fields.size() == 6) {
+      const std::optional<std::uint64_t> device = Number(fields[1]);
+      const std::optional<std::uint64_t> inode = Number(fields[2]);
+      const std::optional<std::uint64_t> birth = Number(fields[3]);
+      std::optional<TFileId> id;
+      if (device && inode && birth) {
+        id = TFileId{*device, *inode, *birth};
       }
-      throw EJournal(path + ":" + std::to_string(number) + ": not a journal line");
-    }
-    const auto key = std::make_pair(fields[1], fields[2]);
-    if (fields[0] == "begin") {
-      open[key] = entries.size();
-      entries.push_back({{fields[1], fields[2]}, false, false});
+      noted.push_back({fields[4], fields[5], id});
+      failed.push_back(false);
+    } else if (kind == "begin" && fields.size() == 3) {
+      // Journals written before identities were kept.
+      noted.push_back({fields[1], fields[2], std::nullopt});
+      failed.push_back(false);
+    } else if (kind == "done" && fields.size() == 3) {
       continue;
-    }
-    const auto begun = open.find(key);
-    if (begun == open.end()) {
-      throw EJournal(path + ":" + std::to_string(number) + ": ends a rename that never began");
-    }
-    entries[begun->second].ended = true;
-    entries[begun->second].done = fields[0] == "done";
-    open.erase(begun);
-  }
-  std::vector<TJournalRename> done;
-  for (const TEntry& entry : entries) {
-    const bool cutOff = !entry.ended && Exists(entry.rename.to) && !Exists(entry.rename.from);
-    if (entry.done || cutOff) {
-      done.push_back(entry.rename);
+    } else if (kind == "failed" && fields.size() >= 3) {
+      std::size_t i = noted.size();
+      while (i > 0 && (noted[i - 1].from != fields[1] || noted[i - 1].to != fields[2])) {
+        --i;
+      }
+      if (i == 0) {
+        throw EJournal(where + ": ends a rename that never began");
+      }
+      failed[i - 1] = true;
+    } else {
+      throw EJournal(where + ": not a journal line");
     }
   }
-  return done;
+  std::vector<TJournalRename> renames;
+  for (std::size_t i = 0; i < noted.size(); ++i) {
+    if (!failed[i]) {
+      renames.push_back(std::move(noted[i]));
+    }
+  }
+  return renames;
 }
 
-std::string DefaultJournalPath(const std::string& input) {
+std::string JournalStem(const std::string& input, const std::string& what) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   char stamp[32] = {};
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
   if (input == "-") {
-    return std::string("quillory-name-") + stamp + ".journal";
+    return std::string("quillory-name-") + what + "-" + stamp;
   }
   const std::filesystem::path source(input);
-  return (source.parent_path() / (source.stem().string() + "-renames-" + stamp + ".journal"))
-      .string();
+  return (source.parent_path() / (source.stem().string() + "-" + what + "-" + stamp)).string();
 }

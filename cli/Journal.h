@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "FileRename.h"
 
 // A journal that cannot be created, written or read.
 class EJournal : public std::runtime_error {
@@ -10,43 +15,56 @@ class EJournal : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The record of a batch of renames, kept on disk as it happens: before each
-// rename the journal notes it as begun, after it as done or failed, and
-// every note is on disk before the next step. A batch cut off at any point
-// leaves a journal from which `ReadJournal` tells exactly what was done.
+// One rename a journal notes, by absolute paths, with the identity of the
+// file renamed (none in journals written before identities were kept).
+struct TJournalRename {
+  std::string from;
+  std::string to;
+  std::optional<TFileId> id;
+};
+
+// The record of a batch of renames, kept on disk as it happens. Each rename
+// is noted before it is made, and the note is on disk before the rename
+// begins: a batch cut off at any point leaves a journal that, with what the
+// disk shows, tells exactly what was done. A note that cannot be written
+// whole is taken back and raises `EJournal`, so that the batch stops before
+// its next rename with a journal that is still true.
 class TJournal {
  public:
   // Creates the journal at `path`; an existing file is never replaced.
   explicit TJournal(std::string path);
+  // Creates a journal named after `stem`: "stem.journal", or the first of
+  // "stem-2.journal", "stem-3.journal" ... that no file has.
+  static std::unique_ptr<TJournal> CreateNew(const std::string& stem);
   ~TJournal();
   TJournal(const TJournal&) = delete;
   TJournal& operator=(const TJournal&) = delete;
 
   const std::string& Path() const { return path_; }
 
-  void Begin(const std::string& from, const std::string& to);
-  void Done(const std::string& from, const std::string& to);
-  void Failed(const std::string& from, const std::string& to, const std::string& reason);
+  // Notes the rename that is about to be made; it is on disk on return.
+  void Renaming(const TJournalRename& rename);
+  // Notes that the rename was not made, and why.
+  void Failed(const TJournalRename& rename, const std::string& reason);
+  // Puts on disk what the renames and the notes since the last rename
+  // changed: the journal and the folders of the renamed files.
+  void Finish();
 
  private:
-  void Write(const std::string& line);
+  struct TCreated {};
+  TJournal(std::string path, int fd, TCreated);
+  void Write(const std::string& line, bool sync);
 
   std::string path_;
   int fd_ = -1;
+  std::set<std::string> folders_;
 };
 
-// One rename that a journal shows as done, by absolute paths.
-struct TJournalRename {
-  std::string from;
-  std::string to;
-};
-
-// The renames a journal shows as done, in the order they were made. A rename
-// noted as begun but neither done nor failed (the batch was cut off) counts
-// as done when the disk shows it so: its new name is there and its old one
-// is not.
+// Every rename a journal notes as about to be made, in the order noted,
+// less those it notes as failed. A last line that was cut off before its
+// end is no note.
 std::vector<TJournalRename> ReadJournal(const std::string& path);
 
-// A new journal's path beside `input` (the working folder for standard
-// input), named after it and the local date and time.
-std::string DefaultJournalPath(const std::string& input);
+// The stem of a new journal beside `input` (the working folder for standard
+// input), named after it, `what` ("renames") and the local date and time.
+std::string JournalStem(const std::string& input, const std::string& what);

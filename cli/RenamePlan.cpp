@@ -34,6 +34,7 @@ std::vector<TPlannedRename> PlanRenames(const std::vector<TRenameRequest>& reque
   // The new name with its folder as the system resolves it, so that two
   // spellings of one folder aim at one name.
   std::vector<std::string> targetKeys;
+  std::map<std::filesystem::path, std::filesystem::path> canonicalFolders;
   for (const TRenameRequest& request : requests) {
     TPlannedRename step{request.row, request.file, request.path, request.newName, {}, {}, false};
     const std::filesystem::path folder = std::filesystem::path(request.path).parent_path();
@@ -46,6 +47,8 @@ std::vector<TPlannedRename> PlanRenames(const std::vector<TRenameRequest>& reque
       step.refusal = "the row has errors";
     } else if (!id) {
       step.refusal = std::strerror(ENOENT);
+    } else if (request.outside) {
+      step.refusal = "outside the catalogue's folder (give --outside to rename it)";
     } else if (stat(request.path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
       step.refusal = "not a file";
     } else if (std::filesystem::path(request.path).filename() == request.newName) {
@@ -56,9 +59,13 @@ std::vector<TPlannedRename> PlanRenames(const std::vector<TRenameRequest>& reque
     }
     std::string targetKey;
     if (!request.failed) {
-      std::error_code error;
-      const std::filesystem::path canonical = std::filesystem::weakly_canonical(folder, error);
-      targetKey = ((error ? folder : canonical) / request.newName).string();
+      auto canonical = canonicalFolders.find(folder);
+      if (canonical == canonicalFolders.end()) {
+        std::error_code error;
+        const std::filesystem::path real = std::filesystem::weakly_canonical(folder, error);
+        canonical = canonicalFolders.emplace(folder, error ? folder : real).first;
+      }
+      targetKey = (canonical->second / request.newName).string();
       rowsOfTarget[targetKey].push_back(request.row);
     }
     targetKeys.push_back(std::move(targetKey));

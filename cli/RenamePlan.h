@@ -7,10 +7,11 @@
 // What a catalogue row asks of the renaming.
 struct TRenameRequest {
   std::size_t row = 0;
-  std::string file;     // the path as the catalogue gives it
-  std::string path;     // the same path, resolved
-  std::string newName;  // the composed name with the file's own extension
-  bool failed = false;  // the row had errors, or its name failed the check
+  std::string file;      // the path as the catalogue gives it
+  std::string path;      // the same path, resolved
+  std::string newName;   // the composed name with the file's own extension
+  bool failed = false;   // the row had errors, or its name failed the check
+  bool outside = false;  // the file lies outside the catalogue's folder tree
 };
 
 // One step of the plan: rename `path` to `target`, or a reason why not.
@@ -25,7 +26,8 @@ struct TPlannedRename {
 };
 
 // Plans every request, each on its own: a refused one does not stop the
-// others. Refused are a row that failed, a file that does not exist or is
-// no file, a file named by more than one row, two rows aiming at one name,
-// and a target that already exists.
+// others. Refused are a row that failed, a file that does not exist, lies
+// outside the catalogue's folder tree or is no file, a file named by more
+// than one row, two rows aiming at one name, and a target that already
+// exists.
 std::vector<TPlannedRename> PlanRenames(const std::vector<TRenameRequest>& requests);

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "FileNameProblemText.h"
 #include "FileRename.h"
 #include "Journal.h"
+#include "Output.h"
 #include "RenamePlan.h"
 
 namespace {
@@ -36,6 +39,8 @@ struct TOptions {
   bool apply = false;
   std::string journal;
   std::string undo;
+  bool json = false;
+  bool outside = false;
 };
 
 // A problem the input as a whole has; the run stops with `kUsageOrInput`.
@@ -74,16 +79,46 @@ std::string ReadInput(const std::string& input) {
   return text;
 }
 
-// A file named by the catalogue: relative paths start at the catalogue's
-// folder (the working folder for standard input).
+// The folder the catalogue's files are relative to: its own, or the working
+// folder for standard input.
+std::filesystem::path CatalogueFolder(const std::string& input) {
+  const std::filesystem::path folder =
+      input == "-" ? std::filesystem::path() : std::filesystem::path(input).parent_path();
+  return std::filesystem::absolute(folder.empty() ? "." : folder).lexically_normal();
+}
+
+// A file named by the catalogue, as an absolute path.
 std::string ResolveFile(const std::string& input, const std::string& file) {
-  const std::filesystem::path path(file);
-  if (path.is_absolute() || input == "-") {
-    return std::filesystem::absolute(path).lexically_normal().string();
+  return (CatalogueFolder(input) / file).lexically_normal().string();
+}
+
+// Whether `path` lies in `folder` (already followed through its links) or
+// below it, once links in the path's own folder are followed as far as they
+// exist. Each folder is followed once, in `followed`.
+bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder,
+              std::map<std::filesystem::path, std::filesystem::path>& followed) {
+  const std::filesystem::path parent = path.parent_path();
+  auto known = followed.find(parent);
+  if (known == followed.end()) {
+    std::error_code error;
+    std::filesystem::path real = std::filesystem::weakly_canonical(parent, error);
+    known = followed.emplace(parent, error ? std::filesystem::path() : std::move(real)).first;
   }
-  return std::filesystem::absolute(std::filesystem::path(input).parent_path() / path)
-      .lexically_normal()
-      .string();
+  const std::filesystem::path& real = known->second;
+  if (real.empty()) {
+    return false;
+  }
+  auto part = real.begin();
+  for (const std::filesystem::path& folderPart : folder) {
+    if (folderPart.empty()) {
+      continue;
+    }
+    if (part == real.end() || *part != folderPart) {
+      return false;
+    }
+    ++part;
+  }
+  return true;
 }
 
 void PrintProblem(const std::string& source, std::size_t row, const TCellProblem& problem,
@@ -137,7 +172,10 @@ void NameRows(const std::string& input, const std::string& text,
     std::string extension(FileExtension(fileName));
     bool passed = row.errors.empty();
     if (passed) {
-      for (const TFileNameProblem& problem : CheckFileName(name, extension)) {
+      // A row with no file yet keeps room for one's extension, as the window
+      // does without a scan.
+      const std::string_view checked = row.file.empty() ? kRoomForExtension : extension;
+      for (const TFileNameProblem& problem : CheckFileName(name, checked)) {
         PrintProblem(source, row.row, {"name", "", DescribeFileNameProblem(problem)}, false);
         passed = false;
       }
@@ -154,16 +192,13 @@ void NameRows(const std::string& input, const std::string& text,
   }
 }
 
-int PrintNames(const std::string& input, const std::string& text) {
+int PrintNames(const std::string& input, const std::string& text, TOutput& out) {
   bool allPassed = true;
-  NameRows(input, text, [&allPassed](TNamedRow&& row) {
-    std::cout << row.row << (row.passed ? "\tok\t" : "\tfailed\t");
-    if (row.passed) {
-      std::cout << row.name;
-    }
-    std::cout << '\n';
+  NameRows(input, text, [&](TNamedRow&& row) {
+    out.Named(row.row, row.passed, row.name);
     allPassed = allPassed && row.passed;
   });
+  out.Finish();
   return allPassed ? kAllPassed : kSomeFailed;
 }
 
@@ -177,15 +212,22 @@ struct TRenameTally {
 };
 
 // The plan for every row that names a file.
-std::vector<TPlannedRename> PlanCatalogue(const std::string& input,
+std::vector<TPlannedRename> PlanCatalogue(const TOptions& options,
                                           const std::vector<TNamedRow>& rows) {
+  std::error_code error;
+  const std::filesystem::path folder =
+      std::filesystem::weakly_canonical(CatalogueFolder(options.input), error);
+  std::map<std::filesystem::path, std::filesystem::path> followed;
   std::vector<TRenameRequest> requests;
   for (const TNamedRow& row : rows) {
     if (row.file.empty()) {
       continue;
     }
-    requests.push_back({row.row, row.file, ResolveFile(input, row.file),
-                        row.passed ? row.name + row.extension : std::string(), !row.passed});
+    std::string path = ResolveFile(options.input, row.file);
+    const bool outside = !options.outside && (error || !IsInside(path, folder, followed));
+    requests.push_back({row.row, row.file, std::move(path),
+                        row.passed ? row.name + row.extension : std::string(), !row.passed,
+                        outside});
   }
   return PlanRenames(requests);
 }
@@ -207,69 +249,74 @@ TRenameTally TallyPlan(const std::string& source, const std::vector<TPlannedRena
   return tally;
 }
 
-void PrintStep(const TPlannedRename& step, std::string_view status, const std::string& reason) {
-  std::cout << step.row << '\t' << status << '\t' << step.file << '\t' << step.newName << '\t'
-            << reason << '\n';
+void PrintStep(TOutput& out, const TPlannedRename& step, std::string_view status,
+               const std::string& reason) {
+  out.Step(step.row, status, step.file, step.newName, reason);
 }
 
 // Prints the plan without touching a file.
-void PrintPlan(const std::vector<TPlannedRename>& plan, const TRenameTally& tally) {
+void PrintPlan(TOutput& out, const std::vector<TPlannedRename>& plan, const TRenameTally& tally) {
   for (const TPlannedRename& step : plan) {
-    PrintStep(step,
+    PrintStep(out, step,
               !step.refusal.empty() ? "refused"
               : step.unchanged      ? "unchanged"
                                     : "rename",
               step.refusal);
   }
+  out.Finish();
   std::cerr << "quillory-name: " << tally.planned << " to rename, " << tally.unchanged
             << " unchanged, " << tally.refused << " refused; nothing was renamed (add --apply)\n";
 }
 
-// Opens the journal of a run that renames anything.
-void OpenJournal(const TOptions& options, const TRenameTally& tally,
-                 std::optional<TJournal>& journal) {
-  if (tally.planned == 0) {
-    return;
-  }
+// The journal of a run that renames anything: at the path asked for, or
+// under a name of its own beginning with `stem`.
+std::unique_ptr<TJournal> OpenJournal(const TOptions& options, const std::string& stem) {
   try {
-    journal.emplace(options.journal.empty() ? DefaultJournalPath(options.input) : options.journal);
+    if (!options.journal.empty()) {
+      return std::make_unique<TJournal>(options.journal);
+    }
+    return TJournal::CreateNew(stem);
   } catch (const EJournal& error) {
     throw EInput{std::string("cannot keep a journal: ") + error.what()};
   }
 }
 
-// Renames what the plan lets through, each rename noted in the journal
-// before the next begins.
-void CarryOut(const std::string& source, const std::vector<TPlannedRename>& plan, TJournal* journal,
-              TRenameTally& tally) {
+// Renames what the plan lets through, each rename noted in the journal, and
+// on disk, before it is made. A note that cannot be written stops the batch
+// before its rename.
+void CarryOut(TOutput& out, const std::string& source, const std::vector<TPlannedRename>& plan,
+              TJournal& journal, TRenameTally& tally) {
   for (const TPlannedRename& step : plan) {
     if (!step.refusal.empty() || step.unchanged) {
-      PrintStep(step, step.unchanged ? "unchanged" : "refused", step.refusal);
+      PrintStep(out, step, step.unchanged ? "unchanged" : "refused", step.refusal);
       continue;
     }
-    journal->Begin(step.path, step.target);
+    const TJournalRename note{step.path, step.target, FileIdOf(step.path)};
+    journal.Renaming(note);
     const std::string reason = RenameNoReplace(step.path, step.target);
     if (reason.empty()) {
-      journal->Done(step.path, step.target);
       ++tally.renamed;
-      PrintStep(step, "renamed", "");
+      PrintStep(out, step, "renamed", "");
     } else {
-      journal->Failed(step.path, step.target, reason);
       ++tally.failed;
       std::cerr << source << ":" << step.row << ": file: " << QuoteForMessage(step.file)
                 << ": not renamed: " << reason << '\n';
-      PrintStep(step, "failed", reason);
+      PrintStep(out, step, "failed", reason);
+      journal.Failed(note, reason);
     }
   }
 }
 
-void PrintSummary(const TRenameTally& tally, const TJournal* journal) {
+void PrintSummary(const TRenameTally& tally, const TJournal* journal, const std::string& stop) {
   std::cerr << "quillory-name: " << tally.renamed << " renamed, " << tally.unchanged
             << " unchanged, " << tally.refused << " refused, " << tally.failed << " failed";
   if (journal != nullptr) {
     std::cerr << "; journal: " << journal->Path();
   }
   std::cerr << '\n';
+  if (!stop.empty()) {
+    std::cerr << "quillory-name: stopped before the next rename: " << stop << '\n';
+  }
 }
 
 int Rename(const TOptions& options, const std::string& text) {
@@ -277,43 +324,156 @@ int Rename(const TOptions& options, const std::string& text) {
   NameRows(options.input, text, [&rows](TNamedRow&& row) { rows.push_back(std::move(row)); });
   const bool allPassed =
       std::all_of(rows.begin(), rows.end(), [](const TNamedRow& row) { return row.passed; });
-  const std::vector<TPlannedRename> plan = PlanCatalogue(options.input, rows);
+  const std::vector<TPlannedRename> plan = PlanCatalogue(options, rows);
   TRenameTally tally = TallyPlan(SourceName(options.input), plan);
+  TOutput out(options.json, options.apply);
   if (!options.apply) {
-    PrintPlan(plan, tally);
+    PrintPlan(out, plan, tally);
     return allPassed && tally.refused == 0 ? kAllPassed : kSomeFailed;
   }
-  std::optional<TJournal> journal;
-  OpenJournal(options, tally, journal);
-  TJournal* const kept = journal ? &*journal : nullptr;
-  CarryOut(SourceName(options.input), plan, kept, tally);
-  PrintSummary(tally, kept);
-  return allPassed && tally.refused == 0 && tally.failed == 0 ? kAllPassed : kSomeFailed;
+  std::unique_ptr<TJournal> journal;
+  if (tally.planned > 0) {
+    journal = OpenJournal(options, JournalStem(options.input, "renames"));
+  }
+  std::string stop;
+  try {
+    if (journal) {
+      CarryOut(out, SourceName(options.input), plan, *journal, tally);
+    } else {
+      for (const TPlannedRename& step : plan) {
+        PrintStep(out, step, step.unchanged ? "unchanged" : "refused", step.refusal);
+      }
+    }
+    out.Finish();
+  } catch (const EJournal& error) {
+    stop = std::string("the journal could not be written: ") + error.what();
+  } catch (const EOutput&) {
+    if (journal) {
+      journal->Finish();
+    }
+    throw;
+  }
+  if (journal) {
+    try {
+      journal->Finish();
+    } catch (const EJournal& error) {
+      stop = std::string("the journal could not be written: ") + error.what();
+    }
+  }
+  PrintSummary(tally, journal.get(), stop);
+  return allPassed && tally.refused == 0 && tally.failed == 0 && stop.empty() ? kAllPassed
+                                                                              : kSomeFailed;
 }
 
-int Undo(const std::string& journalPath) {
-  std::vector<TJournalRename> done;
+// How a rename a journal notes stands now.
+enum class TUndoState {
+  Restorable,  // the renamed file is at its new name, and its old one is free
+  Restored,    // the file is back at its old name
+  Replaced,    // another file is at the new name
+  Gone,        // the file is at neither name
+};
+
+TUndoState StateOf(const TJournalRename& rename) {
+  const std::optional<TFileId> atNew = FileIdOf(rename.to);
+  const std::optional<TFileId> atOld = FileIdOf(rename.from);
+  if (!rename.id) {
+    // A journal from before identities were kept: the names alone tell.
+    return atNew || !atOld ? TUndoState::Restorable : TUndoState::Restored;
+  }
+  if (atOld == rename.id) {
+    return TUndoState::Restored;
+  }
+  if (atNew == rename.id) {
+    return TUndoState::Restorable;
+  }
+  return atNew ? TUndoState::Replaced : TUndoState::Gone;
+}
+
+// Renames back, newest first, what a journal shows as renamed. A file is
+// moved only while it is the one that was renamed, never onto another, and
+// each move is noted in a journal of its own first, so that an undo cut off
+// part-way can be run again or undone in turn.
+int Undo(const TOptions& options) {
+  std::vector<TJournalRename> renames;
   try {
-    done = ReadJournal(journalPath);
+    renames = ReadJournal(options.undo);
   } catch (const EJournal& error) {
     throw EInput{error.what()};
   }
+  TOutput out(options.json, true);
+  std::unique_ptr<TJournal> journal;
   std::size_t restored = 0;
+  std::size_t already = 0;
   std::size_t notRestored = 0;
-  for (auto rename = done.rbegin(); rename != done.rend(); ++rename) {
-    const std::string reason = RenameNoReplace(rename->to, rename->from);
-    if (reason.empty()) {
-      ++restored;
-      std::cout << "restored\t" << rename->to << '\t' << rename->from << "\t\n";
-    } else {
+  std::string stop;
+  const auto report = [&](const TJournalRename& rename, std::string_view status,
+                          const std::string& reason) {
+    out.Undone(status, rename.to, rename.from, reason);
+    if (!reason.empty()) {
       ++notRestored;
-      std::cout << "not restored\t" << rename->to << '\t' << rename->from << '\t' << reason << '\n';
-      std::cerr << "quillory-name: " << QuoteForMessage(rename->to) << ": not restored to "
-                << QuoteForMessage(rename->from) << ": " << reason << '\n';
+      std::cerr << "quillory-name: " << QuoteForMessage(rename.to) << ": not restored to "
+                << QuoteForMessage(rename.from) << ": " << reason << '\n';
     }
+  };
+  try {
+    for (auto rename = renames.rbegin(); rename != renames.rend(); ++rename) {
+      switch (StateOf(*rename)) {
+        case TUndoState::Restored:
+          ++already;
+          report(*rename, "already restored", "");
+          continue;
+        case TUndoState::Replaced:
+          report(*rename, "left alone", "no longer the file that was renamed");
+          continue;
+        case TUndoState::Gone:
+          report(*rename, "left alone", "the file is gone");
+          continue;
+        case TUndoState::Restorable:
+          break;
+      }
+      if (!journal) {
+        // "books-renames-20261215-093000-undo.journal" beside the journal.
+        const std::filesystem::path undone(options.undo);
+        journal = OpenJournal(options,
+                              (undone.parent_path() / (undone.stem().string() + "-undo")).string());
+      }
+      const TJournalRename back{rename->to, rename->from, FileIdOf(rename->to)};
+      journal->Renaming(back);
+      const std::string reason = RenameNoReplace(back.from, back.to);
+      if (reason.empty()) {
+        ++restored;
+        report(*rename, "restored", "");
+      } else {
+        report(*rename, "not restored", reason);
+        journal->Failed(back, reason);
+      }
+    }
+    out.Finish();
+  } catch (const EJournal& error) {
+    stop = std::string("the journal could not be written: ") + error.what();
+  } catch (const EOutput&) {
+    if (journal) {
+      journal->Finish();
+    }
+    throw;
   }
-  std::cerr << "quillory-name: " << restored << " restored, " << notRestored << " not restored\n";
-  return notRestored == 0 ? kAllPassed : kSomeFailed;
+  if (journal) {
+    journal->Finish();
+  }
+  if (restored == 0 && notRestored == 0 && stop.empty() && already > 0) {
+    std::cerr << "quillory-name: already undone: every file has its old name\n";
+    return kAllPassed;
+  }
+  std::cerr << "quillory-name: " << restored << " restored, " << already << " already restored, "
+            << notRestored << " not restored";
+  if (journal) {
+    std::cerr << "; journal: " << journal->Path();
+  }
+  std::cerr << '\n';
+  if (!stop.empty()) {
+    std::cerr << "quillory-name: stopped before the next rename: " << stop << '\n';
+  }
+  return notRestored == 0 && stop.empty() ? kAllPassed : kSomeFailed;
 }
 
 }  // namespace
@@ -331,13 +491,17 @@ int main(int argc, char** argv) {
   CLI::Option* rename =
       app.add_flag("--rename", options.rename,
                    "Plan the rename of every row's file to its name, and print the plan");
-  CLI::Option* apply =
-      app.add_flag("--apply", options.apply, "Carry the plan out (with --rename)")->needs(rename);
-  app.add_option("--journal", options.journal,
-                 "Where to record the renames (default: a new file beside the catalogue)")
-      ->needs(apply);
+  app.add_flag("--apply", options.apply, "Carry the plan out (with --rename)")->needs(rename);
+  CLI::Option* journal = app.add_option(
+      "--journal", options.journal,
+      "Where to record the renames of --apply or --undo (default: a new file beside the catalogue "
+      "or the journal undone)");
   CLI::Option* undo =
       app.add_option("--undo", options.undo, "Rename back what a journal records, newest first");
+  app.add_flag("--json", options.json, "Write JSON Lines, one object per row, on standard output");
+  app.add_flag("--outside", options.outside,
+               "Rename files outside the catalogue's folder tree too (with --rename)")
+      ->needs(rename);
   undo->excludes(input)->excludes(rename);
   input->excludes(undo);
   try {
@@ -350,18 +514,29 @@ int main(int argc, char** argv) {
     std::cerr << "quillory-name: give a catalogue, or --undo with a journal\n" << app.help();
     return kUsageOrInput;
   }
+  if (journal->count() > 0 && !options.apply && options.undo.empty()) {
+    std::cerr << "quillory-name: --journal goes with --apply or --undo\n";
+    return kUsageOrInput;
+  }
 
   try {
     if (!options.undo.empty()) {
-      return Undo(options.undo);
+      return Undo(options);
     }
     const std::string text = ReadInput(options.input);
-    return options.rename ? Rename(options, text) : PrintNames(options.input, text);
+    if (options.rename) {
+      return Rename(options, text);
+    }
+    TOutput out(options.json, false);
+    return PrintNames(options.input, text, out);
   } catch (const EInput& error) {
     std::cerr << "quillory-name: " << error.message << '\n';
     return kUsageOrInput;
-  } catch (const EJournal& error) {
-    std::cerr << "quillory-name: the journal could not be written: " << error.what() << '\n';
-    return kSomeFailed;
+  } catch (const EOutput& error) {
+    std::cerr << "quillory-name: " << error.what() << '\n';
+    return kUsageOrInput;
+  } catch (const std::exception& error) {
+    std::cerr << "quillory-name: " << error.what() << '\n';
+    return kUsageOrInput;
   }
 }

@@ -10,6 +10,10 @@
 constexpr std::size_t kMaxFileNameBytes = 255;
 constexpr std::size_t kMaxFileNameUnits = 255;
 
+// The extension a name is checked with when it names no file yet: room for
+// the longest of the usual ones.
+inline constexpr std::string_view kRoomForExtension = ".djvu";
+
 // How many different characters a problem lists before it only counts the
 // rest.
 constexpr std::size_t kListedCharacters = 8;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,12 +10,16 @@
 #include <cstring>
 
 std::optional<TFileId> FileIdOf(const std::string& path) {
-  struct stat status {};
-  if (lstat(path.c_str(), &status) != 0) {
+  struct statx status {};
+  if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &status) != 0) {
     return std::nullopt;
   }
-  return TFileId{static_cast<std::uint64_t>(status.st_dev),
-                 static_cast<std::uint64_t>(status.st_ino)};
+  const std::uint64_t birth =
+      (status.stx_mask & STATX_BTIME) != 0
+          ? static_cast<std::uint64_t>(status.stx_btime.tv_sec) * 1000000000U +
+                status.stx_btime.tv_nsec
+          : 0;
+  return TFileId{makedev(status.stx_dev_major, status.stx_dev_minor), status.stx_ino, birth};
 }
 
 std::string RenameNoReplace(const std::string& from, const std::string& to) {

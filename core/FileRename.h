@@ -4,10 +4,14 @@
 #include <optional>
 #include <string>
 
-// What tells one file from another on this machine, whatever its name.
+// What tells one file from another on this machine, whatever its name: its
+// device and inode, and its time of birth in nanoseconds where the file
+// system keeps one (0 where not), since a file made after another is
+// deleted may be given the same inode.
 struct TFileId {
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
+  std::uint64_t birth = 0;
   bool operator==(const TFileId&) const = default;
 };
 

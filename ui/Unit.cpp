@@ -28,10 +28,6 @@ constexpr int kNarrowAuthorWidth = 144;
 constexpr int kWideAuthorWidth = 289;
 constexpr qreal kCaptionLetterSpacing = -0.3;
 
-// The extension a name is checked with while no scan is attached: room for
-// the longest of the usual ones.
-constexpr std::string_view kRoomForExtension = ".djvu";
-
 std::string LocalName(const QString& path) {
   return QFile::encodeName(path).toStdString();
 }

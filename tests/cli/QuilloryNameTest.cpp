@@ -1,102 +1,8 @@
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include "Repeat.h"
+#include "QuilloryNameFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string Quote(const std::string& text) {
-  std::string quoted = "'";
-  for (const char c : text) {
-    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  }
-  return quoted + "'";
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream file(path, std::ios::binary);
-  file << text;
-}
-
-struct TRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs quillory-name in a folder of its own, as a user would.
-class QuilloryNameTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quillory-name-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
-  TRun Run(const std::vector<std::string>& arguments, const std::string& input = "") const {
-    std::string command = "cd " + Quote(folder.string()) + " && " + Quote(QUILLORY_NAME_BIN);
-    for (const std::string& argument : arguments) {
-      command += " " + Quote(argument);
-    }
-    WriteFile(folder / ".stdin", input);
-    command += " <.stdin >.stdout 2>.stderr";
-    const int status = std::system(command.c_str());
-    TRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(folder / ".stdout"),
-             ReadFile(folder / ".stderr")};
-    fs::remove(folder / ".stdin");
-    fs::remove(folder / ".stdout");
-    fs::remove(folder / ".stderr");
-    return run;
-  }
-
-  // Every file below the folder with its bytes.
-  std::map<std::string, std::string> Files() const {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-      const fs::path extension = entry.path().extension();
-      if (entry.is_regular_file() && extension != ".journal" && extension != ".csv") {
-        files[fs::relative(entry.path(), folder).string()] = ReadFile(entry.path());
-      }
-    }
-    return files;
-  }
-
-  std::vector<fs::path> Journals() const {
-    std::vector<fs::path> journals;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-      if (entry.path().extension() == ".journal") {
-        journals.push_back(entry.path());
-      }
-    }
-    return journals;
-  }
-
-  fs::path folder;
-};
+using namespace quillory_name_test;
 
 struct TNamingCase {
   const char* what;
@@ -151,9 +57,9 @@ TEST_F(QuilloryNameTest, NamesEveryRowAndReportsEveryProblemWhereItIs) {
            Repeat("Ж", 1000) + "\n",
        1, "2\tfailed\t\n3\tfailed\t\n",
        "books.csv:2: title: Too long: 1001 characters, and a field holds at most 1000!\n"
-       "books.csv:3: name: The file name is 2005 bytes long in UTF-8, 1750 more than the 255 "
+       "books.csv:3: name: The file name is 2010 bytes long in UTF-8, 1755 more than the 255 "
        "that ext4, btrfs, XFS, ZFS and APFS allow.\n"
-       "books.csv:3: name: The file name is 2005 UTF-16 units long, 1750 more than the 255 that "
+       "books.csv:3: name: The file name is 2010 UTF-16 units long, 1755 more than the 255 that "
        "NTFS and exFAT allow.\n"},
       {"values out of range or unknown",
        "language,role,year,pages,edition,dpi,ocr,title\n"
@@ -210,24 +116,6 @@ TEST_F(QuilloryNameTest, ReadsStandardInputAndRefusesAWrongCommandLine) {
   EXPECT_EQ(Run({"--help"}).status, 0);
 }
 
-// A folder of scans and a catalogue that names them.
-class RenameTest : public QuilloryNameTest {
- protected:
-  void SetUp() override {
-    QuilloryNameTest::SetUp();
-    fs::create_directory(folder / "scans");
-    for (const char* name : {"a.djvu", "b.pdf", "c.djvu", "d.djvu", "e.tif"}) {
-      WriteFile(folder / "scans" / name, std::string("bytes of ") + name + std::string(1, '\0'));
-    }
-    before = Files();
-  }
-  void WriteCatalogue(const std::string& rows) {
-    WriteFile(folder / "books.csv", "file,author1,title,year\n" + rows);
-  }
-
-  std::map<std::string, std::string> before;
-};
-
 TEST_F(RenameTest, ADryRunTouchesNothingAndApplyRenamesKeepingEveryByte) {
   WriteCatalogue(
       "scans/a.djvu,Smith J.,Widgets,1987\n"
@@ -259,9 +147,19 @@ TEST_F(RenameTest, ADryRunTouchesNothingAndApplyRenamesKeepingEveryByte) {
   EXPECT_NE(applied.err.find("2 renamed, 0 unchanged, 0 refused, 0 failed; journal: "),
             std::string::npos);
 
-  const TRun undone = Run({"--undo", Journals().front().filename().string()});
+  const std::string journal = Journals().front().filename().string();
+  const TRun undone = Run({"--undo", journal});
   EXPECT_EQ(undone.status, 0) << undone.err;
-  EXPECT_EQ(undone.err, "quillory-name: 2 restored, 0 not restored\n");
+  EXPECT_TRUE(
+      undone.err.starts_with("quillory-name: 2 restored, 0 already restored, 0 not "
+                             "restored; journal: "))
+      << undone.err;
+  EXPECT_EQ(Files(), before);
+
+  // Undone again: every file has its old name already.
+  const TRun again = Run({"--undo", journal});
+  EXPECT_EQ(again.status, 0);
+  EXPECT_EQ(again.err, "quillory-name: already undone: every file has its old name\n");
   EXPECT_EQ(Files(), before);
 }
 
@@ -331,34 +229,50 @@ TEST_F(RenameTest, AFailureInTheMiddleLeavesATrueJournalThatUndoes) {
   EXPECT_TRUE(fs::exists(folder / "scans" / "Third C. Three.pdf"));
   EXPECT_EQ(ReadFile(folder / "locked" / "x.djvu"), "locked bytes");
 
-  // The journal holds exactly what was done.
+  // The journal notes each rename, with the identity of its file, and the
+  // one that failed.
   const std::string journal = ReadFile(folder / "batch.journal");
   const std::string scans = (folder / "scans").string();
-  EXPECT_NE(journal.find("done\t" + scans + "/a.djvu\t" + scans + "/First A. One.djvu\n"),
+  const TFileId third = FileIdOf(scans + "/Third C. Three.pdf").value();
+  EXPECT_NE(journal.find("rename\t" + std::to_string(third.device) + "\t" +
+                         std::to_string(third.inode) + "\t" + std::to_string(third.birth) + "\t" +
+                         scans + "/b.pdf\t" + scans + "/Third C. Three.pdf\n"),
             std::string::npos);
   EXPECT_NE(journal.find("failed\t" + (folder / "locked").string() + "/x.djvu\t"),
             std::string::npos);
-  EXPECT_NE(journal.find("done\t" + scans + "/b.pdf\t" + scans + "/Third C. Three.pdf\n"),
-            std::string::npos);
 
-  // A batch cut off after its last rename began: the disk shows it done.
+  // A batch cut off after its last rename was noted: the disk shows it done.
+  const TFileId cut = FileIdOf(scans + "/c.djvu").value();
   std::ofstream(folder / "batch.journal", std::ios::app)
-      << "begin\t" << scans << "/c.djvu\t" << scans << "/Cut.djvu\n";
+      << "rename\t" << cut.device << "\t" << cut.inode << "\t" << cut.birth << "\t" << scans
+      << "/c.djvu\t" << scans << "/Cut.djvu\n";
   fs::rename(folder / "scans" / "c.djvu", folder / "scans" / "Cut.djvu");
   const TRun undone = Run({"--undo", "batch.journal"});
   EXPECT_EQ(undone.status, 0) << undone.err;
-  EXPECT_EQ(undone.err, "quillory-name: 3 restored, 0 not restored\n");
+  EXPECT_TRUE(undone.err.starts_with("quillory-name: 3 restored, 0 already restored"));
   EXPECT_EQ(Files(), before);
 }
 
-TEST_F(RenameTest, UndoNeverReplacesAndSaysWhatItCouldNotRestore) {
-  WriteCatalogue("scans/a.djvu,Smith J.,Widgets,\n");
+TEST_F(RenameTest, UndoMovesOnlyTheFileThatWasRenamedAndNeverOntoAnother) {
+  WriteCatalogue(
+      "scans/a.djvu,Smith J.,Widgets,\n"
+      "scans/b.pdf,Brown A.,Gears,\n");
   ASSERT_EQ(Run({"--rename", "--apply", "--journal", "j.journal", "books.csv"}).status, 0);
+  // A newcomer at the old name of one; another file in place of the other.
   WriteFile(folder / "scans" / "a.djvu", "a newcomer");
+  fs::remove(folder / "scans" / "Brown A. Gears.pdf");
+  WriteFile(folder / "scans" / "Brown A. Gears.pdf", "another file");
   const TRun undone = Run({"--undo", "j.journal"});
   EXPECT_EQ(undone.status, 1);
-  EXPECT_NE(undone.err.find("not restored to"), std::string::npos);
+  EXPECT_EQ(undone.out, "left alone\t" + (folder / "scans").string() + "/Brown A. Gears.pdf\t" +
+                            (folder / "scans").string() +
+                            "/b.pdf\tno longer the file that was renamed\n"
+                            "not restored\t" +
+                            (folder / "scans").string() + "/Smith J. Widgets.djvu\t" +
+                            (folder / "scans").string() + "/a.djvu\tFile exists\n");
   EXPECT_EQ(ReadFile(folder / "scans" / "a.djvu"), "a newcomer");
+  EXPECT_EQ(ReadFile(folder / "scans" / "Brown A. Gears.pdf"), "another file");
+  EXPECT_FALSE(fs::exists(folder / "scans" / "b.pdf"));
   EXPECT_TRUE(fs::exists(folder / "scans" / "Smith J. Widgets.djvu"));
 
   WriteFile(folder / "not.journal", "hello\n");

@@ -1,0 +1,314 @@
+// What quillory-name does when things go wrong around it: a full disk, a
+// kill at any moment, output that cannot be written, a journal cut off, and
+// files a catalogue should not reach.
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "Journal.h"
+#include "QuilloryNameFixture.h"
+
+namespace {
+
+using namespace quillory_name_test;
+
+// Runs quillory-name in `folder` with every file it writes limited to
+// `limit` bytes, as a disk that fills up would limit it; its output comes
+// through pipes, which the limit does not reach.
+TRun RunOnAFillingDisk(const fs::path& folder, const std::vector<std::string>& arguments,
+                       rlim_t limit) {
+  int out[2];
+  int err[2];
+  if (pipe(out) != 0 || pipe(err) != 0) {
+    return {};
+  }
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit size{limit, limit};
+    setrlimit(RLIMIT_FSIZE, &size);
+    dup2(out[1], STDOUT_FILENO);
+    dup2(err[1], STDERR_FILENO);
+    close(out[0]);
+    close(err[0]);
+    if (chdir(folder.c_str()) != 0) {
+      _exit(127);
+    }
+    std::vector<std::string> words{QUILLORY_NAME_BIN};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+      argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    execv(QUILLORY_NAME_BIN, argv.data());
+    _exit(127);
+  }
+  close(out[1]);
+  close(err[1]);
+  TRun run;
+  pollfd fds[] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+  std::string* texts[] = {&run.out, &run.err};
+  int open = 2;
+  while (open > 0 && poll(fds, 2, -1) > 0) {
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) {
+        continue;
+      }
+      char buffer[4096];
+      const ssize_t count = read(fds[i].fd, buffer, sizeof buffer);
+      if (count <= 0) {
+        close(fds[i].fd);
+        fds[i].fd = -1;
+        --open;
+      } else {
+        texts[i]->append(buffer, static_cast<std::size_t>(count));
+      }
+    }
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+// Starts quillory-name in `folder`, its output thrown away.
+pid_t Start(const fs::path& folder, const std::vector<std::string>& arguments) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    if (chdir(folder.c_str()) != 0) {
+      _exit(127);
+    }
+    std::vector<std::string> words{QUILLORY_NAME_BIN};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+      argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    execv(QUILLORY_NAME_BIN, argv.data());
+    _exit(127);
+  }
+  return child;
+}
+
+std::size_t CountLines(const std::string& text, const std::string& word) {
+  std::size_t count = 0;
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    count += line.find(word) != std::string::npos ? 1 : 0;
+  }
+  return count;
+}
+
+// `count` scans, each named by its own row, with every name of its own.
+class BatchTest : public QuilloryNameTest {
+ protected:
+  void MakeScans(std::size_t count) {
+    fs::create_directory(folder / "scans");
+    std::string rows = "file,author1,title\n";
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::string number = std::to_string(10000 + i).substr(1);
+      WriteFile(folder / "scans" / (number + ".djvu"), "scan " + number);
+      rows += "scans/" + number + ".djvu,Author A.,Volume " + number + "\n";
+    }
+    WriteFile(folder / "books.csv", rows);
+    before = Files();
+  }
+
+  std::map<std::string, std::string> before;
+};
+
+TEST_F(BatchTest, AFullDiskStopsTheBatchWithATrueJournalAndEveryRenameListed) {
+  MakeScans(300);
+  const TRun run = RunOnAFillingDisk(
+      folder, {"--rename", "--apply", "--journal", "j.journal", "books.csv"}, 12 * 1024);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("quillory-name: stopped before the next rename: the journal could not "
+                         "be written: j.journal: File too large\n"),
+            std::string::npos)
+      << run.err;
+  // Every rename made is listed, and no other.
+  std::size_t renamed = 0;
+  for (const auto& [name, bytes] : Files()) {
+    renamed += name.find("Volume") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_GT(renamed, 10U);
+  EXPECT_LT(renamed, 300U);
+  EXPECT_EQ(CountLines(run.out, "\trenamed\t"), renamed);
+  // The journal ends with a whole note, and undoes everything.
+  const std::string journal = ReadFile(folder / "j.journal");
+  EXPECT_EQ(journal.back(), '\n');
+  const TRun undone = Run({"--undo", "j.journal"});
+  EXPECT_EQ(undone.status, 0) << undone.err;
+  EXPECT_EQ(CountLines(undone.out, "restored\t"), renamed);
+  EXPECT_EQ(Files(), before);
+}
+
+TEST(JournalTest, ALastLineCutOffAnywhereIsNoNote) {
+  const fs::path folder = fs::temp_directory_path() / ("journal-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  const std::string path = (folder / "whole.journal").string();
+  const TJournalRename first{"/scans/a\tb.djvu", "/scans/A B.djvu", TFileId{1, 2, 3}};
+  const TJournalRename second{"/scans/c.djvu", "/scans/C\\D.djvu", TFileId{1, 4, 5}};
+  {
+    TJournal journal(path);
+    journal.Renaming(first);
+    journal.Renaming(second);
+    journal.Failed(second, "Permission denied");
+    journal.Finish();
+  }
+  const std::string whole = ReadFile(path);
+  const auto same = [](const std::vector<TJournalRename>& renames,
+                       const std::vector<TJournalRename>& expected) {
+    if (renames.size() != expected.size()) {
+      return false;
+    }
+    for (std::size_t i = 0; i < renames.size(); ++i) {
+      if (renames[i].from != expected[i].from || renames[i].to != expected[i].to ||
+          renames[i].id != expected[i].id) {
+        return false;
+      }
+    }
+    return true;
+  };
+  EXPECT_TRUE(same(ReadJournal(path), {first}));
+  // Cut anywhere in the note of the failure, the second rename stands as
+  // noted; cut anywhere in the note of the second, only the first is there.
+  const std::size_t lastLine = whole.rfind('\n', whole.size() - 2) + 1;
+  const std::size_t secondLine = whole.rfind('\n', lastLine - 2) + 1;
+  const std::string cutPath = (folder / "cut.journal").string();
+  for (std::size_t cut = secondLine; cut < whole.size(); ++cut) {
+    SCOPED_TRACE(cut);
+    WriteFile(cutPath, whole.substr(0, cut));
+    const std::vector<TJournalRename> expected = cut < lastLine
+                                                     ? std::vector<TJournalRename>{first}
+                                                     : std::vector<TJournalRename>{first, second};
+    std::vector<TJournalRename> read;
+    ASSERT_NO_THROW(read = ReadJournal(cutPath));
+    EXPECT_TRUE(same(read, expected));
+  }
+  fs::remove_all(folder);
+}
+
+TEST_F(BatchTest, KilledAtAnyMomentEveryFileIsFoundAgainAndUndoRestoresAll) {
+  MakeScans(2000);
+  const std::uint32_t seed = std::random_device()();
+  std::cout << "kill seed " << seed << "\n";
+  std::mt19937 random(seed);
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(::testing::Message() << "seed " << seed << " round " << round);
+    const std::string journal = "round" + std::to_string(round) + ".journal";
+    const pid_t apply = Start(folder, {"--rename", "--apply", "--journal", journal, "books.csv"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(random() % 700));
+    kill(apply, SIGKILL);
+    waitpid(apply, nullptr, 0);
+    // Every scan is at its old name or its new one, with its bytes.
+    std::size_t found = 0;
+    for (const auto& [name, bytes] : Files()) {
+      found += name.starts_with("scans/") ? 1 : 0;
+      EXPECT_TRUE(bytes.starts_with("scan ")) << name;
+    }
+    EXPECT_EQ(found, 2000U);
+    if (!fs::exists(folder / journal)) {
+      continue;
+    }
+    // An undo killed in its turn is run again to its end.
+    if (round % 2 == 1) {
+      const pid_t undo = Start(folder, {"--undo", journal});
+      std::this_thread::sleep_for(std::chrono::milliseconds(random() % 300));
+      kill(undo, SIGKILL);
+      waitpid(undo, nullptr, 0);
+    }
+    const TRun undone = Run({"--undo", journal});
+    EXPECT_EQ(undone.status, 0) << undone.err;
+    ASSERT_EQ(Files(), before);
+  }
+}
+
+TEST_F(RenameTest, AShortRowIsAnErrorAndABlankLineIsNot) {
+  WriteFile(folder / "books.csv", "title,publisher,year\nPhysics,1987\n\nOptics,Lumen,1990\n");
+  const TRun run = Run({"books.csv"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "2\tfailed\t\n4\tok\tOptics (Lumen, 1990)\n");
+  EXPECT_EQ(run.err, "books.csv:2: 2 cells, but the header has 3!\n");
+}
+
+TEST_F(RenameTest, OutputThatCannotBeWrittenIsAnError) {
+  WriteCatalogue("scans/a.djvu,Smith J.,Widgets,\n");
+  const int status = std::system(("cd " + Quote(folder.string()) + " && " +
+                                  Quote(QUILLORY_NAME_BIN) + " books.csv >/dev/full 2>err.txt")
+                                     .c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_EQ(ReadFile(folder / "err.txt"),
+            "quillory-name: cannot write the output: No space left on device\n");
+}
+
+TEST_F(RenameTest, FileNamesAreEscapedInTabSeparatedLinesAndWholeInJson) {
+  WriteFile(folder / "scans" / "tab\there.djvu", "tabbed");
+  WriteCatalogue("\"scans/tab\there.djvu\",Smith J.,Widgets,\n");
+  const TRun plan = Run({"--rename", "books.csv"});
+  EXPECT_EQ(plan.out, "2\trename\tscans/tab\\there.djvu\tSmith J. Widgets.djvu\t\n");
+  const TRun json = Run({"--rename", "--json", "books.csv"});
+  EXPECT_EQ(json.out,
+            "{\"row\":2,\"status\":\"rename\",\"file\":\"scans/tab\\there.djvu\","
+            "\"name\":\"Smith J. Widgets.djvu\",\"reason\":\"\"}\n");
+  const TRun named = Run({"--json", "books.csv"});
+  EXPECT_EQ(named.out, "{\"row\":2,\"status\":\"ok\",\"name\":\"Smith J. Widgets\"}\n");
+
+  // A byte that is not UTF-8 comes through as an escape of its own.
+  WriteFile(folder / "scans" / "old\xFF.djvu", "latin-1");
+  WriteCatalogue("\"scans/old\xFF.djvu\",Weber K.,Optik,\n");
+  const TRun bytes = Run({"--rename", "--json", "books.csv"});
+  EXPECT_NE(bytes.out.find("\"file\":\"scans/old\\udcff.djvu\""), std::string::npos) << bytes.out;
+}
+
+TEST_F(RenameTest, TwoRunsInOneSecondEachKeepAJournalOfTheirOwn) {
+  WriteCatalogue("scans/a.djvu,Smith J.,Widgets,\n");
+  const TRun first = Run({"--rename", "--apply", "books.csv"});
+  WriteCatalogue("scans/b.pdf,Brown A.,Gears,\n");
+  const TRun second = Run({"--rename", "--apply", "books.csv"});
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(second.status, 0) << second.err;
+  ASSERT_EQ(Journals().size(), 2U);
+  for (const fs::path& journal : Journals()) {
+    EXPECT_EQ(Run({"--undo", journal.filename().string()}).status, 0);
+  }
+  EXPECT_EQ(Files(), before);
+}
+
+TEST_F(RenameTest, FilesOutsideTheCataloguesFolderTreeWantAWordFirst) {
+  const fs::path elsewhere = folder.parent_path() / (folder.filename().string() + "-elsewhere");
+  fs::create_directory(elsewhere);
+  WriteFile(elsewhere / "x.djvu", "elsewhere");
+  WriteCatalogue("../" + elsewhere.filename().string() +
+                 "/x.djvu,Far F.,Away,\n"
+                 "scans/a.djvu,Near N.,Here,\n");
+  const TRun refused = Run({"--rename", "--apply", "books.csv"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.out.find("\trefused\t../" + elsewhere.filename().string() +
+                             "/x.djvu\tFar F. Away.djvu\toutside the catalogue's folder (give "
+                             "--outside to rename it)\n"),
+            std::string::npos)
+      << refused.out;
+  EXPECT_TRUE(fs::exists(elsewhere / "x.djvu"));
+  EXPECT_TRUE(fs::exists(folder / "scans" / "Near N. Here.djvu"));
+
+  WriteCatalogue("../" + elsewhere.filename().string() + "/x.djvu,Far F.,Away,\n");
+  const TRun allowed = Run({"--rename", "--apply", "--outside", "books.csv"});
+  EXPECT_EQ(allowed.status, 0) << allowed.err;
+  EXPECT_TRUE(fs::exists(elsewhere / "Far F. Away.djvu"));
+  fs::remove_all(elsewhere);
+}
+
+}  // namespace
