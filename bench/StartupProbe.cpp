@@ -12,6 +12,7 @@
 int main(int argc, char* argv[]) {
   TApplication app(argc, argv, DesktopMessageBoxes());
   ConfigureApplication();
+  InstallTranslations(app);
   TFirstPaint probe;
   return RunApplication(
       app,

@@ -222,10 +222,10 @@ class TRowReader {
     const std::string column(field.column);
     const bool previousEmpty = field.previous && Cell(*field.previous).empty();
     const bool title = field.field == TTextField::Title;
-    std::set<std::pair<char32_t, std::string_view>> reported;
+    std::set<std::pair<char32_t, std::string>> reported;
     bool prerequisiteReported = false;
     const auto report = [&](char32_t c, std::string_view message) {
-      if (reported.insert({c, message}).second) {
+      if (reported.emplace(c, std::string(message)).second) {
         Error(column, DescribeCharacter(c), std::string(message));
       }
     };
@@ -233,7 +233,7 @@ class TRowReader {
       const TUtf8Char c = DecodeUtf8Char(text, pos);
       pos += c.size;
       if (!c.valid) {
-        if (reported.insert({c.code + 0x110000U, "byte"}).second) {
+        if (reported.emplace(c.code + 0x110000U, "byte").second) {
           Error(column, Hex(static_cast<unsigned>(c.code), "byte 0x%02X"), "Not UTF-8!");
         }
         continue;
@@ -252,17 +252,18 @@ class TRowReader {
       const char32_t key = lineBreak ? U'\r' : c.code;
       const TKeyDecision& decision =
           decisions_.Decide(field.field, key, languageIndex, previousEmpty);
-      for (std::size_t i = 0; i < decision.warnings.size(); ++i) {
+      const std::vector<std::string> warnings = KeyWarnings(field.field, decision);
+      for (std::size_t i = 0; i < warnings.size(); ++i) {
         // The prerequisite warning, always last, is about the field, not
         // about the character: it is said once.
-        const bool prerequisite = previousEmpty && i + 1 == decision.warnings.size();
+        const bool prerequisite = previousEmpty && i + 1 == warnings.size();
         if (prerequisite) {
           if (!prerequisiteReported) {
             prerequisiteReported = true;
-            Error(column, DescribeCharacter(c.code), decision.warnings[i]);
+            Error(column, DescribeCharacter(c.code), warnings[i]);
           }
         } else {
-          report(c.code, decision.warnings[i]);
+          report(c.code, warnings[i]);
         }
       }
     }

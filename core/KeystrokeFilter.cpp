@@ -12,37 +12,55 @@ namespace {
 constexpr std::string_view kLatinLetters = "*[<a-z><A-Z>]*";
 constexpr std::string_view kCyrillicLetters = "*[<а-я><А-Я>]*";
 
-constexpr std::string_view kUseCyrillics = "Use Cyrillics!";
-constexpr std::string_view kUseLatin = "Use Latin letters!";
-constexpr std::string_view kBadSymbol = "Do not use this symbol!";
-
 }  // namespace
+
+std::string KeyRefusalText(TTextField field, TKeyRefusal refusal) {
+  switch (refusal) {
+    case TKeyRefusal::UseCyrillics:
+      return "Use Cyrillics!";
+    case TKeyRefusal::UseLatinLetters:
+      return "Use Latin letters!";
+    case TKeyRefusal::BadSymbol:
+      return "Do not use this symbol!";
+    case TKeyRefusal::PreviousEmpty:
+      break;
+  }
+  return std::string(RulesOf(field).prerequisiteMessage);
+}
+
+std::vector<std::string> KeyWarnings(TTextField field, const TKeyDecision& decision) {
+  std::vector<std::string> warnings;
+  for (const TKeyRefusal refusal : decision.refusals) {
+    warnings.push_back(KeyRefusalText(field, refusal));
+  }
+  return warnings;
+}
 
 TKeyDecision FilterKey(TTextField field, char32_t key, int languageIndex, bool previousEmpty) {
   TKeyDecision decision{key, {}};
-  const auto reject = [&decision](std::string_view message) {
+  const auto reject = [&decision](TKeyRefusal refusal) {
     decision.key = 0;
-    decision.warnings.emplace_back(message);
+    decision.refusals.push_back(refusal);
   };
   // Every test reads the key afresh, so one that follows a rejection sees NUL.
-  const auto characterTest = [&](std::string_view set, std::string_view message) {
+  const auto characterTest = [&](std::string_view set, TKeyRefusal refusal) {
     std::string text;
     AppendUtf8(text, decision.key);
     if (MaskTest(text, set)) {
-      reject(message);
+      reject(refusal);
     }
   };
 
   const TTextFieldRules& rules = RulesOf(field);
   if (rules.letters == TLetterRule::Language &&
       LanguageAt(languageIndex).letters == TLetters::Cyrillic) {
-    characterTest(kLatinLetters, kUseCyrillics);
+    characterTest(kLatinLetters, TKeyRefusal::UseCyrillics);
   } else {
-    characterTest(kCyrillicLetters, kUseLatin);
+    characterTest(kCyrillicLetters, TKeyRefusal::UseLatinLetters);
   }
-  characterTest(rules.symbols, kBadSymbol);
+  characterTest(rules.symbols, TKeyRefusal::BadSymbol);
   if (rules.previous && previousEmpty) {
-    reject(rules.prerequisiteMessage);
+    reject(TKeyRefusal::PreviousEmpty);
   }
   return decision;
 }

@@ -6,11 +6,20 @@
 
 #include "TextFields.h"
 
+// Why a typed character was refused.
+enum class TKeyRefusal {
+  UseCyrillics,     // a Latin letter under the Russian rules
+  UseLatinLetters,  // a Cyrillic letter under the Latin rules
+  BadSymbol,        // a symbol the field refuses
+  PreviousEmpty,    // the field before this numbered one holds no text
+};
+
 // What becomes of one typed character: the character left for the field
-// (NUL when swallowed) and the warnings to show, each after a beep, in order.
+// (NUL when swallowed) and the refusals to warn of, each after a beep, in
+// order.
 struct TKeyDecision {
   char32_t key = 0;
-  std::vector<std::string> warnings;
+  std::vector<TKeyRefusal> refusals;
 };
 
 // Decides a character typed into `field`. `key` is a code point, NUL for a key
@@ -18,3 +27,10 @@ struct TKeyDecision {
 // to 7); `previousEmpty` is whether the field before a numbered field is
 // empty, and is not read for the others.
 TKeyDecision FilterKey(TTextField field, char32_t key, int languageIndex, bool previousEmpty);
+
+// A refusal as an English warning: "Use Cyrillics!", "First write the author
+// number 1!" ...
+std::string KeyRefusalText(TTextField field, TKeyRefusal refusal);
+
+// Every refusal of `decision`, as English warnings in order.
+std::vector<std::string> KeyWarnings(TTextField field, const TKeyDecision& decision);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "BookDescription.h"
+#include "ShownText.h"
 
 // Which letters the text fields of a book take (the transcriptions and the
 // topic code take Latin letters whatever the language).
@@ -11,7 +12,7 @@ enum class TLetters { Latin, Cyrillic };
 
 struct TLanguage {
   TBookLanguage language;
-  std::string_view name;  // the language box's item
+  std::string_view name;  // the language box's item, in English
   std::string_view tag;   // the language's tag, as names write it
   bool tagged;            // whether a name carries the tag
   TLetters letters;
@@ -20,14 +21,14 @@ struct TLanguage {
 // The book languages, in the order of the language box's items: entry i is
 // item i and `TBookLanguage` i.
 inline constexpr std::array<TLanguage, 8> kLanguages = {{
-    {blEnglish, "English", "en", false, TLetters::Latin},
-    {blRussian, "Russian", "ru", true, TLetters::Cyrillic},
-    {blGerman, "German", "de", true, TLetters::Latin},
-    {blFrench, "French", "fr", true, TLetters::Latin},
-    {blLatin, "Latin", "la", true, TLetters::Latin},
-    {blSpanish, "Spanish", "es", true, TLetters::Latin},
-    {blPolish, "Polish", "pl", true, TLetters::Latin},
-    {blUkrainian, "Ukrainian", "ua", true, TLetters::Latin},
+    {blEnglish, ShownText("Languages", "English"), "en", false, TLetters::Latin},
+    {blRussian, ShownText("Languages", "Russian"), "ru", true, TLetters::Cyrillic},
+    {blGerman, ShownText("Languages", "German"), "de", true, TLetters::Latin},
+    {blFrench, ShownText("Languages", "French"), "fr", true, TLetters::Latin},
+    {blLatin, ShownText("Languages", "Latin"), "la", true, TLetters::Latin},
+    {blSpanish, ShownText("Languages", "Spanish"), "es", true, TLetters::Latin},
+    {blPolish, ShownText("Languages", "Polish"), "pl", true, TLetters::Latin},
+    {blUkrainian, ShownText("Languages", "Ukrainian"), "ua", true, TLetters::Latin},
 }};
 
 // The language of a language box index. No selection (-1), like any index

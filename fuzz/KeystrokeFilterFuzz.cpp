@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (locked) {
     expected.push_back(prerequisite);
   }
-  Require(decision.warnings == expected, "the warnings of the failed tests, in order");
+  Require(KeyWarnings(field, decision) == expected, "the warnings of the failed tests, in order");
   Require(decision.key == (expected.empty() ? key : 0), "a refused key is swallowed, others kept");
   return 0;
 }

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImageReader>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QPixmap>
 #include <QWidget>
 #include <exception>
@@ -18,6 +20,25 @@ void ConfigureApplication() {
   QImageReader icon(QStringLiteral(":/icons/quillory.png"), "png");
   icon.setAutoDetectImageFormat(false);
   QApplication::setWindowIcon(QPixmap::fromImage(icon.read()));
+}
+
+void InstallTranslations(QCoreApplication& app, const QLocale& locale) {
+  for (QTranslator* installed : app.findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+    QCoreApplication::removeTranslator(installed);
+    delete installed;
+  }
+  const std::pair<QString, QString> translations[] = {
+      {QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
+      {QStringLiteral("quillory"), QStringLiteral(":/i18n")},
+  };
+  for (const auto& [name, folder] : translations) {
+    auto* translator = new QTranslator(&app);
+    if (translator->load(locale, name, QStringLiteral("_"), folder)) {
+      QCoreApplication::installTranslator(translator);
+    } else {
+      delete translator;
+    }
+  }
 }
 
 int RunApplication(QApplication& app, const std::function<std::unique_ptr<QWidget>()>& makeWindow,

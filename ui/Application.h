@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QLocale>
 #include <functional>
 #include <memory>
 
@@ -29,6 +30,11 @@ bool DeliverReportingErrors(const TMessageBoxes& boxes, const std::function<bool
 
 // Names the program and its icon for the desktop; the look is the user's.
 void ConfigureApplication();
+
+// Shows the window in the language of `locale` (the user's own unless
+// told): the program's translation and Qt's own, for its standard buttons
+// and menus, where there are ones for it; English otherwise.
+void InstallTranslations(QCoreApplication& app, const QLocale& locale = QLocale());
 
 // Builds the main window, shows it centred on the screen and runs the event
 // loop until the window closes. An exception raised while doing so is shown

@@ -34,7 +34,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QMessageBox::Icon icon, const QStrin
 
 void ShowWarningBox(const std::string& message) {
   QApplication::beep();
-  ShowBox(QMessageBox::Warning, QStringLiteral("Warning"), message);
+  ShowBox(QMessageBox::Warning, QCoreApplication::translate("MessageBoxes", "Warning"), message);
 }
 
 void ShowErrorBox(const std::string& message) {
@@ -59,7 +59,7 @@ bool RunReportingErrors(const TMessageBoxes& boxes, const std::function<void()>&
     action();
     return true;
   } catch (const std::bad_alloc&) {
-    boxes.Error("Out of memory");
+    boxes.Error(QCoreApplication::translate("MessageBoxes", "Out of memory").toStdString());
   } catch (const std::exception& error) {
     boxes.Error(error.what());
   } catch (...) {

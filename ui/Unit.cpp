@@ -42,17 +42,22 @@ void SetCaption(QLabel* label, const QString& caption) {
   label->resize(label->sizeHint().width(), label->height());
 }
 
+// Fills a box with `items`, each in the user's language as `context`
+// translates it.
 template <std::size_t N>
-void FillBox(QComboBox* box, const std::array<std::string_view, N>& items) {
+void FillBox(QComboBox* box, const char* context, const std::array<std::string_view, N>& items) {
   for (const std::string_view item : items) {
-    box->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+    box->addItem(item.empty() ? QString()
+                              : QCoreApplication::translate(context, std::string(item).c_str()));
   }
   box->setCurrentIndex(-1);
 }
 
-std::string TooLongWarning(std::size_t length, std::size_t bound, const char* holder) {
-  return "The text would be " + std::to_string(length) + " characters long, and " + holder +
-         " holds at most " + std::to_string(bound) + "!";
+// The number of a numbered field: 1 for author 1 or transcription 1.
+int NumberOf(TTextField field) {
+  const int index = static_cast<int>(field);
+  const int transcription1 = static_cast<int>(TTextField::Transcription1);
+  return index < transcription1 ? index + 1 : index - transcription1 + 1;
 }
 
 }  // namespace
@@ -73,9 +78,9 @@ TForm1::TForm1(TMessageBoxes boxes, QWidget* parent)
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
     languages[i] = kLanguages[i].name;
   }
-  FillBox(ui->ComboBox1, languages);
-  FillBox(ui->ComboBox2, kRoleNames);
-  FillBox(ui->ComboBox3, kDpiTexts);
+  FillBox(ui->ComboBox1, "Languages", languages);
+  FillBox(ui->ComboBox2, "Roles", kRoleNames);
+  FillBox(ui->ComboBox3, "", kDpiTexts);
   ui->ComboBox1->setEditText(ui->ComboBox1->itemText(blEnglish));
   ui->ComboBox2->setEditText(ui->ComboBox2->itemText(crAuthor));
   const std::pair<TCSpinEdit*, TSpinRange> ranges[] = {
@@ -113,21 +118,28 @@ TForm1::TForm1(TMessageBoxes boxes, QWidget* parent)
 
   // Every text field holds a bounded text, and the result box what the
   // composer can make of bounded fields.
-  const auto refuse = [this](std::size_t bound, const char* holder) {
-    return [this, bound, holder](std::size_t length) {
-      RunReportingErrors(boxes_, [&] { boxes_.Warning(TooLongWarning(length, bound, holder)); });
+  const auto refuse = [this](bool result) {
+    return [this, result](std::size_t length) {
+      const QString warning =
+          result ? tr("The text would be %1 characters long, and the result box holds at most "
+                      "%2!")
+                       .arg(length)
+                       .arg(kResultCharacters)
+                 : tr("The text would be %1 characters long, and a field holds at most %2!")
+                       .arg(length)
+                       .arg(kFieldCharacters);
+      RunReportingErrors(boxes_, [&] { boxes_.Warning(warning.toStdString()); });
     };
   };
   for (const TTextFieldRules& field : kTextFields) {
     QWidget* widget = FieldWidget(field.field);
     if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
-      new TTextBound(box, kFieldCharacters, refuse(kFieldCharacters, "a field"));
+      new TTextBound(box, kFieldCharacters, refuse(false));
     } else {
-      new TTextBound(qobject_cast<QLineEdit*>(widget), kFieldCharacters,
-                     refuse(kFieldCharacters, "a field"));
+      new TTextBound(qobject_cast<QLineEdit*>(widget), kFieldCharacters, refuse(false));
     }
   }
-  new TTextBound(ui->Memo2, kResultCharacters, refuse(kResultCharacters, "the result box"));
+  new TTextBound(ui->Memo2, kResultCharacters, refuse(true));
 
   const auto guarded = [this](void (TForm1::*handler)(QObject*)) {
     return [this, handler] {
@@ -186,7 +198,7 @@ void TForm1::Button1Click(QObject*) {
   const TBookForm form = ReadForm();
   // The warning box is modal, so the form cannot change while it is open.
   if (TitleIsMissing(SplitTitleLines(form.Text(TTextField::Title)))) {
-    boxes_.Warning("Write the title!");
+    boxes_.Warning(tr("Write the title!").toStdString());
   }
   const std::string name = ComposeName(DescribeBook(form));
   ShowName(name);
@@ -242,15 +254,17 @@ bool TForm1::NameIsAFileName(const std::string& name) {
 }
 
 bool TForm1::ScanIsStillThere() {
-  const std::string oldName = FileNameOf(scan_->path);
+  const QString oldName = QFileInfo(scan_->path).fileName();
   const std::optional<TFileId> current = FileIdOf(LocalName(scan_->path));
   if (!current) {
-    boxes_.Warning("The scan was not renamed: \"" + oldName + "\" is no longer there!");
+    boxes_.Warning(
+        tr("The scan was not renamed: \"%1\" is no longer there!").arg(oldName).toStdString());
     return false;
   }
   if (*current != scan_->id) {
-    boxes_.Warning("The scan was not renamed: \"" + oldName +
-                   "\" is no longer the file that was attached!");
+    boxes_.Warning(tr("The scan was not renamed: \"%1\" is no longer the file that was attached!")
+                       .arg(oldName)
+                       .toStdString());
     return false;
   }
   return true;
@@ -261,7 +275,9 @@ void TForm1::OfferRename(const std::string& newName) {
   if (newName == oldName || !ScanIsStillThere()) {
     return;
   }
-  if (!boxes_.Question("Rename the scan?\n\nNow: " + oldName + "\nNew: " + newName)) {
+  if (!boxes_.Question(tr("Rename the scan?\n\nNow: %1\nNew: %2")
+                           .arg(QString::fromStdString(oldName), QString::fromStdString(newName))
+                           .toStdString())) {
     return;
   }
   // The file may have gone while the question was open.
@@ -272,7 +288,9 @@ void TForm1::OfferRename(const std::string& newName) {
   const QString newPath = QDir(folder).filePath(QString::fromStdString(newName));
   const std::string reason = RenameNoReplace(LocalName(scan_->path), LocalName(newPath));
   if (!reason.empty()) {
-    boxes_.Warning("The scan was not renamed to \"" + newName + "\": " + reason + "!");
+    boxes_.Warning(tr("The scan was not renamed to \"%1\": %2!")
+                       .arg(QString::fromStdString(newName), QString::fromStdString(reason))
+                       .toStdString());
     return;
   }
   scan_->path = newPath;
@@ -281,11 +299,11 @@ void TForm1::OfferRename(const std::string& newName) {
 
 void TForm1::FormDragDrop(QObject*, const QList<QUrl>& Urls) {
   if (Urls.size() != 1) {
-    boxes_.Warning("Drop one scan at a time!");
+    boxes_.Warning(tr("Drop one scan at a time!").toStdString());
     return;
   }
   if (!Urls.front().isLocalFile()) {
-    boxes_.Warning("Only a file on this computer can be attached!");
+    boxes_.Warning(tr("Only a file on this computer can be attached!").toStdString());
     return;
   }
   AttachScan(Urls.front().toLocalFile());
@@ -295,11 +313,11 @@ void TForm1::AttachScan(const QString& path) {
   const QFileInfo file(path);
   const std::optional<TFileId> id = FileIdOf(LocalName(path));
   if (!id || !file.exists()) {
-    boxes_.Warning("There is no file \"" + path.toStdString() + "\"!");
+    boxes_.Warning(tr("There is no file \"%1\"!").arg(path).toStdString());
     return;
   }
   if (!file.isFile()) {
-    boxes_.Warning("\"" + path.toStdString() + "\" is not a file; attach the scan itself!");
+    boxes_.Warning(tr("\"%1\" is not a file; attach the scan itself!").arg(path).toStdString());
     return;
   }
   scan_ = TScan{file.absoluteFilePath(), *id, std::string(FileExtension(FileNameOf(path)))};
@@ -361,9 +379,26 @@ void TForm1::CheckKey(TTextField field, char32_t& Key) {
       previous && qobject_cast<QLineEdit*>(FieldWidget(*previous))->text().isEmpty();
   const TKeyDecision decision = FilterKey(field, Key, ui->ComboBox1->currentIndex(), previousEmpty);
   Key = decision.key;
-  for (const std::string& warning : decision.warnings) {
-    boxes_.Warning(warning);
+  for (const TKeyRefusal refusal : decision.refusals) {
+    boxes_.Warning(KeyWarning(field, refusal).toStdString());
   }
+}
+
+QString TForm1::KeyWarning(TTextField field, TKeyRefusal refusal) const {
+  switch (refusal) {
+    case TKeyRefusal::UseCyrillics:
+      return tr("Use Cyrillics!");
+    case TKeyRefusal::UseLatinLetters:
+      return tr("Use Latin letters!");
+    case TKeyRefusal::BadSymbol:
+      return tr("Do not use this symbol!");
+    case TKeyRefusal::PreviousEmpty:
+      break;
+  }
+  const TTextField previous = RulesOf(field).previous.value();
+  return previous < TTextField::Transcription1
+             ? tr("First write the author number %1!").arg(NumberOf(previous))
+             : tr("First write the transcription number %1!").arg(NumberOf(previous));
 }
 
 void TForm1::Edit1KeyPress(QObject*, char32_t& Key) {

@@ -10,6 +10,7 @@
 
 #include "BookForm.h"
 #include "FileRename.h"
+#include "KeystrokeFilter.h"
 #include "MessageBoxes.h"
 #include "TextFields.h"
 
@@ -70,6 +71,7 @@ class TForm1 : public QWidget {
   QWidget* FieldWidget(TTextField field) const;
   std::string FieldText(TTextField field) const;
   void CheckKey(TTextField field, char32_t& Key);
+  QString KeyWarning(TTextField field, TKeyRefusal refusal) const;
   void ShowScanInCaption();
 
   std::unique_ptr<Ui::TForm1> ui;

@@ -69,6 +69,7 @@ int main(int argc, char* argv[]) {
   }
   const QStringList files = parser.positionalArguments();
   ConfigureApplication();
+  InstallTranslations(app);
   return RunApplication(
       app,
       [&files] {

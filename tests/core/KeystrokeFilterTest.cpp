@@ -78,7 +78,7 @@ TEST(KeystrokeFilterTest, RefusesWithTheWarningsOfEachTestInOrder) {
     const auto where = ::testing::Message() << "field " << static_cast<int>(c.field) << " key "
                                             << static_cast<int>(c.key) << " language " << c.language
                                             << " previous '" << c.previous << "'";
-    EXPECT_EQ(decision.warnings, c.warnings) << where;
+    EXPECT_EQ(KeyWarnings(c.field, decision), c.warnings) << where;
     EXPECT_EQ(decision.key, c.warnings.empty() ? c.key : 0) << where;
   }
 }
@@ -107,10 +107,11 @@ TEST(KeystrokeFilterTest, EveryFieldPassesExactlyTheCharactersItsRulesAllow) {
         const auto where = ::testing::Message() << "field " << static_cast<int>(field) << " key '"
                                                 << shown << "' language " << language;
         if (PassesCharacterTests(field, russianRules, c)) {
-          EXPECT_TRUE(decision.warnings.empty()) << where;
+          EXPECT_TRUE(decision.refusals.empty()) << where;
           EXPECT_EQ(decision.key, c) << where;
         } else {
-          EXPECT_EQ(decision.warnings, Warnings{RefusalMessage(field, russianRules, c)}) << where;
+          EXPECT_EQ(KeyWarnings(field, decision), Warnings{RefusalMessage(field, russianRules, c)})
+              << where;
           EXPECT_EQ(decision.key, 0U) << where;
         }
       }
@@ -121,7 +122,7 @@ TEST(KeystrokeFilterTest, EveryFieldPassesExactlyTheCharactersItsRulesAllow) {
 TEST(KeystrokeFilterTest, KeysThatAreNoCharacterPassEveryCharacterTest) {
   for (const char32_t key : {0xD800U, 0x110000U, 0xFFFFFFFFU}) {
     const TKeyDecision decision = FilterKey(Field::Topic, key, kRussian, true);
-    EXPECT_TRUE(decision.warnings.empty());
+    EXPECT_TRUE(decision.refusals.empty());
     EXPECT_EQ(decision.key, key);
   }
 }

@@ -74,7 +74,7 @@ TEST_F(WindowTest, StartsInTheLayoutState) {
       {"ComboBox3", "QComboBox", {33, 178, 50, 22}, true},
       {"Label12", "QLabel", {237, 18, 66, 14}, false},
       {"Label1", "QLabel", {32, 60, 49, 14}, true},
-      {"Label5", "QLabel", {89, 128, 22, 14}, true},
+      {"Label5", "QLabel", {89, 128, 60, 14}, true},
       {"Label14", "QLabel", {297, 213, 27, 12}, true},
       {"Label10", "QLabel", {14, 266, 36, 14}, true},
   };

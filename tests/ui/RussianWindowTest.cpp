@@ -1,0 +1,88 @@
+// The window in Russian, as a user whose locale is Russian sees it.
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include "Application.h"
+#include "MessageBoxes.h"
+#include "WindowFixture.h"
+
+namespace {
+
+class RussianWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    InstallTranslations(*qApp, QLocale(QLocale::Russian, QLocale::Russia));
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    form.reset();
+    InstallTranslations(*qApp, QLocale(QLocale::English, QLocale::UnitedStates));
+  }
+};
+
+TEST_F(RussianWindowTest, EveryCaptionFitsItsPlace) {
+  EXPECT_EQ(Get<QPushButton>("Button1")->text(), "Создать");
+  EXPECT_EQ(Caption("Label10"), "Длина:");
+  Combo("ComboBox1")->setCurrentIndex(1);
+  for (QLabel* label : form->findChildren<QLabel*>()) {
+    EXPECT_LE(label->sizeHint().width(), label->width())
+        << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\" needs "
+        << label->sizeHint().width();
+  }
+  // A check box's or button's text fits the room its style leaves for it.
+  for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool check = qobject_cast<QCheckBox*>(button) != nullptr;
+    if (!check && qobject_cast<QPushButton*>(button) == nullptr) {
+      continue;
+    }
+    const QRect room = button->style()->subElementRect(
+        check ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option, button);
+    const int needed =
+        button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&'));
+    EXPECT_LE(needed, room.width())
+        << button->objectName().toStdString() << " \"" << button->text().toStdString() << "\"";
+  }
+}
+
+TEST_F(RussianWindowTest, WarningsQuestionsAndStandardButtonsAreRussian) {
+  EXPECT_EQ(Combo("ComboBox1")->currentText(), "Английский");
+  Combo("ComboBox1")->setCurrentIndex(1);
+  EXPECT_EQ(Combo("ComboBox1")->itemText(1), "Русский");
+  Type(Edit("Edit1"), "q");
+  Type(Edit("Edit2"), "Ж");
+  Memo("Memo1")->setPlainText("Сказка|быль");
+  Click("Button1");
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "Warning: Пишите кириллицей!", "Warning: Сначала впишите автора № 1!",
+                       "Warning: Это имя не годится для файла!\n\n\u2022 В нём есть \"|\", что не "
+                       "принимают Windows и читаемые ею диски и сетевые папки."}));
+
+  const std::unique_ptr<QMessageBox> question = MakeMessageBox(
+      QMessageBox::Question, "Quillory 1.0", "?", QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(question->button(QMessageBox::Yes)->text().remove(u'&'), "Да");
+  EXPECT_EQ(question->button(QMessageBox::No)->text().remove(u'&'), "Нет");
+}
+
+TEST_F(RussianWindowTest, TheRenameQuestionIsRussian) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString scan = folder.filePath("scan.djvu");
+  QFile file(scan);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  form->AttachScan(scan);
+  Memo("Memo1")->setPlainText("Optik");
+  Click("Button1");
+  EXPECT_EQ(shown,
+            std::vector<std::string>{"Question: Переименовать скан?\n\nСейчас: scan.djvu\nНовое "
+                                     "имя: Optik.djvu"});
+}
+
+}  // namespace

@@ -1,0 +1,371 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>Languages</name>
+    <message>
+        <source>English</source>
+        <translation>Английский</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Немецкий</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Французский</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Латинский</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Испанский</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Польский</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Украинский</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Warning</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Не хватает памяти</translation>
+    </message>
+</context>
+<context>
+    <name>Roles</name>
+    <message>
+        <source>Author</source>
+        <translation>Автор</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Редактор</translation>
+    </message>
+</context>
+<context>
+    <name>TFileNameWarning</name>
+    <message>
+        <source> and </source>
+        <translation> и </translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> и ещё %1</translation>
+    </message>
+    <message>
+        <source>The file name is %1 %2, %3 more than the %4 that %5 allow.</source>
+        <translation>Имя файла длиной %1 %2 — на %3 больше, чем %4, допустимые в %5.</translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation>Имя пустое.</translation>
+    </message>
+    <message>
+        <source>bytes long in UTF-8</source>
+        <translation>байт в UTF-8</translation>
+    </message>
+    <message>
+        <source>ext4, btrfs, XFS, ZFS and APFS</source>
+        <translation>ext4, btrfs, XFS, ZFS и APFS</translation>
+    </message>
+    <message>
+        <source>UTF-16 units long</source>
+        <translation>единиц UTF-16</translation>
+    </message>
+    <message>
+        <source>NTFS and exFAT</source>
+        <translation>NTFS и exFAT</translation>
+    </message>
+    <message>
+        <source>It holds %1, which no file system allows in a name.</source>
+        <translation>В нём есть %1, что не допускает в имени ни одна файловая система.</translation>
+    </message>
+    <message>
+        <source>It holds %1, which Windows and the drives and shares it reads refuse.</source>
+        <translation>В нём есть %1, что не принимают Windows и читаемые ею диски и сетевые папки.</translation>
+    </message>
+    <message>
+        <source>It holds %1, which break the name into lines or change when it is copied.</source>
+        <translation>В нём есть %1, что разбивает имя на строки или меняется при копировании.</translation>
+    </message>
+    <message>
+        <source> The first begins the name.</source>
+        <translation> Первый из них стоит в начале имени.</translation>
+    </message>
+    <message>
+        <source> The first comes after “%1”.</source>
+        <translation> Первый из них стоит после «%1».</translation>
+    </message>
+    <message>
+        <source>It holds bytes that are not UTF-8, which many file systems refuse.</source>
+        <translation>В нём есть байты не в UTF-8, которые многие файловые системы не принимают.</translation>
+    </message>
+    <message>
+        <source>The file name ends with a full stop, which Windows drops.</source>
+        <translation>Имя файла кончается точкой, которую Windows отбрасывает.</translation>
+    </message>
+    <message>
+        <source>The file name ends with a blank, which Windows drops.</source>
+        <translation>Имя файла кончается пробелом, который Windows отбрасывает.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a Windows device name, which no file may have.</source>
+        <translation>«%1» — имя устройства Windows, его не может носить ни один файл.</translation>
+    </message>
+    <message>
+        <source>This name will not do as a file name!
+</source>
+        <translation>Это имя не годится для файла!
+</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Quillory 1.0 | by Varnokel</source>
+        <translation>Quillory 1.0 | by Varnokel</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>цвет</translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation>альбомн.</translation>
+    </message>
+    <message>
+        <source>OCR</source>
+        <translation>OCR</translation>
+    </message>
+    <message>
+        <source>kromsated</source>
+        <translation>обработан</translation>
+    </message>
+    <message>
+        <source>Author or editor</source>
+        <translation>Автор или редактор</translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <translation>Номер 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <translation>Номер 2</translation>
+    </message>
+    <message>
+        <source>Number 3</source>
+        <translation>Номер 3</translation>
+    </message>
+    <message>
+        <source>Number 4</source>
+        <translation>Номер 4</translation>
+    </message>
+    <message>
+        <source>and others</source>
+        <translation>и др.</translation>
+    </message>
+    <message>
+        <source>Publication date</source>
+        <translation>Год издания</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>год</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Страниц</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Изд-во</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Издание</translation>
+    </message>
+    <message>
+        <source>Example: MCat</source>
+        <translation>Например: MCat</translation>
+    </message>
+    <message>
+        <source>Topic code</source>
+        <translation>Код темы</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Transcription number 1</source>
+        <translation>Транскрипция № 1</translation>
+    </message>
+    <message>
+        <source>Transcription number 2</source>
+        <translation>Транскрипция № 2</translation>
+    </message>
+    <message>
+        <source>Transcription number 3</source>
+        <translation>Транскрипция № 3</translation>
+    </message>
+    <message>
+        <source>Transcription number 4</source>
+        <translation>Транскрипция № 4</translation>
+    </message>
+    <message>
+        <source>dpi</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>Transcription:</source>
+        <translation>Транслит:</translation>
+    </message>
+    <message>
+        <source>Number 2:</source>
+        <translation>Номер 2:</translation>
+    </message>
+    <message>
+        <source>Number 3:</source>
+        <translation>Номер 3:</translation>
+    </message>
+    <message>
+        <source>Number 4:</source>
+        <translation>Номер 4:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>year:</source>
+        <translation>год:</translation>
+    </message>
+    <message>
+        <source>p.:</source>
+        <translation>с.:</translation>
+    </message>
+    <message>
+        <source>dpi:</source>
+        <translation>dpi:</translation>
+    </message>
+    <message>
+        <source>and edition:</source>
+        <translation>и издание:</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>code:</source>
+        <translation>темы</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Длина:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>The text would be %1 characters long, and the result box holds at most %2!</source>
+        <translation>Текст был бы длиной %1 симв., а поле результата вмещает не больше %2!</translation>
+    </message>
+    <message>
+        <source>The text would be %1 characters long, and a field holds at most %2!</source>
+        <translation>Текст был бы длиной %1 симв., а поле вмещает не больше %2!</translation>
+    </message>
+    <message>
+        <source>Write the title!</source>
+        <translation>Напишите название!</translation>
+    </message>
+    <message>
+        <source>The scan was not renamed: &quot;%1&quot; is no longer there!</source>
+        <translation>Скан не переименован: файла «%1» больше нет!</translation>
+    </message>
+    <message>
+        <source>The scan was not renamed: &quot;%1&quot; is no longer the file that was attached!</source>
+        <translation>Скан не переименован: «%1» — уже не тот файл, что был прикреплён!</translation>
+    </message>
+    <message>
+        <source>Rename the scan?
+
+Now: %1
+New: %2</source>
+        <translation>Переименовать скан?
+
+Сейчас: %1
+Новое имя: %2</translation>
+    </message>
+    <message>
+        <source>The scan was not renamed to &quot;%1&quot;: %2!</source>
+        <translation>Скан не переименован в «%1»: %2!</translation>
+    </message>
+    <message>
+        <source>Drop one scan at a time!</source>
+        <translation>Перетаскивайте по одному скану!</translation>
+    </message>
+    <message>
+        <source>Only a file on this computer can be attached!</source>
+        <translation>Прикрепить можно только файл на этом компьютере!</translation>
+    </message>
+    <message>
+        <source>There is no file &quot;%1&quot;!</source>
+        <translation>Файла «%1» нет!</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file; attach the scan itself!</source>
+        <translation>«%1» — не файл; прикрепите сам скан!</translation>
+    </message>
+    <message>
+        <source>Use Cyrillics!</source>
+        <translation>Пишите кириллицей!</translation>
+    </message>
+    <message>
+        <source>Use Latin letters!</source>
+        <translation>Пишите латиницей!</translation>
+    </message>
+    <message>
+        <source>Do not use this symbol!</source>
+        <translation>Этот символ нельзя!</translation>
+    </message>
+    <message>
+        <source>First write the author number %1!</source>
+        <translation>Сначала впишите автора № %1!</translation>
+    </message>
+    <message>
+        <source>First write the transcription number %1!</source>
+        <translation>Сначала впишите транскрипцию № %1!</translation>
+    </message>
+</context>
+</TS>
