@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libgtest-dev libbenchmark-dev libicu-dev libcli11-dev libcsv-dev
   fonts-liberation
   clang libclang-rt-dev
