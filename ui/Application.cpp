@@ -13,6 +13,8 @@
 
 void ConfigureApplication() {
   QApplication::setApplicationName(QStringLiteral("quillory"));
+  // The settings of the desk go to ~/.config/quillory/quillory.conf.
+  QApplication::setOrganizationName(QStringLiteral("quillory"));
   QApplication::setApplicationVersion(QStringLiteral(QUILLORY_VERSION));
   QApplication::setDesktopFileName(QStringLiteral(QUILLORY_APP_ID));
   // Read as PNG outright: left to guess, Qt loads every image plugin to ask

@@ -13,7 +13,8 @@ std::u32string KeyCharacters(const QKeyEvent& event) {
       return U"\b";
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return U"\r";
+      // Ctrl+Enter is the window's, for Generate; it types nothing.
+      return event.modifiers().testFlag(Qt::ControlModifier) ? std::u32string() : U"\r";
     case Qt::Key_Escape:
       return U"\x1B";
     default:

@@ -1,13 +1,19 @@
 #include "Unit.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QSettings>
+#include <QShortcut>
+#include <filesystem>
 #include <limits>
 
 #include "Choices.h"
 #include "ComposeName.h"
+#include "Desk.h"
 #include "FieldBound.h"
 #include "FileDropFilter.h"
 #include "FileNameCheck.h"
@@ -17,6 +23,7 @@
 #include "Languages.h"
 #include "MemoAccess.h"
 #include "PrefixCompletion.h"
+#include "ScanFiles.h"
 #include "SpinRules.h"
 #include "TextBound.h"
 #include "Title.h"
@@ -32,8 +39,9 @@ std::string LocalName(const QString& path) {
   return QFile::encodeName(path).toStdString();
 }
 
-std::string FileNameOf(const QString& path) {
-  return QFileInfo(path).fileName().toStdString();
+// The name of the file at a local path, in the path's own bytes.
+std::string FileNameOf(const std::string& path) {
+  return std::filesystem::path(path).filename().string();
 }
 
 // A caption whose width follows its text; its height stays as laid out.
@@ -151,6 +159,12 @@ TForm1::TForm1(TMessageBoxes boxes, QWidget* parent)
   connect(ui->ComboBox1->lineEdit(), &QLineEdit::textEdited, this,
           guarded(&TForm1::ComboBox1Change));
   connect(ui->Memo2, &QPlainTextEdit::textChanged, this, guarded(&TForm1::Memo2Change));
+  // Ctrl+Enter presses Generate from anywhere in the form.
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+    connect(new QShortcut(keys, this), &QShortcut::activated, ui->Button1, &QPushButton::click);
+  }
+  AddScanKeys(this);
   new TFileDropFilter(this, [this](QObject* sender, const QList<QUrl>& urls) {
     RunReportingErrors(boxes_, [&] { FormDragDrop(sender, urls); });
   });
@@ -206,8 +220,8 @@ void TForm1::Button1Click(QObject*) {
   if (name.empty() || !NameIsAFileName(name)) {
     return;
   }
-  if (scan_) {
-    OfferRename(name + scan_->extension);
+  if (const TScanEntry* scan = scans_.CurrentEntry()) {
+    OfferRename(name + scan->extension);
   }
 }
 
@@ -244,7 +258,8 @@ void TForm1::ShowName(const std::string& name) {
 }
 
 bool TForm1::NameIsAFileName(const std::string& name) {
-  const std::string extension(scan_ ? scan_->extension : kRoomForExtension);
+  const TScanEntry* scan = scans_.CurrentEntry();
+  const std::string extension(scan != nullptr ? scan->extension : kRoomForExtension);
   const std::vector<TFileNameProblem> problems = CheckFileName(name, extension);
   if (problems.empty()) {
     return true;
@@ -254,14 +269,15 @@ bool TForm1::NameIsAFileName(const std::string& name) {
 }
 
 bool TForm1::ScanIsStillThere() {
-  const QString oldName = QFileInfo(scan_->path).fileName();
-  const std::optional<TFileId> current = FileIdOf(LocalName(scan_->path));
+  const TScanEntry& scan = *scans_.CurrentEntry();
+  const QString oldName = QFile::decodeName(FileNameOf(scan.path).c_str());
+  const std::optional<TFileId> current = FileIdOf(scan.path);
   if (!current) {
     boxes_.Warning(
         tr("The scan was not renamed: \"%1\" is no longer there!").arg(oldName).toStdString());
     return false;
   }
-  if (*current != scan_->id) {
+  if (*current != scan.id) {
     boxes_.Warning(tr("The scan was not renamed: \"%1\" is no longer the file that was attached!")
                        .arg(oldName)
                        .toStdString());
@@ -271,12 +287,14 @@ bool TForm1::ScanIsStillThere() {
 }
 
 void TForm1::OfferRename(const std::string& newName) {
-  const std::string oldName = FileNameOf(scan_->path);
-  if (newName == oldName || !ScanIsStillThere()) {
+  const std::size_t index = *scans_.Current();
+  const std::string path = scans_.CurrentEntry()->path;
+  const std::string oldName = FileNameOf(path);
+  if (newName == QFile::decodeName(oldName.c_str()).toStdString() || !ScanIsStillThere()) {
     return;
   }
   if (!boxes_.Question(tr("Rename the scan?\n\nNow: %1\nNew: %2")
-                           .arg(QString::fromStdString(oldName), QString::fromStdString(newName))
+                           .arg(QFile::decodeName(oldName.c_str()), QString::fromStdString(newName))
                            .toStdString())) {
     return;
   }
@@ -284,48 +302,249 @@ void TForm1::OfferRename(const std::string& newName) {
   if (!ScanIsStillThere()) {
     return;
   }
-  const QString folder = QFileInfo(scan_->path).path();
-  const QString newPath = QDir(folder).filePath(QString::fromStdString(newName));
-  const std::string reason = RenameNoReplace(LocalName(scan_->path), LocalName(newPath));
+  const std::string newPath =
+      (std::filesystem::path(path).parent_path() / LocalName(QString::fromStdString(newName)))
+          .string();
+  const std::string reason = RenameNoReplace(path, newPath);
   if (!reason.empty()) {
+    scans_.Failed(index, reason);
+    ShowScans();
     boxes_.Warning(tr("The scan was not renamed to \"%1\": %2!")
                        .arg(QString::fromStdString(newName), QString::fromStdString(reason))
                        .toStdString());
     return;
   }
-  scan_->path = newPath;
-  ShowScanInCaption();
+  scans_.Renamed(index, newPath);
+  SaveBatch();
+  // On to the next scan still to name, on a new book of the same batch.
+  if (const std::optional<std::size_t> next = scans_.NextToName()) {
+    scans_.Select(*next);
+    NewBookOfTheBatch();
+  }
+  ShowScans();
 }
 
 void TForm1::FormDragDrop(QObject*, const QList<QUrl>& Urls) {
-  if (Urls.size() != 1) {
-    boxes_.Warning(tr("Drop one scan at a time!").toStdString());
-    return;
+  QStringList paths;
+  for (const QUrl& url : Urls) {
+    if (!url.isLocalFile()) {
+      boxes_.Warning(tr("Only a file on this computer can be attached!").toStdString());
+      return;
+    }
+    paths << url.toLocalFile();
   }
-  if (!Urls.front().isLocalFile()) {
-    boxes_.Warning(tr("Only a file on this computer can be attached!").toStdString());
-    return;
-  }
-  AttachScan(Urls.front().toLocalFile());
+  OpenScans(paths);
 }
 
 void TForm1::AttachScan(const QString& path) {
-  const QFileInfo file(path);
-  const std::optional<TFileId> id = FileIdOf(LocalName(path));
-  if (!id || !file.exists()) {
-    boxes_.Warning(tr("There is no file \"%1\"!").arg(path).toStdString());
-    return;
-  }
-  if (!file.isFile()) {
-    boxes_.Warning(tr("\"%1\" is not a file; attach the scan itself!").arg(path).toStdString());
-    return;
-  }
-  scan_ = TScan{file.absoluteFilePath(), *id, std::string(FileExtension(FileNameOf(path)))};
-  ShowScanInCaption();
+  OpenScans({path});
 }
 
-void TForm1::ShowScanInCaption() {
-  setWindowTitle(caption_ + QStringLiteral(" \u2014 ") + QFileInfo(scan_->path).fileName());
+void TForm1::OpenScans(const QStringList& paths) {
+  const bool first = scans_.Entries().empty();
+  std::optional<std::size_t> opened;
+  for (const QString& path : paths) {
+    const QFileInfo file(path);
+    std::vector<std::string> files;
+    if (file.isDir()) {
+      files = ScansInFolder(LocalName(file.absoluteFilePath()));
+      if (files.empty()) {
+        boxes_.Warning(tr("There is no scan in \"%1\"!").arg(path).toStdString());
+      }
+    } else {
+      files.push_back(LocalName(file.absoluteFilePath()));
+    }
+    for (const std::string& scan : files) {
+      const std::size_t before = scans_.Entries().size();
+      switch (scans_.Add(scan)) {
+        case TScanList::TAdded::Added:
+          opened = opened.value_or(before);
+          break;
+        case TScanList::TAdded::AlreadyOpen:
+          break;
+        case TScanList::TAdded::Missing:
+          boxes_.Warning(tr("There is no file \"%1\"!").arg(path).toStdString());
+          break;
+        case TScanList::TAdded::NotAFile:
+          boxes_.Warning(
+              tr("\"%1\" is not a file; attach the scan itself!").arg(path).toStdString());
+          break;
+      }
+    }
+    QSettings().setValue(QStringLiteral("folder"),
+                         file.isDir() ? file.absoluteFilePath() : file.absolutePath());
+  }
+  if (!opened) {
+    return;
+  }
+  if (first) {
+    RestoreBatch();
+  }
+  scans_.Select(*opened);
+  ShowScans();
+}
+
+void TForm1::ShowScans() {
+  const TScanEntry* scan = scans_.CurrentEntry();
+  setWindowTitle(scan == nullptr ? caption_
+                                 : caption_ + QStringLiteral(" \u2014 ") +
+                                       QFile::decodeName(FileNameOf(scan->path).c_str()));
+  if (scans_.Entries().size() < 2 && desk_ == nullptr) {
+    return;
+  }
+  if (desk_ == nullptr) {
+    desk_ = new TDesk(this);
+    const QByteArray geometry = QSettings().value(QStringLiteral("desk")).toByteArray();
+    if (geometry.isEmpty() || !desk_->restoreGeometry(geometry)) {
+      desk_->move(frameGeometry().topRight() + QPoint(8, 0));
+    }
+    connect(desk_, &TDesk::ScanChosen, this, [this](int index) { DeskScanChosen(index); });
+    connect(desk_, &TDesk::SkipAsked, this, [this](int index) { DeskSkip(index); });
+    connect(desk_, &TDesk::RenameBackAsked, this, [this](int index) { DeskRenameBack(index); });
+    new TFileDropFilter(desk_, [this](QObject* sender, const QList<QUrl>& urls) {
+      RunReportingErrors(boxes_, [&] { FormDragDrop(sender, urls); });
+    });
+    AddScanKeys(desk_);
+  }
+  desk_->ShowScans(scans_);
+  desk_->show();
+}
+
+void TForm1::DeskScanChosen(int index) {
+  scans_.Select(static_cast<std::size_t>(index));
+  ShowScans();
+}
+
+void TForm1::DeskSkip(int index) {
+  if (index < 0) {
+    return;
+  }
+  scans_.Skipped(static_cast<std::size_t>(index));
+  if (const std::optional<std::size_t> next = scans_.NextToName()) {
+    scans_.Select(*next);
+  }
+  ShowScans();
+}
+
+void TForm1::DeskRenameBack(int index) {
+  if (index < 0 || scans_.Entries()[static_cast<std::size_t>(index)].state != TScanState::Renamed) {
+    return;
+  }
+  const TScanEntry& scan = scans_.Entries()[static_cast<std::size_t>(index)];
+  const QString name = QFile::decodeName(FileNameOf(scan.path).c_str());
+  const QString oldName = QFile::decodeName(FileNameOf(scan.oldPath).c_str());
+  // Only the very file that was renamed goes back, and onto no other.
+  if (FileIdOf(scan.path) != scan.id) {
+    boxes_.Warning(tr("\"%1\" was not renamed back: it has been renamed or replaced since!")
+                       .arg(name)
+                       .toStdString());
+    return;
+  }
+  const std::string reason = RenameNoReplace(scan.path, scan.oldPath);
+  if (!reason.empty()) {
+    boxes_.Warning(tr("\"%1\" was not renamed back to \"%2\": %3!")
+                       .arg(name, oldName, QString::fromStdString(reason))
+                       .toStdString());
+    return;
+  }
+  scans_.RenamedBack(static_cast<std::size_t>(index));
+  ShowScans();
+}
+
+void TForm1::OpenDialog() {
+  const QString folder = QSettings().value(QStringLiteral("folder")).toString();
+  const QStringList files = QFileDialog::getOpenFileNames(
+      this, tr("Open scans"), folder,
+      tr("Scans (*.djvu *.djv *.pdf *.tif *.tiff *.jpg *.jpeg *.png);;DjVu (*.djvu *.djv);;PDF "
+         "(*.pdf);;TIFF (*.tif *.tiff);;Images (*.jpg *.jpeg *.png *.tif *.tiff);;All files (*)"));
+  if (!files.isEmpty()) {
+    OpenScans(files);
+  }
+}
+
+void TForm1::GoToNeighbour(int step) {
+  if (const std::optional<std::size_t> next = scans_.Neighbour(step)) {
+    scans_.Select(*next);
+    ShowScans();
+  }
+}
+
+void TForm1::AddScanKeys(QWidget* window) {
+  const auto add = [this, window](const QKeySequence& keys, void (TForm1::*handler)()) {
+    auto* shortcut = new QShortcut(keys, window);
+    connect(shortcut, &QShortcut::activated, this,
+            [this, handler] { RunReportingErrors(boxes_, [&] { (this->*handler)(); }); });
+  };
+  add(QKeySequence::Open, &TForm1::OpenDialog);
+  add(QKeySequence(Qt::CTRL | Qt::Key_PageDown), &TForm1::NextScan);
+  add(QKeySequence(Qt::CTRL | Qt::Key_PageUp), &TForm1::PreviousScan);
+}
+
+void TForm1::NextScan() {
+  GoToNeighbour(1);
+}
+
+void TForm1::PreviousScan() {
+  GoToNeighbour(-1);
+}
+
+// The properties of a scanning batch: the language, the dpi and the five
+// check boxes.
+void TForm1::SaveBatch() {
+  QSettings settings;
+  settings.setValue(QStringLiteral("batch/language"), ui->ComboBox1->currentIndex());
+  settings.setValue(QStringLiteral("batch/dpi"), ui->ComboBox3->currentIndex());
+  int flags = 0;
+  for (QCheckBox* box : BatchBoxes()) {
+    flags = flags * 2 + (box->isChecked() ? 1 : 0);
+  }
+  settings.setValue(QStringLiteral("batch/flags"), flags);
+}
+
+void TForm1::RestoreBatch() {
+  QSettings settings;
+  if (!settings.contains(QStringLiteral("batch/language"))) {
+    return;
+  }
+  const int language = settings.value(QStringLiteral("batch/language")).toInt();
+  if (language >= 0 && language < ui->ComboBox1->count() &&
+      language != ui->ComboBox1->currentIndex()) {
+    ui->ComboBox1->setCurrentIndex(language);
+  }
+  const int dpi = settings.value(QStringLiteral("batch/dpi")).toInt();
+  ui->ComboBox3->setCurrentIndex(dpi >= 0 && dpi < ui->ComboBox3->count() ? dpi : 0);
+  int flags = settings.value(QStringLiteral("batch/flags")).toInt();
+  const std::array<QCheckBox*, 5> boxes = BatchBoxes();
+  for (auto box = boxes.rbegin(); box != boxes.rend(); ++box) {
+    (*box)->setChecked(flags % 2 == 1);
+    flags /= 2;
+  }
+}
+
+std::array<QCheckBox*, 5> TForm1::BatchBoxes() const {
+  return {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4, ui->CheckBox5};
+}
+
+void TForm1::NewBookOfTheBatch() {
+  const int dpi = ui->ComboBox3->currentIndex();
+  std::array<bool, 5> checked{};
+  const std::array<QCheckBox*, 5> boxes = BatchBoxes();
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    checked[i] = boxes[i]->isChecked();
+  }
+  ComboBox1Change(nullptr);
+  ui->ComboBox3->setCurrentIndex(dpi);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    boxes[i]->setChecked(checked[i]);
+  }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (desk_ != nullptr) {
+    QSettings().setValue(QStringLiteral("desk"), desk_->saveGeometry());
+    desk_->close();
+  }
+  QWidget::closeEvent(event);
 }
 
 void TForm1::ComboBox1Change(QObject*) {

@@ -2,8 +2,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,7 +14,11 @@
 #include "FileRename.h"
 #include "KeystrokeFilter.h"
 #include "MessageBoxes.h"
+#include "ScanList.h"
 #include "TextFields.h"
+
+class QCheckBox;
+class TDesk;
 
 namespace Ui {
 class TForm1;
@@ -31,9 +37,13 @@ class TForm1 : public QWidget {
   void Memo2Change(QObject* Sender);
   void FormDragDrop(QObject* Sender, const QList<QUrl>& Urls);
 
-  // Attaches the scan at `path`, to be renamed after the next "Generate";
-  // says why and attaches nothing when it is no file.
+  // Opens the scan at `path` and attaches it, to be renamed after the next
+  // "Generate"; says why and attaches nothing when it is no file.
   void AttachScan(const QString& path);
+  // Opens the scans at `paths`, each a file or a folder of scans, leaving
+  // out those open already, and attaches the first of them. With more than
+  // one scan open, the desk shows them.
+  void OpenScans(const QStringList& paths);
 
   void Edit1KeyPress(QObject* Sender, char32_t& Key);
   void Edit2KeyPress(QObject* Sender, char32_t& Key);
@@ -48,15 +58,6 @@ class TForm1 : public QWidget {
   void Edit10KeyPress(QObject* Sender, char32_t& Key);
 
  private:
-  // The scan the window renames: its path, what tells it from a file put in
-  // its place later, and the extension it had when it was attached, which
-  // every name it is given keeps.
-  struct TScan {
-    QString path;
-    TFileId id;
-    std::string extension;
-  };
-
   // The steps of "Generate".
   void RepairSpinBoxes();
   TBookForm ReadForm() const;
@@ -72,10 +73,30 @@ class TForm1 : public QWidget {
   std::string FieldText(TTextField field) const;
   void CheckKey(TTextField field, char32_t& Key);
   QString KeyWarning(TTextField field, TKeyRefusal refusal) const;
-  void ShowScanInCaption();
+  // Shows the scans in the caption and on the desk.
+  void ShowScans();
+  void DeskScanChosen(int index);
+  void DeskSkip(int index);
+  void DeskRenameBack(int index);
+  void OpenDialog();
+  void NextScan();
+  void PreviousScan();
+  void GoToNeighbour(int step);
+  // The keys that open scans and move between them, in `window`.
+  void AddScanKeys(QWidget* window);
+  // A new book that keeps the properties of the scanning batch.
+  void NewBookOfTheBatch();
+  void SaveBatch();
+  void RestoreBatch();
+  std::array<QCheckBox*, 5> BatchBoxes() const;
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
   std::unique_ptr<Ui::TForm1> ui;
   TMessageBoxes boxes_;
   QString caption_;
-  std::optional<TScan> scan_;
+  TScanList scans_;
+  TDesk* desk_ = nullptr;
 };

@@ -36,9 +36,10 @@ int main(int argc, char* argv[]) {
                                    QStringLiteral("Shows the version."));
   parser.addOption(help);
   parser.addOption(version);
-  parser.addPositionalArgument(QStringLiteral("FILE"),
-                               QStringLiteral("The scan to rename to the composed name."),
-                               QStringLiteral("[FILE]"));
+  parser.addPositionalArgument(
+      QStringLiteral("FILE"),
+      QStringLiteral("The scans to name, or folders of them, to rename each to its composed name."),
+      QStringLiteral("[FILE...]"));
   // --help and --version answer before the window system is reached, so
   // that they work on a terminal without a display.
   QStringList arguments;
@@ -61,10 +62,8 @@ int main(int argc, char* argv[]) {
   qInstallMessageHandler(ReportStartFailure);
   TApplication app(argc, argv, DesktopMessageBoxes());
   qInstallMessageHandler(nullptr);
-  if (!parser.parse(QApplication::arguments()) || parser.positionalArguments().size() > 1) {
-    const QString error =
-        parser.errorText().isEmpty() ? QStringLiteral("give at most one file") : parser.errorText();
-    std::fprintf(stderr, "quillory: %s\n", qPrintable(error));
+  if (!parser.parse(QApplication::arguments())) {
+    std::fprintf(stderr, "quillory: %s\n", qPrintable(parser.errorText()));
     return 2;
   }
   const QStringList files = parser.positionalArguments();
@@ -77,9 +76,8 @@ int main(int argc, char* argv[]) {
         if (!files.isEmpty()) {
           // Attached once the window is shown, so that a message about the
           // file comes after it.
-          QTimer::singleShot(0, window.get(), [form = window.get(), file = files.front()] {
-            form->AttachScan(file);
-          });
+          QTimer::singleShot(0, window.get(),
+                             [form = window.get(), files] { form->OpenScans(files); });
         }
         return window;
       },

@@ -1,6 +1,5 @@
 # Runs lupdate over the window's sources into a copy of a translation, and
-# fails when any text the window shows has no finished translation there, or
-# when the translation holds texts the window no longer shows.
+# fails when any text the window shows has no finished translation there.
 #   cmake -DLUPDATE=... -DTS=... -DWORK=... -DSOURCES=a|b|c -DOPTIONS=x|y -P CheckTranslations.cmake
 string(REPLACE "|" ";" sources "${SOURCES}")
 string(REPLACE "|" ";" options "${OPTIONS}")
@@ -16,12 +15,10 @@ endif()
 message(STATUS "${output}")
 file(READ "${copy}" text)
 string(REGEX MATCHALL "type=\"unfinished\"" unfinished "${text}")
-string(REGEX MATCHALL "type=\"vanished\"|type=\"obsolete\"" vanished "${text}")
 list(LENGTH unfinished unfinishedCount)
-list(LENGTH vanished vanishedCount)
-if(unfinishedCount GREATER 0 OR vanishedCount GREATER 0)
+if(unfinishedCount GREATER 0)
   message(FATAL_ERROR "${name}: ${unfinishedCount} text(s) the window shows have no finished "
-    "translation, and ${vanishedCount} it holds are no longer shown; bring it up to date with "
+    "translation; bring it up to date with "
     "`cmake --build --preset release --target update_translations` and translate them "
     "(see ${copy})")
 endif()

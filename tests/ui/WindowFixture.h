@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QTest>
 #include <memory>
 #include <stdexcept>
@@ -24,6 +25,8 @@
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Each test starts with nothing remembered.
+    QSettings().clear();
     form = std::make_unique<TForm1>(
         TMessageBoxes{[this](const std::string& message) {
                         if (throwOnWarning) {

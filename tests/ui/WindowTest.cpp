@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -626,11 +627,16 @@ TEST_F(ScanWindowTest, TheScanExtensionCountsInTheCheck) {
   EXPECT_TRUE(shown[0].starts_with("Question: "));
 
   // Renamed, it keeps no extension: the next name is not cut at the full
-  // stops of the name it was given.
+  // stops of the name it was given. The scan attached first is next to name;
+  // the renamed one is chosen again from the desk's list.
   answer = true;
   shown.clear();
   Click("Button1");
   ASSERT_EQ(Files(), (QStringList{"Lumen (Acme Co., 2001)", "scan 0001.djvu"}));
+  EXPECT_EQ(form->windowTitle(), "Quillory 1.0 | by Varnokel \u2014 scan 0001.djvu");
+  Get<QListWidget>("ScanList")->setCurrentRow(1);
+  Memo("Memo1")->setPlainText("Lumen.");
+  Edit("Edit5")->setText("Acme Co.");
   SetSpin("CSpinEdit1", "2002");
   shown.clear();
   Click("Button1");
@@ -639,7 +645,7 @@ TEST_F(ScanWindowTest, TheScanExtensionCountsInTheCheck) {
   EXPECT_EQ(Files(), (QStringList{"Lumen (Acme Co., 2002)", "scan 0001.djvu"}));
 }
 
-TEST_F(ScanWindowTest, AttachesOneExistingFileOnly) {
+TEST_F(ScanWindowTest, OpensDroppedFilesAndFoldersAndSaysWhatItCannotOpen) {
   // Dropped on the publisher field, through the window as a desktop drop.
   const auto drop = [this](const QList<QUrl>& urls) {
     QMimeData data;
@@ -651,23 +657,23 @@ TEST_F(ScanWindowTest, AttachesOneExistingFileOnly) {
     QApplication::sendEvent(form->windowHandle(), &event);
   };
   const QString other = folder.filePath("other.pdf");
-  Write(other, "pdf");
-  drop({QUrl::fromLocalFile(other), QUrl::fromLocalFile(scan)});
-  drop({QUrl::fromLocalFile(folder.path())});
+  Write(other, "%PDF-1.4");
   drop({QUrl::fromLocalFile(folder.filePath("missing.djvu"))});
   drop({QUrl("https://example.org/scan.djvu")});
-  EXPECT_EQ(
-      shown,
-      (std::vector<std::string>{
-          "Warning: Drop one scan at a time!",
-          "Warning: \"" + folder.path().toStdString() + "\" is not a file; attach the scan itself!",
-          "Warning: There is no file \"" + folder.filePath("missing.djvu").toStdString() + "\"!",
-          "Warning: Only a file on this computer can be attached!"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "Warning: There is no file \"" +
+                           folder.filePath("missing.djvu").toStdString() + "\"!",
+                       "Warning: Only a file on this computer can be attached!"}));
   EXPECT_EQ(form->windowTitle(), "Quillory 1.0 | by Varnokel \u2014 scan 0001.djvu");
   EXPECT_EQ(Edit("Edit5")->text(), "");
 
-  drop({QUrl::fromLocalFile(other)});
+  // Several files at once, the one open already left out, the first new one
+  // attached.
+  shown.clear();
+  drop({QUrl::fromLocalFile(scan), QUrl::fromLocalFile(other)});
+  EXPECT_TRUE(shown.empty());
   EXPECT_EQ(form->windowTitle(), "Quillory 1.0 | by Varnokel \u2014 other.pdf");
+  EXPECT_EQ(Get<QListWidget>("ScanList")->count(), 2);
 }
 
 TEST(ApplicationTest, ShowsAStartUpFailureAndExitsWithFailure) {

@@ -59,6 +59,45 @@
     </message>
 </context>
 <context>
+    <name>TDesk</name>
+    <message>
+        <source>&amp;Skip</source>
+        <translation>&amp;Пропустить</translation>
+    </message>
+    <message>
+        <source>Rename &amp;back</source>
+        <translation>&amp;Вернуть имя</translation>
+    </message>
+    <message>
+        <source>Quillory — scans</source>
+        <translation>Quillory — сканы</translation>
+    </message>
+    <message>
+        <source>Scans</source>
+        <translation>Сканы</translation>
+    </message>
+    <message>
+        <source>%1 — to name</source>
+        <translation>%1 — без имени</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 — skipped</source>
+        <translation>%1 — пропущен</translation>
+    </message>
+    <message>
+        <source>%1 — failed: %2</source>
+        <translation>%1 — не вышло: %2</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Стр. %1 из %2</translation>
+    </message>
+</context>
+<context>
     <name>TFileNameWarning</name>
     <message>
         <source> and </source>
@@ -332,10 +371,6 @@ New: %2</source>
         <translation>Скан не переименован в «%1»: %2!</translation>
     </message>
     <message>
-        <source>Drop one scan at a time!</source>
-        <translation>Перетаскивайте по одному скану!</translation>
-    </message>
-    <message>
         <source>Only a file on this computer can be attached!</source>
         <translation>Прикрепить можно только файл на этом компьютере!</translation>
     </message>
@@ -366,6 +401,53 @@ New: %2</source>
     <message>
         <source>First write the transcription number %1!</source>
         <translation>Сначала впишите транскрипцию № %1!</translation>
+    </message>
+    <message>
+        <source>There is no scan in &quot;%1&quot;!</source>
+        <translation>В «%1» нет сканов!</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not renamed back: it has been renamed or replaced since!</source>
+        <translation>Имя «%1» не возвращено: файл с тех пор переименован или заменён!</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not renamed back to &quot;%2&quot;: %3!</source>
+        <translation>Имя «%1» не возвращено к «%2»: %3!</translation>
+    </message>
+    <message>
+        <source>Open scans</source>
+        <translation>Открыть сканы</translation>
+    </message>
+    <message>
+        <source>Scans (*.djvu *.djv *.pdf *.tif *.tiff *.jpg *.jpeg *.png);;DjVu (*.djvu *.djv);;PDF (*.pdf);;TIFF (*.tif *.tiff);;Images (*.jpg *.jpeg *.png *.tif *.tiff);;All files (*)</source>
+        <translation>Сканы (*.djvu *.djv *.pdf *.tif *.tiff *.jpg *.jpeg *.png);;DjVu (*.djvu *.djv);;PDF (*.pdf);;TIFF (*.tif *.tiff);;Изображения (*.jpg *.jpeg *.png *.tif *.tiff);;Все файлы (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TPageRender</name>
+    <message>
+        <source>This file cannot be read as a scan: it is damaged, or not what its name says.</source>
+        <translation>Этот файл не читается как скан: он повреждён или не то, что обещает его имя.</translation>
+    </message>
+    <message>
+        <source>This page is too large to show (%1 × %2 pixels).</source>
+        <translation>Эта страница слишком велика для показа (%1 × %2 точек).</translation>
+    </message>
+    <message>
+        <source>This PDF is encrypted, and cannot be shown without its password.</source>
+        <translation>Этот PDF зашифрован, и без пароля его не показать.</translation>
+    </message>
+    <message>
+        <source>The file is gone.</source>
+        <translation>Файла больше нет.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Файл пуст.</translation>
+    </message>
+    <message>
+        <source>This is not a scan Quillory can show.</source>
+        <translation>Такой скан Quillory показать не может.</translation>
     </message>
 </context>
 </TS>

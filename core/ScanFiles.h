@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What a scan is, by its first bytes or, failing those, by its extension.
+enum class TScanKind { None, DjVu, Pdf, Tiff, Jpeg, Png };
+
+// The kind of a scan whose file starts with `head` (its first 16 bytes or
+// all of a shorter file) and whose name is `fileName`. The content decides
+// where it is known; an empty or unreadable file is told by its extension.
+TScanKind ScanKindOf(std::string_view head, std::string_view fileName);
+
+// The kind of the file at `path`, read from its first bytes and its name.
+TScanKind ScanKindOfFile(const std::string& path);
+
+// Whether `a` comes before `b` as a file manager sorts names: the numbers in
+// them by their value ("scan 2" before "scan 10"), the letters by the
+// alphabet, case aside.
+bool NaturallyBefore(std::string_view a, std::string_view b);
+
+// The scans in `folder`, not those in the folders below it: every file of a
+// kind above, in natural order, as paths.
+std::vector<std::string> ScansInFolder(const std::string& folder);

@@ -1,0 +1,90 @@
+#include "ScanList.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "FileNameCheck.h"
+
+TScanList::TAdded TScanList::Add(const std::string& path) {
+  const std::optional<TFileId> id = FileIdOf(path);
+  if (!id) {
+    return TAdded::Missing;
+  }
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    return TAdded::NotAFile;
+  }
+  const auto open = std::find_if(entries_.begin(), entries_.end(),
+                                 [&id](const TScanEntry& entry) { return entry.id == *id; });
+  if (open != entries_.end()) {
+    return TAdded::AlreadyOpen;
+  }
+  const std::string fileName = std::filesystem::path(path).filename().string();
+  entries_.push_back({path, *id, std::string(FileExtension(fileName)), TScanState::ToName, {}, {}});
+  return TAdded::Added;
+}
+
+const TScanEntry* TScanList::CurrentEntry() const {
+  return current_ ? &entries_[*current_] : nullptr;
+}
+
+void TScanList::Select(std::size_t index) {
+  if (index < entries_.size()) {
+    current_ = index;
+  }
+}
+
+std::optional<std::size_t> TScanList::NextToName() const {
+  const std::size_t count = entries_.size();
+  const std::size_t start = current_ ? *current_ + 1 : 0;
+  for (std::size_t step = 0; step < count; ++step) {
+    const std::size_t index = (start + step) % count;
+    if (entries_[index].state == TScanState::ToName) {
+      return index;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> TScanList::Neighbour(int step) const {
+  if (!current_) {
+    return entries_.empty() ? std::nullopt : std::optional<std::size_t>(0);
+  }
+  const auto index = static_cast<long long>(*current_) + step;
+  if (index < 0 || index >= static_cast<long long>(entries_.size())) {
+    return std::nullopt;
+  }
+  return static_cast<std::size_t>(index);
+}
+
+void TScanList::Renamed(std::size_t index, const std::string& newPath) {
+  TScanEntry& entry = entries_.at(index);
+  entry.oldPath = entry.state == TScanState::Renamed ? entry.oldPath : entry.path;
+  entry.path = newPath;
+  entry.state = TScanState::Renamed;
+  entry.reason.clear();
+}
+
+void TScanList::Failed(std::size_t index, const std::string& reason) {
+  TScanEntry& entry = entries_.at(index);
+  if (entry.state != TScanState::Renamed) {
+    entry.state = TScanState::Failed;
+  }
+  entry.reason = reason;
+}
+
+void TScanList::Skipped(std::size_t index) {
+  TScanEntry& entry = entries_.at(index);
+  if (entry.state != TScanState::Renamed) {
+    entry.state = TScanState::Skipped;
+  }
+}
+
+void TScanList::RenamedBack(std::size_t index) {
+  TScanEntry& entry = entries_.at(index);
+  entry.path = entry.oldPath;
+  entry.oldPath.clear();
+  entry.state = TScanState::ToName;
+}

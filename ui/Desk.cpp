@@ -1,0 +1,203 @@
+#include "Desk.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "PageRender.h"
+
+namespace {
+
+constexpr double kZoomStep = 1.25;
+constexpr double kMostZoom = 8.0;
+constexpr double kLeastZoom = 0.25;
+
+QString FileName(const std::string& path) {
+  return QString::fromStdString(std::filesystem::path(path).filename().string());
+}
+
+}  // namespace
+
+TDesk::TDesk(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      list_(new QListWidget(this)),
+      view_(new QScrollArea(this)),
+      pageView_(new QLabel),
+      pageNumber_(new QLabel(this)),
+      skip_(new QPushButton(tr("&Skip"), this)),
+      renameBack_(new QPushButton(tr("Rename &back"), this)),
+      latest_(std::make_shared<std::atomic<quint64>>(0)) {
+  setObjectName(QStringLiteral("Desk"));
+  setWindowTitle(tr("Quillory \u2014 scans"));
+  list_->setObjectName(QStringLiteral("ScanList"));
+  list_->setAccessibleName(tr("Scans"));
+  pageView_->setObjectName(QStringLiteral("PageView"));
+  pageView_->setAlignment(Qt::AlignCenter);
+  pageView_->setWordWrap(true);
+  view_->setObjectName(QStringLiteral("PageArea"));
+  view_->setWidget(pageView_);
+  view_->setWidgetResizable(false);
+  view_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  view_->setFocusPolicy(Qt::StrongFocus);
+  pageNumber_->setObjectName(QStringLiteral("PageNumber"));
+  skip_->setObjectName(QStringLiteral("Skip"));
+  renameBack_->setObjectName(QStringLiteral("RenameBack"));
+  renderer_.setMaxThreadCount(1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(skip_);
+  buttons->addWidget(renameBack_);
+  buttons->addStretch();
+  buttons->addWidget(pageNumber_);
+  auto* side = new QVBoxLayout;
+  side->addWidget(view_, 1);
+  side->addLayout(buttons);
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(list_, 1);
+  layout->addLayout(side, 3);
+  resize(720, 560);
+
+  connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) {
+      emit ScanChosen(row);
+    }
+  });
+  connect(skip_, &QPushButton::clicked, this, [this] { emit SkipAsked(list_->currentRow()); });
+  connect(renameBack_, &QPushButton::clicked, this,
+          [this] { emit RenameBackAsked(list_->currentRow()); });
+}
+
+TDesk::~TDesk() {
+  // A render still running is waited for; its result goes nowhere.
+  latest_->fetch_add(1);
+  renderer_.waitForDone();
+}
+
+void TDesk::ShowScans(const TScanList& scans) {
+  const QSignalBlocker quiet(list_);
+  list_->clear();
+  for (const TScanEntry& entry : scans.Entries()) {
+    QString text;
+    switch (entry.state) {
+      case TScanState::ToName:
+        text = tr("%1 \u2014 to name").arg(FileName(entry.path));
+        break;
+      case TScanState::Renamed:
+        text = tr("%1 \u2192 %2").arg(FileName(entry.oldPath), FileName(entry.path));
+        break;
+      case TScanState::Skipped:
+        text = tr("%1 \u2014 skipped").arg(FileName(entry.path));
+        break;
+      case TScanState::Failed:
+        text = tr("%1 \u2014 failed: %2")
+                   .arg(FileName(entry.path), QString::fromStdString(entry.reason));
+        break;
+    }
+    list_->addItem(text);
+  }
+  const TScanEntry* current = scans.CurrentEntry();
+  list_->setCurrentRow(current != nullptr ? static_cast<int>(*scans.Current()) : -1);
+  skip_->setEnabled(current != nullptr && current->state != TScanState::Renamed);
+  renameBack_->setEnabled(current != nullptr && current->state == TScanState::Renamed);
+  const QString path = current != nullptr ? QString::fromStdString(current->path) : QString();
+  if (path != path_) {
+    path_ = path;
+    kind_ = current != nullptr ? ScanKindOfFile(current->path) : TScanKind::None;
+    page_ = 0;
+    pages_ = 0;
+    zoom_ = 1.0;
+    RequestPage();
+  }
+}
+
+QString TDesk::PageMessage() const {
+  return pageView_->pixmap().isNull() ? pageView_->text() : QString();
+}
+
+void TDesk::keyPressEvent(QKeyEvent* event) {
+  const bool control = event->modifiers().testFlag(Qt::ControlModifier);
+  if (control && (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal)) {
+    Zoom(kZoomStep);
+  } else if (control && event->key() == Qt::Key_Minus) {
+    Zoom(1 / kZoomStep);
+  } else if (control && event->key() == Qt::Key_0) {
+    Zoom(0);
+  } else if (!control && event->key() == Qt::Key_PageDown) {
+    GoToPage(page_ + 1);
+  } else if (!control && event->key() == Qt::Key_PageUp) {
+    GoToPage(page_ - 1);
+  } else if (!control && event->key() == Qt::Key_Home) {
+    GoToPage(0);
+  } else if (!control && event->key() == Qt::Key_End) {
+    GoToPage(pages_ - 1);
+  } else {
+    QWidget::keyPressEvent(event);
+  }
+}
+
+void TDesk::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  RequestPage();
+}
+
+void TDesk::GoToPage(int page) {
+  if (page < 0 || (pages_ > 0 && page >= pages_) || page == page_) {
+    return;
+  }
+  page_ = page;
+  RequestPage();
+}
+
+void TDesk::Zoom(double factor) {
+  zoom_ = factor == 0 ? 1.0 : std::clamp(zoom_ * factor, kLeastZoom, kMostZoom);
+  RequestPage();
+}
+
+void TDesk::RequestPage() {
+  const quint64 request = latest_->fetch_add(1) + 1;
+  if (path_.isEmpty()) {
+    pageView_->clear();
+    pageNumber_->clear();
+    return;
+  }
+  const int width = std::max(
+      1,
+      static_cast<int>((view_->viewport()->width() - view_->verticalScrollBar()->width()) * zoom_));
+  renderer_.start(
+      [this, request, latest = latest_, path = path_, kind = kind_, page = page_, width] {
+        // A page asked for since is drawn instead.
+        if (latest->load() != request) {
+          return;
+        }
+        TRenderedPage rendered = RenderPage(path, kind, page, width);
+        QMetaObject::invokeMethod(
+            this,
+            [this, request, rendered = std::move(rendered)] {
+              Rendered(request, rendered.image, rendered.pages, rendered.error);
+            },
+            Qt::QueuedConnection);
+      });
+}
+
+void TDesk::Rendered(quint64 request, const QImage& image, int pages, const QString& error) {
+  if (latest_->load() != request) {
+    return;
+  }
+  pages_ = pages;
+  if (image.isNull()) {
+    pageView_->setPixmap(QPixmap());
+    pageView_->setText(error);
+    pageView_->resize(view_->viewport()->size());
+  } else {
+    pageView_->setPixmap(QPixmap::fromImage(image));
+    pageView_->resize(image.size());
+  }
+  pageNumber_->setText(pages_ > 0 ? tr("Page %1 of %2").arg(page_ + 1).arg(pages_) : QString());
+  emit PageShown();
+}
