@@ -12,7 +12,7 @@ seconds="${1:-60}"
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(compose mask transliterate filter catalogue)
+  targets=(compose mask transliterate filter catalogue page)
 fi
 
 scripts/setup.sh

@@ -4,8 +4,8 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QLibraryInfo>
-#include <QTranslator>
 #include <QPixmap>
+#include <QTranslator>
 #include <QWidget>
 #include <exception>
 

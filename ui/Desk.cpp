@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -17,6 +18,8 @@ namespace {
 constexpr double kZoomStep = 1.25;
 constexpr double kMostZoom = 8.0;
 constexpr double kLeastZoom = 0.25;
+// The narrowest view a page is drawn for.
+constexpr int kNarrowestPage = 32;
 
 QString FileName(const std::string& path) {
   return QString::fromStdString(std::filesystem::path(path).filename().string());
@@ -49,6 +52,7 @@ TDesk::TDesk(QWidget* parent)
   skip_->setObjectName(QStringLiteral("Skip"));
   renameBack_->setObjectName(QStringLiteral("RenameBack"));
   renderer_.setMaxThreadCount(1);
+  view_->viewport()->installEventFilter(this);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(skip_);
@@ -59,7 +63,7 @@ TDesk::TDesk(QWidget* parent)
   side->addWidget(view_, 1);
   side->addLayout(buttons);
   auto* layout = new QHBoxLayout(this);
-  layout->addWidget(list_, 1);
+  layout->addWidget(list_, 2);
   layout->addLayout(side, 3);
   resize(720, 560);
 
@@ -141,9 +145,14 @@ void TDesk::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-void TDesk::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  RequestPage();
+bool TDesk::eventFilter(QObject* watched, QEvent* event) {
+  // The page is drawn anew at the view's new width.
+  if (watched == view_->viewport() && event->type() == QEvent::Resize &&
+      static_cast<QResizeEvent*>(event)->oldSize().width() !=
+          static_cast<QResizeEvent*>(event)->size().width()) {
+    RequestPage();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TDesk::GoToPage(int page) {

@@ -27,6 +27,7 @@
 #include "SpinRules.h"
 #include "TextBound.h"
 #include "Title.h"
+#include "WindowPlacement.h"
 #include "ui_Unit.h"
 
 namespace {
@@ -396,7 +397,7 @@ void TForm1::ShowScans() {
     desk_ = new TDesk(this);
     const QByteArray geometry = QSettings().value(QStringLiteral("desk")).toByteArray();
     if (geometry.isEmpty() || !desk_->restoreGeometry(geometry)) {
-      desk_->move(frameGeometry().topRight() + QPoint(8, 0));
+      PlaceBeside(*desk_, *this);
     }
     connect(desk_, &TDesk::ScanChosen, this, [this](int index) { DeskScanChosen(index); });
     connect(desk_, &TDesk::SkipAsked, this, [this](int index) { DeskSkip(index); });

@@ -660,10 +660,10 @@ TEST_F(ScanWindowTest, OpensDroppedFilesAndFoldersAndSaysWhatItCannotOpen) {
   Write(other, "%PDF-1.4");
   drop({QUrl::fromLocalFile(folder.filePath("missing.djvu"))});
   drop({QUrl("https://example.org/scan.djvu")});
-  EXPECT_EQ(shown, (std::vector<std::string>{
-                       "Warning: There is no file \"" +
-                           folder.filePath("missing.djvu").toStdString() + "\"!",
-                       "Warning: Only a file on this computer can be attached!"}));
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"Warning: There is no file \"" +
+                                          folder.filePath("missing.djvu").toStdString() + "\"!",
+                                      "Warning: Only a file on this computer can be attached!"}));
   EXPECT_EQ(form->windowTitle(), "Quillory 1.0 | by Varnokel \u2014 scan 0001.djvu");
   EXPECT_EQ(Edit("Edit5")->text(), "");
 

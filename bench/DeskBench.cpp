@@ -1,0 +1,252 @@
+// The desk's figures. Makes, once, a 300-page DjVu of 600 dpi pages (with
+// DjVuLibre's cjb2 and djvm) and a 300-page PDF (with Qt's PDF writer) in
+// FOLDER, then prints:
+//  1. the time from process start to the first page drawn 850 pixels wide
+//     and written out, for page_probe and, side by side in the same rounds,
+//     for ddjvu (PPM) and pdftoppm (PNG) drawing the same page at the same
+//     size into the same format, as separate processes;
+//  2. the slowest and the mean of 50 keys typed into the title box while the
+//     desk draws pages of the DjVu one after another;
+//  3. the resident memory of the window with 1,000 scans open, against the
+//     window with none.
+//
+// Usage: desk_bench PAGE_PROBE FOLDER [rounds]   (default 7)
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "Application.h"
+#include "Desk.h"
+#include "Unit.h"
+
+extern char** environ;
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+double Since(TClock::time_point start) {
+  return std::chrono::duration<double, std::milli>(TClock::now() - start).count();
+}
+
+long ResidentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) {
+      return std::stol(line.substr(6));
+    }
+  }
+  return 0;
+}
+
+bool Run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  return process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit &&
+         process.exitCode() == 0;
+}
+
+// Runs a program as its own process, output thrown away, and times it.
+double TimeProcess(std::vector<std::string> words) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", 1, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 1, 0);
+  std::vector<char*> argv;
+  for (std::string& word : words) {
+    argv.push_back(word.data());
+  }
+  argv.push_back(nullptr);
+  const auto start = TClock::now();
+  pid_t child = 0;
+  if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+    return -1;
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  posix_spawn_file_actions_destroy(&actions);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Since(start) : -1;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// A 600 dpi A4 page of text lines, bitonal, as a PBM.
+void WritePage(const QString& path, int number) {
+  QImage page(4960, 7016, QImage::Format_Mono);
+  page.fill(1);
+  QPainter painter(&page);
+  QFont font;
+  font.setPixelSize(60);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  for (int line = 0; line < 90; ++line) {
+    painter.drawText(400, 400 + line * 72,
+                     QStringLiteral("Page %1, line %2: the quick brown fox jumps over the lazy dog")
+                         .arg(number)
+                         .arg(line));
+  }
+  painter.end();
+  page.save(path, "PBM");
+}
+
+bool MakeDjvu(const QDir& folder, const QString& djvu) {
+  QStringList pages;
+  for (int i = 1; i <= 300; ++i) {
+    const QString pbm = folder.filePath(QStringLiteral("page.pbm"));
+    const QString page = folder.filePath(QStringLiteral("p%1.djvu").arg(i, 3, 10, QChar('0')));
+    WritePage(pbm, i);
+    if (!Run("cjb2", {"-dpi", "600", pbm, page})) {
+      return false;
+    }
+    pages << page;
+  }
+  const bool bundled = Run("djvm", QStringList{"-c", djvu} + pages);
+  for (const QString& page : pages) {
+    QFile::remove(page);
+  }
+  QFile::remove(folder.filePath(QStringLiteral("page.pbm")));
+  return bundled;
+}
+
+void MakePdf(const QString& pdf) {
+  QPdfWriter writer(pdf);
+  writer.setResolution(600);
+  QPainter painter(&writer);
+  QFont font;
+  font.setPixelSize(60);
+  painter.setFont(font);
+  for (int i = 1; i <= 300; ++i) {
+    for (int line = 0; line < 90; ++line) {
+      painter.drawText(
+          400, 400 + line * 72,
+          QStringLiteral("Page %1, line %2: the quick brown fox jumps over the lazy dog")
+              .arg(i)
+              .arg(line));
+    }
+    if (i < 300) {
+      writer.newPage();
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc < 3) {
+    std::fputs("usage: desk_bench PAGE_PROBE FOLDER [rounds]\n", stderr);
+    return 2;
+  }
+  const std::string probe = argv[1];
+  const QDir folder(QString::fromLocal8Bit(argv[2]));
+  const int rounds = argc > 3 ? std::atoi(argv[3]) : 7;
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  ConfigureApplication();
+  folder.mkpath(".");
+  const QString djvu = folder.filePath("book.djvu");
+  const QString pdf = folder.filePath("book.pdf");
+  if (!QFile::exists(djvu) && !MakeDjvu(folder, djvu)) {
+    std::fputs("desk_bench: cjb2 and djvm (djvulibre-bin) are needed\n", stderr);
+    return 1;
+  }
+  if (!QFile::exists(pdf)) {
+    MakePdf(pdf);
+  }
+
+  // 1. The first page, 850 pixels wide, as fresh processes in turn.
+  const std::string width = "850";
+  const std::string out = folder.filePath("out").toStdString();
+  std::vector<double> ours[2];
+  std::vector<double> theirs[2];
+  for (int round = 0; round < rounds; ++round) {
+    ours[0].push_back(TimeProcess({probe, djvu.toStdString(), "1", width, out + ".ppm"}));
+    theirs[0].push_back(TimeProcess(
+        {"ddjvu", "-format=ppm", "-page=1", "-size=850x1202", djvu.toStdString(), out + ".ppm"}));
+    ours[1].push_back(TimeProcess({probe, pdf.toStdString(), "1", width, out + ".png"}));
+    theirs[1].push_back(TimeProcess({"pdftoppm", "-f", "1", "-l", "1", "-scale-to-x", width,
+                                     "-scale-to-y", "-1", "-png", pdf.toStdString(), out}));
+  }
+  const char* names[] = {"300-page 600 dpi DjVu", "300-page PDF"};
+  const char* tools[] = {"ddjvu", "pdftoppm"};
+  std::printf("first page, 850 px wide, medians of %d rounds\n", rounds);
+  for (int i = 0; i < 2; ++i) {
+    const double a = Median(ours[i]);
+    const double b = Median(theirs[i]);
+    std::printf("%-24s page_probe %7.1f ms, %-8s %7.1f ms, ratio %.2fx\n", names[i], a, tools[i], b,
+                a / b);
+  }
+
+  // 2. Keys in the title box while the desk draws page after page.
+  int warnings = 0;
+  const long emptyKb = ResidentKilobytes();
+  TForm1 form(TMessageBoxes{[&warnings](const std::string&) { ++warnings; },
+                            [](const std::string&) {}, [](const std::string&) { return false; }});
+  form.show();
+  QApplication::setActiveWindow(&form);
+  if (!QTest::qWaitForWindowActive(&form)) {
+    std::fputs("desk_bench: the window did not become active\n", stderr);
+    return 1;
+  }
+  const long formKb = ResidentKilobytes();
+  form.OpenScans({djvu, pdf});
+  auto* desk = form.findChild<TDesk*>("Desk");
+  auto* title = form.findChild<QPlainTextEdit*>("Memo1");
+  std::vector<double> keys;
+  for (int i = 0; i < 50; ++i) {
+    // A new page asked for every few keys keeps the renderer busy.
+    if (i % 5 == 0) {
+      desk->setFocus();
+      QTest::keyClick(desk, Qt::Key_PageDown);
+    }
+    title->setFocus();
+    const auto start = TClock::now();
+    QTest::keyClick(title, Qt::Key_A);
+    QCoreApplication::processEvents();
+    keys.push_back(Since(start));
+    QTest::qWait(20);
+  }
+  std::printf("a key in the title box while pages are drawn: slowest %.2f ms, mean %.2f ms\n",
+              *std::max_element(keys.begin(), keys.end()),
+              std::accumulate(keys.begin(), keys.end(), 0.0) / static_cast<double>(keys.size()));
+
+  // 3. 1,000 scans open.
+  const QDir many(folder.filePath("many"));
+  many.mkpath(".");
+  QStringList scans;
+  for (int i = 0; i < 1000; ++i) {
+    const QString path = many.filePath(QStringLiteral("scan %1.pdf").arg(i));
+    if (!QFile::exists(path)) {
+      QFile::copy(pdf, path);
+    }
+    scans << path;
+  }
+  const long beforeKb = ResidentKilobytes();
+  form.OpenScans({many.path()});
+  QTest::qWait(500);
+  const long afterKb = ResidentKilobytes();
+  std::printf(
+      "resident memory: no window %ld KiB, the window %ld KiB, with the desk and 2 scans "
+      "%ld KiB, with 1,000 more %ld KiB (%+ld KiB)\n",
+      emptyKb, formKb, beforeKb, afterKb, afterKb - beforeKb);
+  return 0;
+}
