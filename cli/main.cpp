@@ -319,6 +319,32 @@ void PrintSummary(const TRenameTally& tally, const TJournal* journal, const std:
   }
 }
 
+// Runs `batch`, which notes each of its renames in `journal` (once there is
+// one) before it makes it, and then puts the journal on disk. Returns why the
+// batch stopped before its end, empty when it did not. Output that cannot be
+// written ends the run, once the journal is on disk.
+std::string RunNoted(const std::unique_ptr<TJournal>& journal, const std::function<void()>& batch) {
+  std::string stop;
+  try {
+    batch();
+  } catch (const EJournal& error) {
+    stop = std::string("the journal could not be written: ") + error.what();
+  } catch (const EOutput&) {
+    if (journal) {
+      journal->Finish();
+    }
+    throw;
+  }
+  if (journal) {
+    try {
+      journal->Finish();
+    } catch (const EJournal& error) {
+      stop = stop.empty() ? std::string("the journal could not be written: ") + error.what() : stop;
+    }
+  }
+  return stop;
+}
+
 int Rename(const TOptions& options, const std::string& text) {
   std::vector<TNamedRow> rows;
   NameRows(options.input, text, [&rows](TNamedRow&& row) { rows.push_back(std::move(row)); });
@@ -335,8 +361,7 @@ int Rename(const TOptions& options, const std::string& text) {
   if (tally.planned > 0) {
     journal = OpenJournal(options, JournalStem(options.input, "renames"));
   }
-  std::string stop;
-  try {
+  const std::string stop = RunNoted(journal, [&] {
     if (journal) {
       CarryOut(out, SourceName(options.input), plan, *journal, tally);
     } else {
@@ -345,21 +370,7 @@ int Rename(const TOptions& options, const std::string& text) {
       }
     }
     out.Finish();
-  } catch (const EJournal& error) {
-    stop = std::string("the journal could not be written: ") + error.what();
-  } catch (const EOutput&) {
-    if (journal) {
-      journal->Finish();
-    }
-    throw;
-  }
-  if (journal) {
-    try {
-      journal->Finish();
-    } catch (const EJournal& error) {
-      stop = std::string("the journal could not be written: ") + error.what();
-    }
-  }
+  });
   PrintSummary(tally, journal.get(), stop);
   return allPassed && tally.refused == 0 && tally.failed == 0 && stop.empty() ? kAllPassed
                                                                               : kSomeFailed;
@@ -405,7 +416,6 @@ int Undo(const TOptions& options) {
   std::size_t restored = 0;
   std::size_t already = 0;
   std::size_t notRestored = 0;
-  std::string stop;
   const auto report = [&](const TJournalRename& rename, std::string_view status,
                           const std::string& reason) {
     out.Undone(status, rename.to, rename.from, reason);
@@ -415,7 +425,7 @@ int Undo(const TOptions& options) {
                 << QuoteForMessage(rename.from) << ": " << reason << '\n';
     }
   };
-  try {
+  const std::string stop = RunNoted(journal, [&] {
     for (auto rename = renames.rbegin(); rename != renames.rend(); ++rename) {
       switch (StateOf(*rename)) {
         case TUndoState::Restored:
@@ -449,17 +459,7 @@ int Undo(const TOptions& options) {
       }
     }
     out.Finish();
-  } catch (const EJournal& error) {
-    stop = std::string("the journal could not be written: ") + error.what();
-  } catch (const EOutput&) {
-    if (journal) {
-      journal->Finish();
-    }
-    throw;
-  }
-  if (journal) {
-    journal->Finish();
-  }
+  });
   if (restored == 0 && notRestored == 0 && stop.empty() && already > 0) {
     std::cerr << "quillory-name: already undone: every file has its old name\n";
     return kAllPassed;

@@ -18,6 +18,23 @@ namespace {
 
 using namespace quillory_name_test;
 
+// In a child process: becomes quillory-name with `arguments`, in `folder`.
+[[noreturn]] void BecomeQuilloryName(const fs::path& folder,
+                                     const std::vector<std::string>& arguments) {
+  if (chdir(folder.c_str()) != 0) {
+    _exit(127);
+  }
+  std::vector<std::string> words{QUILLORY_NAME_BIN};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) {
+    argv.push_back(word.data());
+  }
+  argv.push_back(nullptr);
+  execv(QUILLORY_NAME_BIN, argv.data());
+  _exit(127);
+}
+
 // Runs quillory-name in `folder` with every file it writes limited to
 // `limit` bytes, as a disk that fills up would limit it; its output comes
 // through pipes, which the limit does not reach.
@@ -37,18 +54,7 @@ TRun RunOnAFillingDisk(const fs::path& folder, const std::vector<std::string>& a
     dup2(err[1], STDERR_FILENO);
     close(out[0]);
     close(err[0]);
-    if (chdir(folder.c_str()) != 0) {
-      _exit(127);
-    }
-    std::vector<std::string> words{QUILLORY_NAME_BIN};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) {
-      argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-    execv(QUILLORY_NAME_BIN, argv.data());
-    _exit(127);
+    BecomeQuilloryName(folder, arguments);
   }
   close(out[1]);
   close(err[1]);
@@ -85,18 +91,7 @@ pid_t Start(const fs::path& folder, const std::vector<std::string>& arguments) {
     const int null = open("/dev/null", O_WRONLY);
     dup2(null, STDOUT_FILENO);
     dup2(null, STDERR_FILENO);
-    if (chdir(folder.c_str()) != 0) {
-      _exit(127);
-    }
-    std::vector<std::string> words{QUILLORY_NAME_BIN};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) {
-      argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-    execv(QUILLORY_NAME_BIN, argv.data());
-    _exit(127);
+    BecomeQuilloryName(folder, arguments);
   }
   return child;
 }
