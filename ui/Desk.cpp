@@ -175,9 +175,13 @@ void TDesk::RequestPage() {
     pageNumber_->clear();
     return;
   }
-  const int width = std::max(
-      1,
-      static_cast<int>((view_->viewport()->width() - view_->verticalScrollBar()->width()) * zoom_));
+  // Until the view is laid out, its width is not yet known; it asks again
+  // once it is.
+  const int viewWidth = view_->viewport()->width() - view_->verticalScrollBar()->sizeHint().width();
+  if (!view_->isVisible() || viewWidth < kNarrowestPage) {
+    return;
+  }
+  const int width = static_cast<int>(viewWidth * zoom_);
   renderer_.start(
       [this, request, latest = latest_, path = path_, kind = kind_, page = page_, width] {
         // A page asked for since is drawn instead.
