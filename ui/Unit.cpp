@@ -390,7 +390,7 @@ void TForm1::ShowScans() {
   setWindowTitle(scan == nullptr ? caption_
                                  : caption_ + QStringLiteral(" \u2014 ") +
                                        QFile::decodeName(FileNameOf(scan->path).c_str()));
-  if (scans_.Entries().size() < 2 && desk_ == nullptr) {
+  if (scans_.Entries().empty()) {
     return;
   }
   if (desk_ == nullptr) {

@@ -41,8 +41,8 @@ class TForm1 : public QWidget {
   // "Generate"; says why and attaches nothing when it is no file.
   void AttachScan(const QString& path);
   // Opens the scans at `paths`, each a file or a folder of scans, leaving
-  // out those open already, and attaches the first of them. With more than
-  // one scan open, the desk shows them.
+  // out those open already, and attaches the first of them; the desk shows
+  // them.
   void OpenScans(const QStringList& paths);
 
   void Edit1KeyPress(QObject* Sender, char32_t& Key);
