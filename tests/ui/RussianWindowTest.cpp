@@ -51,10 +51,22 @@ TEST_F(RussianWindowTest, EveryCaptionFitsItsPlace) {
   }
 }
 
+TEST_F(RussianWindowTest, EveryLanguageAndRoleFitsItsBox) {
+  for (const char* name : {"ComboBox1", "ComboBox2"}) {
+    QComboBox* box = Combo(name);
+    const QLineEdit* text = box->lineEdit();
+    for (int i = 0; i < box->count(); ++i) {
+      EXPECT_LE(text->fontMetrics().horizontalAdvance(box->itemText(i)),
+                text->contentsRect().width() - 4)
+          << name << " \"" << box->itemText(i).toStdString() << "\"";
+    }
+  }
+}
+
 TEST_F(RussianWindowTest, WarningsQuestionsAndStandardButtonsAreRussian) {
-  EXPECT_EQ(Combo("ComboBox1")->currentText(), "Английский");
+  EXPECT_EQ(Combo("ComboBox1")->currentText(), "Англ.");
   Combo("ComboBox1")->setCurrentIndex(1);
-  EXPECT_EQ(Combo("ComboBox1")->itemText(1), "Русский");
+  EXPECT_EQ(Combo("ComboBox1")->itemText(1), "Рус.");
   Type(Edit("Edit1"), "q");
   Type(Edit("Edit2"), "Ж");
   Memo("Memo1")->setPlainText("Сказка|быль");

@@ -5,35 +5,35 @@
     <name>Languages</name>
     <message>
         <source>English</source>
-        <translation>Английский</translation>
+        <translation>Англ.</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation>Русский</translation>
+        <translation>Рус.</translation>
     </message>
     <message>
         <source>German</source>
-        <translation>Немецкий</translation>
+        <translation>Нем.</translation>
     </message>
     <message>
         <source>French</source>
-        <translation>Французский</translation>
+        <translation>Франц.</translation>
     </message>
     <message>
         <source>Latin</source>
-        <translation>Латинский</translation>
+        <translation>Лат.</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation>Испанский</translation>
+        <translation>Исп.</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation>Польский</translation>
+        <translation>Польск.</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation>Украинский</translation>
+        <translation>Укр.</translation>
     </message>
 </context>
 <context>
