@@ -20,6 +20,10 @@ std::u32string KeyCharacters(const QKeyEvent& event) {
     default:
       break;
   }
+  // Ctrl+O is the window's, for opening scans; it types nothing.
+  if (event.matches(QKeySequence::Open)) {
+    return {};
+  }
   const Qt::KeyboardModifiers modifiers = event.modifiers();
   const bool control =
       modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier);

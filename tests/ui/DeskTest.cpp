@@ -2,6 +2,7 @@
 // tests make, and the loop of naming one scan after another.
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QImageWriter>
 #include <QListWidget>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "Desk.h"
 #include "PageRender.h"
@@ -256,6 +258,20 @@ TEST_F(DeskTest, AScanIsSkippedAndARenamedOneRenamedBackUnlessReplaced) {
                                             "been renamed or replaced since!"});
   EXPECT_EQ(ReadBytes(scans.Path("Optik.png")), "another file");
   EXPECT_FALSE(QFile::exists(scans.Path("scan 2.png")));
+}
+
+TEST_F(DeskTest, CtrlOOpensTheFileDialogFromAnyField) {
+  QStringList titles;
+  QTimer::singleShot(0, [&titles] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      titles << dialog->windowTitle();
+      dialog->reject();
+    }
+  });
+  Key(Memo("Memo1"), Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(titles, QStringList{"Open scans"});
+  EXPECT_EQ(Memo("Memo1")->toPlainText(), "");
+  EXPECT_TRUE(shown.empty());
 }
 
 }  // namespace
