@@ -9,8 +9,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
-#include <filesystem>
 
+#include "LocalPath.h"
 #include "PageRender.h"
 
 namespace {
@@ -20,10 +20,6 @@ constexpr double kMostZoom = 8.0;
 constexpr double kLeastZoom = 0.25;
 // The narrowest view a page is drawn for.
 constexpr int kNarrowestPage = 32;
-
-QString FileName(const std::string& path) {
-  return QString::fromStdString(std::filesystem::path(path).filename().string());
-}
 
 }  // namespace
 
@@ -90,17 +86,17 @@ void TDesk::ShowScans(const TScanList& scans) {
     QString text;
     switch (entry.state) {
       case TScanState::ToName:
-        text = tr("%1 \u2014 to name").arg(FileName(entry.path));
+        text = tr("%1 \u2014 to name").arg(ShownFileName(entry.path));
         break;
       case TScanState::Renamed:
-        text = tr("%1 \u2192 %2").arg(FileName(entry.oldPath), FileName(entry.path));
+        text = tr("%1 \u2192 %2").arg(ShownFileName(entry.oldPath), ShownFileName(entry.path));
         break;
       case TScanState::Skipped:
-        text = tr("%1 \u2014 skipped").arg(FileName(entry.path));
+        text = tr("%1 \u2014 skipped").arg(ShownFileName(entry.path));
         break;
       case TScanState::Failed:
         text = tr("%1 \u2014 failed: %2")
-                   .arg(FileName(entry.path), QString::fromStdString(entry.reason));
+                   .arg(ShownFileName(entry.path), QString::fromStdString(entry.reason));
         break;
     }
     list_->addItem(text);
@@ -109,7 +105,7 @@ void TDesk::ShowScans(const TScanList& scans) {
   list_->setCurrentRow(current != nullptr ? static_cast<int>(*scans.Current()) : -1);
   skip_->setEnabled(current != nullptr && current->state != TScanState::Renamed);
   renameBack_->setEnabled(current != nullptr && current->state == TScanState::Renamed);
-  const QString path = current != nullptr ? QString::fromStdString(current->path) : QString();
+  const QString path = current != nullptr ? ShownPath(current->path) : QString();
   if (path != path_) {
     path_ = path;
     kind_ = current != nullptr ? ScanKindOfFile(current->path) : TScanKind::None;

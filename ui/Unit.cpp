@@ -21,6 +21,7 @@
 #include "KeyPressFilter.h"
 #include "KeystrokeFilter.h"
 #include "Languages.h"
+#include "LocalPath.h"
 #include "MemoAccess.h"
 #include "PrefixCompletion.h"
 #include "ScanFiles.h"
@@ -35,15 +36,6 @@ namespace {
 constexpr int kNarrowAuthorWidth = 144;
 constexpr int kWideAuthorWidth = 289;
 constexpr qreal kCaptionLetterSpacing = -0.3;
-
-std::string LocalName(const QString& path) {
-  return QFile::encodeName(path).toStdString();
-}
-
-// The name of the file at a local path, in the path's own bytes.
-std::string FileNameOf(const std::string& path) {
-  return std::filesystem::path(path).filename().string();
-}
 
 // A caption whose width follows its text; its height stays as laid out.
 void SetCaption(QLabel* label, const QString& caption) {
@@ -271,7 +263,7 @@ bool TForm1::NameIsAFileName(const std::string& name) {
 
 bool TForm1::ScanIsStillThere() {
   const TScanEntry& scan = *scans_.CurrentEntry();
-  const QString oldName = QFile::decodeName(FileNameOf(scan.path).c_str());
+  const QString oldName = ShownFileName(scan.path);
   const std::optional<TFileId> current = FileIdOf(scan.path);
   if (!current) {
     boxes_.Warning(
@@ -290,12 +282,12 @@ bool TForm1::ScanIsStillThere() {
 void TForm1::OfferRename(const std::string& newName) {
   const std::size_t index = *scans_.Current();
   const std::string path = scans_.CurrentEntry()->path;
-  const std::string oldName = FileNameOf(path);
-  if (newName == QFile::decodeName(oldName.c_str()).toStdString() || !ScanIsStillThere()) {
+  const QString oldName = ShownFileName(path);
+  if (newName == oldName.toStdString() || !ScanIsStillThere()) {
     return;
   }
   if (!boxes_.Question(tr("Rename the scan?\n\nNow: %1\nNew: %2")
-                           .arg(QFile::decodeName(oldName.c_str()), QString::fromStdString(newName))
+                           .arg(oldName, QString::fromStdString(newName))
                            .toStdString())) {
     return;
   }
@@ -304,7 +296,7 @@ void TForm1::OfferRename(const std::string& newName) {
     return;
   }
   const std::string newPath =
-      (std::filesystem::path(path).parent_path() / LocalName(QString::fromStdString(newName)))
+      (std::filesystem::path(path).parent_path() / LocalPath(QString::fromStdString(newName)))
           .string();
   const std::string reason = RenameNoReplace(path, newPath);
   if (!reason.empty()) {
@@ -348,12 +340,12 @@ void TForm1::OpenScans(const QStringList& paths) {
     const QFileInfo file(path);
     std::vector<std::string> files;
     if (file.isDir()) {
-      files = ScansInFolder(LocalName(file.absoluteFilePath()));
+      files = ScansInFolder(LocalPath(file.absoluteFilePath()));
       if (files.empty()) {
         boxes_.Warning(tr("There is no scan in \"%1\"!").arg(path).toStdString());
       }
     } else {
-      files.push_back(LocalName(file.absoluteFilePath()));
+      files.push_back(LocalPath(file.absoluteFilePath()));
     }
     for (const std::string& scan : files) {
       const std::size_t before = scans_.Entries().size();
@@ -387,9 +379,9 @@ void TForm1::OpenScans(const QStringList& paths) {
 
 void TForm1::ShowScans() {
   const TScanEntry* scan = scans_.CurrentEntry();
-  setWindowTitle(scan == nullptr ? caption_
-                                 : caption_ + QStringLiteral(" \u2014 ") +
-                                       QFile::decodeName(FileNameOf(scan->path).c_str()));
+  setWindowTitle(scan == nullptr
+                     ? caption_
+                     : caption_ + QStringLiteral(" \u2014 ") + ShownFileName(scan->path));
   if (scans_.Entries().empty()) {
     return;
   }
@@ -432,8 +424,8 @@ void TForm1::DeskRenameBack(int index) {
     return;
   }
   const TScanEntry& scan = scans_.Entries()[static_cast<std::size_t>(index)];
-  const QString name = QFile::decodeName(FileNameOf(scan.path).c_str());
-  const QString oldName = QFile::decodeName(FileNameOf(scan.oldPath).c_str());
+  const QString name = ShownFileName(scan.path);
+  const QString oldName = ShownFileName(scan.oldPath);
   // Only the very file that was renamed goes back, and onto no other.
   if (FileIdOf(scan.path) != scan.id) {
     boxes_.Warning(tr("\"%1\" was not renamed back: it has been renamed or replaced since!")
