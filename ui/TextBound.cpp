@@ -108,15 +108,16 @@ bool TTextBound::AdmitsKey(const QKeyEvent& key) const {
 }
 
 void TTextBound::Paste(QClipboard::Mode mode) {
-  if (!Admits(CharacterCount(SelectedText()), QGuiApplication::clipboard()->text(mode))) {
+  // Read once: the X11 selection comes from another program each time.
+  const QString pasted = QGuiApplication::clipboard()->text(mode);
+  if (!Admits(CharacterCount(SelectedText()), pasted)) {
     return;
   }
   if (mode == QClipboard::Clipboard) {
     line_ != nullptr ? line_->paste() : box_->paste();
     return;
   }
-  const QString selection = QGuiApplication::clipboard()->text(mode);
-  line_ != nullptr ? line_->insert(selection) : box_->insertPlainText(selection);
+  line_ != nullptr ? line_->insert(pasted) : box_->insertPlainText(pasted);
 }
 
 void TTextBound::ShowMenu(const QContextMenuEvent& request) {
