@@ -24,9 +24,25 @@ std::string RowList(const std::vector<std::size_t>& rows, std::size_t self) {
   return list;
 }
 
+// Whether `folder` is `root` or lies below it, part by part.
+bool IsWithin(const std::filesystem::path& folder, const std::filesystem::path& root) {
+  auto part = folder.begin();
+  for (const std::filesystem::path& rootPart : root) {
+    if (rootPart.empty()) {
+      continue;
+    }
+    if (part == folder.end() || *part != rootPart) {
+      return false;
+    }
+    ++part;
+  }
+  return true;
+}
+
 }  // namespace
 
-std::vector<TPlannedRename> PlanRenames(const std::vector<TRenameRequest>& requests) {
+std::vector<TPlannedRename> PlanRenames(const std::vector<TRenameRequest>& requests,
+                                        const std::optional<std::filesystem::path>& within) {
   std::vector<TPlannedRename> plan;
   std::map<std::pair<std::uint64_t, std::uint64_t>, std::vector<std::size_t>> rowsOfFile;
   std::map<std::string, std::vector<std::size_t>> rowsOfTarget;
@@ -34,10 +50,19 @@ std::vector<TPlannedRename> PlanRenames(const std::vector<TRenameRequest>& reque
   // The new name with its folder as the system resolves it, so that two
   // spellings of one folder aim at one name.
   std::vector<std::string> targetKeys;
-  std::map<std::filesystem::path, std::filesystem::path> canonicalFolders;
+  // Each file's folder followed through its links once; nothing where that
+  // fails.
+  std::map<std::filesystem::path, std::optional<std::filesystem::path>> realFolders;
   for (const TRenameRequest& request : requests) {
     TPlannedRename step{request.row, request.file, request.path, request.newName, {}, {}, false};
     const std::filesystem::path folder = std::filesystem::path(request.path).parent_path();
+    auto real = realFolders.find(folder);
+    if (real == realFolders.end()) {
+      std::error_code error;
+      std::filesystem::path followed = std::filesystem::weakly_canonical(folder, error);
+      real = realFolders.emplace(folder, error ? std::nullopt : std::optional(std::move(followed)))
+                 .first;
+    }
     if (!request.failed) {
       step.target = (folder / request.newName).string();
     }
@@ -47,7 +72,7 @@ std::vector<TPlannedRename> PlanRenames(const std::vector<TRenameRequest>& reque
       step.refusal = "the row has errors";
     } else if (!id) {
       step.refusal = std::strerror(ENOENT);
-    } else if (request.outside) {
+    } else if (within && !(real->second && IsWithin(*real->second, *within))) {
       step.refusal = "outside the catalogue's folder (give --outside to rename it)";
     } else if (stat(request.path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
       step.refusal = "not a file";
@@ -59,13 +84,7 @@ std::vector<TPlannedRename> PlanRenames(const std::vector<TRenameRequest>& reque
     }
     std::string targetKey;
     if (!request.failed) {
-      auto canonical = canonicalFolders.find(folder);
-      if (canonical == canonicalFolders.end()) {
-        std::error_code error;
-        const std::filesystem::path real = std::filesystem::weakly_canonical(folder, error);
-        canonical = canonicalFolders.emplace(folder, error ? folder : real).first;
-      }
-      targetKey = (canonical->second / request.newName).string();
+      targetKey = (real->second.value_or(folder) / request.newName).string();
       rowsOfTarget[targetKey].push_back(request.row);
     }
     targetKeys.push_back(std::move(targetKey));

@@ -1,17 +1,18 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 // What a catalogue row asks of the renaming.
 struct TRenameRequest {
   std::size_t row = 0;
-  std::string file;      // the path as the catalogue gives it
-  std::string path;      // the same path, resolved
-  std::string newName;   // the composed name with the file's own extension
-  bool failed = false;   // the row had errors, or its name failed the check
-  bool outside = false;  // the file lies outside the catalogue's folder tree
+  std::string file;     // the path as the catalogue gives it
+  std::string path;     // the same path, resolved
+  std::string newName;  // the composed name with the file's own extension
+  bool failed = false;  // the row had errors, or its name failed the check
 };
 
 // One step of the plan: rename `path` to `target`, or a reason why not.
@@ -27,7 +28,9 @@ struct TPlannedRename {
 
 // Plans every request, each on its own: a refused one does not stop the
 // others. Refused are a row that failed, a file that does not exist, lies
-// outside the catalogue's folder tree or is no file, a file named by more
-// than one row, two rows aiming at one name, and a target that already
-// exists.
-std::vector<TPlannedRename> PlanRenames(const std::vector<TRenameRequest>& requests);
+// outside `within` (a folder followed through its links; with nothing, any
+// folder will do) or is no file, a file named by more than one row, two rows
+// aiming at one name, and a target that already exists. Each file's folder
+// is followed through its links to tell this.
+std::vector<TPlannedRename> PlanRenames(const std::vector<TRenameRequest>& requests,
+                                        const std::optional<std::filesystem::path>& within);

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,35 +89,6 @@ std::filesystem::path CatalogueFolder(const std::string& input) {
 // A file named by the catalogue, as an absolute path.
 std::string ResolveFile(const std::string& input, const std::string& file) {
   return (CatalogueFolder(input) / file).lexically_normal().string();
-}
-
-// Whether `path` lies in `folder` (already followed through its links) or
-// below it, once links in the path's own folder are followed as far as they
-// exist. Each folder is followed once, in `followed`.
-bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder,
-              std::map<std::filesystem::path, std::filesystem::path>& followed) {
-  const std::filesystem::path parent = path.parent_path();
-  auto known = followed.find(parent);
-  if (known == followed.end()) {
-    std::error_code error;
-    std::filesystem::path real = std::filesystem::weakly_canonical(parent, error);
-    known = followed.emplace(parent, error ? std::filesystem::path() : std::move(real)).first;
-  }
-  const std::filesystem::path& real = known->second;
-  if (real.empty()) {
-    return false;
-  }
-  auto part = real.begin();
-  for (const std::filesystem::path& folderPart : folder) {
-    if (folderPart.empty()) {
-      continue;
-    }
-    if (part == real.end() || *part != folderPart) {
-      return false;
-    }
-    ++part;
-  }
-  return true;
 }
 
 void PrintProblem(const std::string& source, std::size_t row, const TCellProblem& problem,
@@ -214,22 +184,22 @@ struct TRenameTally {
 // The plan for every row that names a file.
 std::vector<TPlannedRename> PlanCatalogue(const TOptions& options,
                                           const std::vector<TNamedRow>& rows) {
-  std::error_code error;
-  const std::filesystem::path folder =
-      std::filesystem::weakly_canonical(CatalogueFolder(options.input), error);
-  std::map<std::filesystem::path, std::filesystem::path> followed;
   std::vector<TRenameRequest> requests;
   for (const TNamedRow& row : rows) {
     if (row.file.empty()) {
       continue;
     }
-    std::string path = ResolveFile(options.input, row.file);
-    const bool outside = !options.outside && (error || !IsInside(path, folder, followed));
-    requests.push_back({row.row, row.file, std::move(path),
-                        row.passed ? row.name + row.extension : std::string(), !row.passed,
-                        outside});
+    requests.push_back({row.row, row.file, ResolveFile(options.input, row.file),
+                        row.passed ? row.name + row.extension : std::string(), !row.passed});
   }
-  return PlanRenames(requests);
+  std::optional<std::filesystem::path> within;
+  if (!options.outside) {
+    std::error_code error;
+    const std::filesystem::path folder = CatalogueFolder(options.input);
+    const std::filesystem::path real = std::filesystem::weakly_canonical(folder, error);
+    within = error ? folder : real;
+  }
+  return PlanRenames(requests, within);
 }
 
 // Counts the plan's steps and reports each refusal on standard error.
