@@ -17,6 +17,8 @@
 namespace {
 
 constexpr std::string_view kFirstLine = "# quillory-name journal";
+constexpr std::string_view kHeader =
+    "# quillory-name journal; undo with: quillory-name --undo JOURNAL";
 
 // Gives up on finding a free journal name only after this many tries.
 constexpr int kJournalNameTries = 100000;
@@ -54,6 +56,14 @@ int CreateExclusive(const std::string& path) {
   return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0644);
 }
 
+int CreateOrThrow(const std::string& path) {
+  const int fd = CreateExclusive(path);
+  if (fd < 0) {
+    throw EJournal(SystemError(path, errno));
+  }
+  return fd;
+}
+
 std::optional<std::uint64_t> Number(const std::string& text) {
   if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
     return std::nullopt;
@@ -63,18 +73,11 @@ std::optional<std::uint64_t> Number(const std::string& text) {
 
 }  // namespace
 
-TJournal::TJournal(std::string path) : path_(std::move(path)) {
-  fd_ = CreateExclusive(path_);
-  if (fd_ < 0) {
-    throw EJournal(SystemError(path_, errno));
-  }
-  Write(std::string(kFirstLine) + "; undo with: quillory-name --undo JOURNAL", true);
-  // The journal's own name must survive a power cut as well.
-  SyncFolder(FolderOf(path_));
-}
+TJournal::TJournal(std::string path) : TJournal(path, CreateOrThrow(path), TCreated{}) {}
 
 TJournal::TJournal(std::string path, int fd, TCreated) : path_(std::move(path)), fd_(fd) {
-  Write(std::string(kFirstLine) + "; undo with: quillory-name --undo JOURNAL", true);
+  Write(std::string(kHeader), true);
+  // The journal's own name must survive a power cut as well.
   SyncFolder(FolderOf(path_));
 }
 
@@ -158,6 +161,10 @@ std::vector<TJournalRename> ReadJournal(const std::string& path) {
     throw EJournal(SystemError(path, errno));
   }
   const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  // A batch cut off before its journal's first line was whole noted nothing.
+  if (text.find('\n') == std::string::npos && kHeader.starts_with(text)) {
+    return {};
+  }
   if (!text.starts_with(kFirstLine)) {
     throw EJournal(path + ": not a quillory-name journal");
   }

@@ -183,10 +183,17 @@ TEST(JournalTest, ALastLineCutOffAnywhereIsNoNote) {
   const std::size_t lastLine = whole.rfind('\n', whole.size() - 2) + 1;
   const std::size_t secondLine = whole.rfind('\n', lastLine - 2) + 1;
   const std::string cutPath = (folder / "cut.journal").string();
-  for (std::size_t cut = secondLine; cut < whole.size(); ++cut) {
+  // Cut in its first line, before the header is whole, a journal notes
+  // nothing yet.
+  const std::size_t firstNote = whole.find('\n') + 1;
+  for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+    if (cut >= firstNote && cut < secondLine) {
+      continue;
+    }
     SCOPED_TRACE(cut);
     WriteFile(cutPath, whole.substr(0, cut));
-    const std::vector<TJournalRename> expected = cut < lastLine
+    const std::vector<TJournalRename> expected = cut < firstNote ? std::vector<TJournalRename>{}
+                                                 : cut < lastLine
                                                      ? std::vector<TJournalRename>{first}
                                                      : std::vector<TJournalRename>{first, second};
     std::vector<TJournalRename> read;
