@@ -2,9 +2,10 @@
 // DjVuLibre's cjb2 and djvm) and a 300-page PDF (with Qt's PDF writer) in
 // FOLDER, then prints:
 //  1. the time from process start to the first page drawn 850 pixels wide
-//     and written out, for page_probe and, side by side in the same rounds,
-//     for ddjvu (PPM) and pdftoppm (PNG) drawing the same page at the same
-//     size into the same format, as separate processes;
+//     and written out as a PPM, for page_probe and, side by side in the same
+//     rounds, for ddjvu and pdftoppm drawing the same page at the same size
+//     into the same format, as separate processes, and the time the probe
+//     takes to load its libraries and stop;
 //  2. the slowest and the mean of 50 keys typed into the title box while the
 //     desk draws pages of the DjVu one after another;
 //  3. the resident memory of the window with 1,000 scans open, against the
@@ -27,6 +28,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -63,8 +65,9 @@ bool Run(const QString& program, const QStringList& arguments) {
          process.exitCode() == 0;
 }
 
-// Runs a program as its own process, output thrown away, and times it.
-double TimeProcess(std::vector<std::string> words) {
+// Runs a program as its own process, output thrown away, and times it; -1
+// when it does not end with `exitCode`.
+double TimeProcess(std::vector<std::string> words, int exitCode = 0) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", 1, 0);
@@ -82,7 +85,15 @@ double TimeProcess(std::vector<std::string> words) {
   int status = 0;
   waitpid(child, &status, 0);
   posix_spawn_file_actions_destroy(&actions);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Since(start) : -1;
+  return WIFEXITED(status) && WEXITSTATUS(status) == exitCode ? Since(start) : -1;
+}
+
+bool SameBytes(const std::string& a, const std::string& b) {
+  std::ifstream first(a, std::ios::binary);
+  std::ifstream second(b, std::ios::binary);
+  const std::string one{std::istreambuf_iterator<char>(first), {}};
+  const std::string two{std::istreambuf_iterator<char>(second), {}};
+  return first && second && !one.empty() && one == two;
 }
 
 double Median(std::vector<double> values) {
@@ -176,15 +187,21 @@ int main(int argc, char* argv[]) {
   // 1. The first page, 850 pixels wide, as fresh processes in turn.
   const std::string width = "850";
   const std::string out = folder.filePath("out").toStdString();
+  const std::string ourPage[2] = {out + "-djvu.ppm", out + "-pdf.ppm"};
+  const std::string theirPage[2] = {out + "-ddjvu.ppm", out + "-pdftoppm-001.ppm"};
   std::vector<double> ours[2];
   std::vector<double> theirs[2];
+  std::vector<double> loading;
   for (int round = 0; round < rounds; ++round) {
-    ours[0].push_back(TimeProcess({probe, djvu.toStdString(), "1", width, out + ".ppm"}));
+    // Without arguments the probe loads its libraries and stops at once.
+    loading.push_back(TimeProcess({probe}, 2));
+    ours[0].push_back(TimeProcess({probe, djvu.toStdString(), "1", width, ourPage[0]}));
+    // A box one pixel taller than the page lets ddjvu keep the full width.
     theirs[0].push_back(TimeProcess(
-        {"ddjvu", "-format=ppm", "-page=1", "-size=850x1202", djvu.toStdString(), out + ".ppm"}));
-    ours[1].push_back(TimeProcess({probe, pdf.toStdString(), "1", width, out + ".png"}));
+        {"ddjvu", "-format=ppm", "-page=1", "-size=850x1203", djvu.toStdString(), theirPage[0]}));
+    ours[1].push_back(TimeProcess({probe, pdf.toStdString(), "1", width, ourPage[1]}));
     theirs[1].push_back(TimeProcess({"pdftoppm", "-f", "1", "-l", "1", "-scale-to-x", width,
-                                     "-scale-to-y", "-1", "-png", pdf.toStdString(), out}));
+                                     "-scale-to-y", "-1", pdf.toStdString(), out + "-pdftoppm"}));
   }
   const char* names[] = {"300-page 600 dpi DjVu", "300-page PDF"};
   const char* tools[] = {"ddjvu", "pdftoppm"};
@@ -192,9 +209,11 @@ int main(int argc, char* argv[]) {
   for (int i = 0; i < 2; ++i) {
     const double a = Median(ours[i]);
     const double b = Median(theirs[i]);
-    std::printf("%-24s page_probe %7.1f ms, %-8s %7.1f ms, ratio %.2fx\n", names[i], a, tools[i], b,
-                a / b);
+    std::printf("%-24s page_probe %7.1f ms, %-8s %7.1f ms, ratio %.2fx, pages %s\n", names[i], a,
+                tools[i], b, a / b,
+                SameBytes(ourPage[i], theirPage[i]) ? "identical" : "DIFFERENT");
   }
+  std::printf("page_probe loading its libraries and stopping: %.1f ms\n", Median(loading));
 
   // 2. Keys in the title box while the desk draws page after page.
   int warnings = 0;
