@@ -184,7 +184,11 @@ void TDesk::RequestPage() {
         if (latest->load() != request) {
           return;
         }
-        TRenderedPage rendered = RenderPage(path, kind, page, width);
+        // Given up when another page is asked for, or when it takes too long.
+        const auto deadline = std::chrono::steady_clock::now() + kMostDrawingTime;
+        TRenderedPage rendered = RenderPage(path, kind, page, width, [&] {
+          return latest->load() == request && std::chrono::steady_clock::now() < deadline;
+        });
         QMetaObject::invokeMethod(
             this,
             [this, request, rendered = std::move(rendered)] {

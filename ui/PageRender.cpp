@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -18,6 +19,10 @@ QString NotReadable() {
   return TPageRender::tr(
       "This file cannot be read as a scan: it is damaged, or not what its "
       "name says.");
+}
+
+QString GivenUp() {
+  return TPageRender::tr("This page took too long to draw, and was given up.");
 }
 
 TRenderedPage Failure(const QString& error, int pages = 0) {
@@ -60,7 +65,13 @@ TRenderedPage RenderImage(const QString& path, int page, int width) {
   return {std::move(image), pages, {}};
 }
 
-TRenderedPage RenderPdf(const QString& path, int page, int width) {
+// Poppler's question, while it draws, whether to stop: `closure` holds the
+// address of the caller's TKeepDrawing.
+bool StopDrawing(const QVariant& closure) {
+  return !(*reinterpret_cast<const TKeepDrawing*>(closure.value<quintptr>()))();
+}
+
+TRenderedPage RenderPdf(const QString& path, int page, int width, const TKeepDrawing& keepDrawing) {
   const std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
   if (!document) {
     return Failure(NotReadable());
@@ -83,7 +94,12 @@ TRenderedPage RenderPdf(const QString& path, int page, int width) {
   document->setRenderHint(Poppler::Document::Antialiasing);
   document->setRenderHint(Poppler::Document::TextAntialiasing);
   const double dpi = 72.0 * width / size.width();
-  QImage image = pdfPage->renderToImage(dpi, dpi);
+  QImage image = pdfPage->renderToImage(
+      dpi, dpi, -1, -1, -1, -1, Poppler::Page::Rotate0, nullptr, nullptr, StopDrawing,
+      QVariant::fromValue(reinterpret_cast<quintptr>(&keepDrawing)));
+  if (!keepDrawing()) {
+    return Failure(GivenUp(), pages);
+  }
   if (image.isNull()) {
     return Failure(NotReadable(), pages);
   }
@@ -98,18 +114,28 @@ struct TDjvuRelease {
   void operator()(ddjvu_format_t* format) const { ddjvu_format_release(format); }
 };
 
-// Waits for the DjVu decoder's messages until `done` says it is over.
+// Waits for the DjVu decoder, which works on threads of its own, until
+// `done` says it is over: true then, false when `keepDrawing` gave it up
+// first, and the decoder's `job` is asked to stop. Looks, not blocks, so that
+// a decoder that never finishes is given up all the same.
 template <typename Done>
-void WaitFor(ddjvu_context_t* context, Done done) {
-  while (!done()) {
-    ddjvu_message_wait(context);
+bool WaitFor(ddjvu_context_t* context, ddjvu_job_t* job, Done done,
+             const TKeepDrawing& keepDrawing) {
+  while (keepDrawing()) {
     while (ddjvu_message_peek(context) != nullptr) {
       ddjvu_message_pop(context);
     }
+    if (done()) {
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+  ddjvu_job_stop(job);
+  return false;
 }
 
-TRenderedPage RenderDjvu(const QString& path, int page, int width) {
+TRenderedPage RenderDjvu(const QString& path, int page, int width,
+                         const TKeepDrawing& keepDrawing) {
   const std::unique_ptr<ddjvu_context_t, TDjvuRelease> context(ddjvu_context_create("quillory"));
   if (!context) {
     return Failure(NotReadable());
@@ -119,7 +145,11 @@ TRenderedPage RenderDjvu(const QString& path, int page, int width) {
   if (!document) {
     return Failure(NotReadable());
   }
-  WaitFor(context.get(), [&] { return ddjvu_document_decoding_done(document.get()) != 0; });
+  if (!WaitFor(
+          context.get(), ddjvu_document_job(document.get()),
+          [&] { return ddjvu_document_decoding_done(document.get()) != 0; }, keepDrawing)) {
+    return Failure(GivenUp());
+  }
   if (ddjvu_document_decoding_error(document.get())) {
     return Failure(NotReadable());
   }
@@ -132,7 +162,11 @@ TRenderedPage RenderDjvu(const QString& path, int page, int width) {
   if (!djvuPage) {
     return Failure(NotReadable(), pages);
   }
-  WaitFor(context.get(), [&] { return ddjvu_page_decoding_done(djvuPage.get()) != 0; });
+  if (!WaitFor(
+          context.get(), ddjvu_page_job(djvuPage.get()),
+          [&] { return ddjvu_page_decoding_done(djvuPage.get()) != 0; }, keepDrawing)) {
+    return Failure(GivenUp(), pages);
+  }
   const int fullWidth = ddjvu_page_get_width(djvuPage.get());
   const int fullHeight = ddjvu_page_get_height(djvuPage.get());
   if (ddjvu_page_decoding_error(djvuPage.get()) || fullWidth <= 0 || fullHeight <= 0) {
@@ -159,7 +193,8 @@ TRenderedPage RenderDjvu(const QString& path, int page, int width) {
 
 }  // namespace
 
-TRenderedPage RenderPage(const QString& path, TScanKind kind, int page, int width) {
+TRenderedPage RenderPage(const QString& path, TScanKind kind, int page, int width,
+                         const TKeepDrawing& keepDrawing) {
   const QFileInfo file(path);
   if (!file.isFile()) {
     return Failure(TPageRender::tr("The file is gone."));
@@ -172,9 +207,9 @@ TRenderedPage RenderPage(const QString& path, TScanKind kind, int page, int widt
   }
   switch (kind) {
     case TScanKind::DjVu:
-      return RenderDjvu(path, page, width);
+      return RenderDjvu(path, page, width, keepDrawing);
     case TScanKind::Pdf:
-      return RenderPdf(path, page, width);
+      return RenderPdf(path, page, width, keepDrawing);
     case TScanKind::Tiff:
     case TScanKind::Jpeg:
     case TScanKind::Png:

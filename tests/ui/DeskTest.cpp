@@ -39,9 +39,18 @@ QByteArray ReadBytes(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Runs one of the tools that make the test files, and says if it failed.
+void RunTool(const QString& tool, const QStringList& arguments, const char* package) {
+  QProcess process;
+  process.start(tool, arguments);
+  EXPECT_TRUE(process.waitForFinished(30000))
+      << tool.toStdString() << " (" << package << ") is needed";
+  EXPECT_EQ(process.exitCode(), 0) << tool.toStdString();
+}
+
 // Scans of every kind, made here: a PDF of two pages with Qt's PDF writer, a
-// DjVu with DjVuLibre's encoder, a TIFF and a PNG with Qt's image writers;
-// and damaged ones.
+// DjVu with DjVuLibre's encoder, a TIFF of two pages written page by page by
+// Qt's TIFF writer and joined by libtiff's tiffcp, a PNG; and damaged ones.
 class ScanFolder {
  public:
   ScanFolder() {
@@ -56,13 +65,15 @@ class ScanFolder {
 
     const QString ppm = Path("page.ppm");
     TitlePage(QSize(850, 1100), "Teoriya").save(ppm, "PPM");
-    QProcess encoder;
-    encoder.start("c44", {ppm, Path("Scan 3.djvu")});
-    EXPECT_TRUE(encoder.waitForFinished(30000)) << "c44 (djvulibre-bin) is needed";
-    EXPECT_EQ(encoder.exitCode(), 0);
+    RunTool("c44", {ppm, Path("Scan 3.djvu")}, "djvulibre-bin");
     QFile::remove(ppm);
 
-    EXPECT_TRUE(QImageWriter(Path("scan 1.tif"), "tiff").write(TitlePage({600, 900}, "TIFF")));
+    const QString pages[] = {Path("p1.tif"), Path("p2.tif")};
+    EXPECT_TRUE(QImageWriter(pages[0], "tiff").write(TitlePage({600, 900}, "TIFF")));
+    EXPECT_TRUE(QImageWriter(pages[1], "tiff").write(TitlePage({900, 600}, "Contents")));
+    RunTool("tiffcp", {pages[0], pages[1], Path("scan 1.tif")}, "libtiff-tools");
+    QFile::remove(pages[0]);
+    QFile::remove(pages[1]);
     EXPECT_TRUE(TitlePage({400, 600}, "PNG").save(Path("scan 2.png"), "PNG"));
     WriteBytes(Path("notes.txt"), "not a scan");
     QDir(folder.path()).mkdir("inner");
@@ -83,7 +94,7 @@ TEST(PageRenderTest, DrawsEachKindAtTheWidthAskedFor) {
   } cases[] = {
       {"scan 10.pdf", TScanKind::Pdf, 2},
       {"Scan 3.djvu", TScanKind::DjVu, 1},
-      {"scan 1.tif", TScanKind::Tiff, 1},
+      {"scan 1.tif", TScanKind::Tiff, 2},
       {"scan 2.png", TScanKind::Png, 1},
   };
   for (const auto& c : cases) {
@@ -95,8 +106,32 @@ TEST(PageRenderTest, DrawsEachKindAtTheWidthAskedFor) {
     EXPECT_GT(page.image.height(), 300);
     EXPECT_EQ(page.pages, c.pages);
   }
+  // The second pages: the TIFF's is a landscape page.
   const TRenderedPage second = RenderPage(scans.Path("scan 10.pdf"), TScanKind::Pdf, 1, 200);
   EXPECT_EQ(second.image.width(), 200);
+  const TRenderedPage contents = RenderPage(scans.Path("scan 1.tif"), TScanKind::Tiff, 1, 300);
+  EXPECT_EQ(contents.image.size(), QSize(300, 200));
+  const TRenderedPage beyond = RenderPage(scans.Path("scan 1.tif"), TScanKind::Tiff, 2, 300);
+  EXPECT_TRUE(beyond.image.isNull());
+  EXPECT_FALSE(beyond.error.isEmpty());
+}
+
+TEST(PageRenderTest, ADrawingGivenUpSaysSoAndShowsNothing) {
+  ScanFolder scans;
+  for (const char* name : {"scan 10.pdf", "Scan 3.djvu"}) {
+    SCOPED_TRACE(name);
+    const QString path = scans.Path(name);
+    int asked = 0;
+    const TRenderedPage page = RenderPage(path, ScanKindOfFile(path.toStdString()), 0, 300, [&] {
+      ++asked;
+      return false;
+    });
+    EXPECT_GT(asked, 0);
+    EXPECT_TRUE(page.image.isNull());
+    EXPECT_EQ(page.error, "This page took too long to draw, and was given up.");
+    // Asked to go on, the same page is drawn.
+    EXPECT_FALSE(RenderPage(path, ScanKindOfFile(path.toStdString()), 0, 300).image.isNull());
+  }
 }
 
 TEST(PageRenderTest, ADamagedFileGivesAMessageAndIsNeverWritten) {

@@ -6,7 +6,11 @@
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
+#include <QImage>
+#include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -30,6 +34,38 @@ TEST(ProgramTest, WithoutADisplaySaysWhyAndExitsWithOne) {
   EXPECT_NE(text.str().find("quillory: the window cannot be shown, as no display could be reached"),
             std::string::npos)
       << text.str();
+}
+
+TEST(ProgramTest, OpensTheFilesAndTheFolderNamedOnItsCommandLine) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QDir here(folder.path());
+  ASSERT_TRUE(here.mkdir("config") && here.mkdir("more scans"));
+  QImage page(40, 60, QImage::Format_RGB32);
+  page.fill(Qt::white);
+  ASSERT_TRUE(page.save(here.filePath("scan 1.png")));
+  ASSERT_TRUE(page.save(here.filePath("more scans/scan 2.png")));
+
+  // Started in the folder, with names relative to it, as a shell starts it.
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("XDG_CONFIG_HOME", here.filePath("config"));
+  program.setProcessEnvironment(environment);
+  program.setWorkingDirectory(here.path());
+  program.start(QUILLORY_BIN, {"scan 1.png", "more scans"});
+  ASSERT_TRUE(program.waitForStarted());
+
+  // Each scan opened makes its folder the last one used, in the order named.
+  const QString settings = here.filePath("config/quillory/quillory.conf");
+  QString lastFolder;
+  for (int wait = 0; wait < 200 && lastFolder.isEmpty(); ++wait) {
+    QThread::msleep(50);
+    lastFolder = QSettings(settings, QSettings::IniFormat).value("folder").toString();
+  }
+  program.kill();
+  program.waitForFinished();
+  EXPECT_EQ(lastFolder, here.filePath("more scans"));
 }
 
 TEST_F(WindowTest, AScreenReaderReadsTheTitleBoxAtEveryOffset) {

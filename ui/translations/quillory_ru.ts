@@ -449,5 +449,9 @@ New: %2</source>
         <source>This is not a scan Quillory can show.</source>
         <translation>Такой скан Quillory показать не может.</translation>
     </message>
+    <message>
+        <source>This page took too long to draw, and was given up.</source>
+        <translation>Эта страница рисовалась слишком долго, и её показ прерван.</translation>
+    </message>
 </context>
 </TS>
