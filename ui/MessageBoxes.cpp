@@ -38,12 +38,12 @@ void ShowWarningBox(const std::string& message) {
 }
 
 void ShowErrorBox(const std::string& message) {
-  ShowBox(QMessageBox::Critical, QStringLiteral("Quillory 1.0"), message);
+  ShowBox(QMessageBox::Critical, QStringLiteral("Quillory " QUILLORY_SHORT_VERSION), message);
 }
 
 bool AskQuestion(const std::string& question) {
   const std::unique_ptr<QMessageBox> box =
-      MakeMessageBox(QMessageBox::Question, QStringLiteral("Quillory 1.0"),
+      MakeMessageBox(QMessageBox::Question, QStringLiteral("Quillory " QUILLORY_SHORT_VERSION),
                      QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No);
   box->setDefaultButton(QMessageBox::Yes);
   box->setEscapeButton(QMessageBox::No);

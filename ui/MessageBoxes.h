@@ -10,7 +10,7 @@
 struct TMessageBoxes {
   // The default beep, then the modal "Warning" box with the message.
   std::function<void(const std::string& message)> Warning;
-  // The modal error box titled "Quillory 1.0" for an exception's message.
+  // The modal error box titled with the program and its version for an exception's message.
   std::function<void(const std::string& message)> Error;
   // The modal question box with Yes and No; true for Yes.
   std::function<bool(const std::string& question)> Question;

@@ -66,7 +66,8 @@ int NumberOf(TTextField field) {
 TForm1::TForm1(TMessageBoxes boxes, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), boxes_(std::move(boxes)) {
   ui->setupUi(this);
-  caption_ = windowTitle();
+  caption_ = QStringLiteral("Quillory " QUILLORY_SHORT_VERSION " | by Varnokel");
+  setWindowTitle(caption_);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);

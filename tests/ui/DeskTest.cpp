@@ -200,7 +200,7 @@ TEST_F(DeskTest, AFolderOpensItsScansInNaturalOrderOnceEach) {
   EXPECT_TRUE(Desk()->isVisible());
   EXPECT_EQ(Items(), (QStringList{"scan 1.tif \u2014 to name", "scan 2.png \u2014 to name",
                                   "Scan 3.djvu \u2014 to name", "scan 10.pdf \u2014 to name"}));
-  EXPECT_EQ(form->windowTitle(), "Quillory 1.0 | by Varnokel \u2014 scan 1.tif");
+  EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 scan 1.tif");
   // Opened again, file by file or as the folder, nothing is added twice.
   form->OpenScans({scans.Path("scan 2.png"), scans.folder.path()});
   EXPECT_EQ(List()->count(), 4);
@@ -226,7 +226,7 @@ TEST_F(DeskTest, ThePageInViewIsDrawnAndLeafedThrough) {
   // Ctrl+PgDn goes on to the next scan, whose first page comes into view.
   QTest::keyClick(Desk(), Qt::Key_PageDown, Qt::ControlModifier);
   WaitForPage();
-  EXPECT_EQ(form->windowTitle(), "Quillory 1.0 | by Varnokel \u2014 Scan 3.djvu");
+  EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 Scan 3.djvu");
   EXPECT_EQ(Desk()->Page(), 0);
   EXPECT_EQ(Desk()->Pages(), 1);
 
@@ -269,7 +269,7 @@ TEST_F(DeskTest, AScanIsSkippedAndARenamedOneRenamedBackUnlessReplaced) {
   form->OpenScans({scans.Path("scan 1.tif"), scans.Path("scan 2.png"), scans.Path("Scan 3.djvu")});
   Get<QPushButton>("Skip")->click();
   EXPECT_EQ(Items().front(), "scan 1.tif \u2014 skipped");
-  EXPECT_EQ(form->windowTitle(), "Quillory 1.0 | by Varnokel \u2014 scan 2.png");
+  EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 scan 2.png");
 
   answer = true;
   Type(Memo("Memo1"), "Optik");

@@ -76,8 +76,9 @@ TEST_F(RussianWindowTest, WarningsQuestionsAndStandardButtonsAreRussian) {
                        "Warning: Это имя не годится для файла!\n\n\u2022 В нём есть \"|\", что не "
                        "принимают Windows и читаемые ею диски и сетевые папки."}));
 
-  const std::unique_ptr<QMessageBox> question = MakeMessageBox(
-      QMessageBox::Question, "Quillory 1.0", "?", QMessageBox::Yes | QMessageBox::No);
+  const std::unique_ptr<QMessageBox> question =
+      MakeMessageBox(QMessageBox::Question, "Quillory " QUILLORY_SHORT_VERSION, "?",
+                     QMessageBox::Yes | QMessageBox::No);
   EXPECT_EQ(question->button(QMessageBox::Yes)->text().remove(u'&'), "Да");
   EXPECT_EQ(question->button(QMessageBox::No)->text().remove(u'&'), "Нет");
 }

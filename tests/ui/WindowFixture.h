@@ -20,6 +20,9 @@
 #include "MemoAccess.h"
 #include "Unit.h"
 
+// The form's caption, with the version the build gives the program.
+inline const QString kCaption = QStringLiteral("Quillory " QUILLORY_SHORT_VERSION " | by Varnokel");
+
 // The main window, shown and active, with warning and error boxes recorded
 // instead of shown.
 class WindowTest : public ::testing::Test {

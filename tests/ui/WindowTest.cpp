@@ -36,7 +36,7 @@
 namespace {
 
 TEST_F(WindowTest, StartsInTheLayoutState) {
-  EXPECT_EQ(form->windowTitle(), "Quillory 1.0 | by Varnokel");
+  EXPECT_EQ(form->windowTitle(), kCaption);
   EXPECT_EQ(form->size(), QSize(380, 288));
   EXPECT_EQ(form->minimumSize(), form->maximumSize());
   EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -557,14 +557,14 @@ class ScanWindowTest : public WindowTest {
 };
 
 TEST_F(ScanWindowTest, YesRenamesTheScanInItsFolderAndKeepsItsBytes) {
-  EXPECT_EQ(form->windowTitle(), "Quillory 1.0 | by Varnokel \u2014 scan 0001.djvu");
+  EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 scan 0001.djvu");
   answer = true;
   Click("Button1");
   EXPECT_EQ(shown, std::vector<std::string>{"Question: Rename the scan?\n\nNow: scan 0001.djvu\n"
                                             "New: Weber K. Optik (2001).djvu"});
   EXPECT_EQ(Files(), QStringList{renamed});
   EXPECT_EQ(Read(folder.filePath(renamed)), kScanBytes);
-  EXPECT_EQ(form->windowTitle(), "Quillory 1.0 | by Varnokel \u2014 " + renamed);
+  EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 " + renamed);
 
   // The attachment follows the file: the next name renames it again.
   shown.clear();
@@ -633,7 +633,7 @@ TEST_F(ScanWindowTest, TheScanExtensionCountsInTheCheck) {
   shown.clear();
   Click("Button1");
   ASSERT_EQ(Files(), (QStringList{"Lumen (Acme Co., 2001)", "scan 0001.djvu"}));
-  EXPECT_EQ(form->windowTitle(), "Quillory 1.0 | by Varnokel \u2014 scan 0001.djvu");
+  EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 scan 0001.djvu");
   Get<QListWidget>("ScanList")->setCurrentRow(1);
   Memo("Memo1")->setPlainText("Lumen.");
   Edit("Edit5")->setText("Acme Co.");
@@ -664,7 +664,7 @@ TEST_F(ScanWindowTest, OpensDroppedFilesAndFoldersAndSaysWhatItCannotOpen) {
             (std::vector<std::string>{"Warning: There is no file \"" +
                                           folder.filePath("missing.djvu").toStdString() + "\"!",
                                       "Warning: Only a file on this computer can be attached!"}));
-  EXPECT_EQ(form->windowTitle(), "Quillory 1.0 | by Varnokel \u2014 scan 0001.djvu");
+  EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 scan 0001.djvu");
   EXPECT_EQ(Edit("Edit5")->text(), "");
 
   // Several files at once, the one open already left out, the first new one
@@ -672,7 +672,7 @@ TEST_F(ScanWindowTest, OpensDroppedFilesAndFoldersAndSaysWhatItCannotOpen) {
   shown.clear();
   drop({QUrl::fromLocalFile(scan), QUrl::fromLocalFile(other)});
   EXPECT_TRUE(shown.empty());
-  EXPECT_EQ(form->windowTitle(), "Quillory 1.0 | by Varnokel \u2014 other.pdf");
+  EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 other.pdf");
   EXPECT_EQ(Get<QListWidget>("ScanList")->count(), 2);
 }
 

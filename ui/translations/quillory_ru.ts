@@ -177,10 +177,6 @@
 <context>
     <name>TForm1</name>
     <message>
-        <source>Quillory 1.0 | by Varnokel</source>
-        <translation>Quillory 1.0 | by Varnokel</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Язык</translation>
     </message>
