@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian packages from debian/ and proves them the way a user meets
 # them: lintian on the upload, then both installed with apt, their files and
-# dependencies checked, their autopkgtests run against the installed programs
-# (quillory-name on the example catalogue; the window started under Xvfb and
-# closed), and both removed with apt, leaving nothing behind.
+# dependencies checked, their autopkgtests run by autopkgtest against the
+# installed programs (quillory-name on the example catalogue; the window
+# started under Xvfb and closed), and both removed with apt, leaving nothing
+# behind.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -68,9 +69,7 @@ fi
 echo "quillory-name depends on: $depends"
 
 echo "== autopkgtests against the installed packages"
-for test in quillory-name window; do
-  AUTOPKGTEST_TMP="$(mktemp -d)" "debian/tests/$test"
-done
+autopkgtest --no-built-binaries "${debs[@]}" . -- null
 
 echo "== remove"
 DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -q "${packages[@]}"

@@ -11,7 +11,7 @@ packages=(
   poppler-utils
   fonts-liberation
   clang libclang-rt-dev
-  dpkg-dev debhelper file appstream desktop-file-utils lintian
+  dpkg-dev debhelper file appstream desktop-file-utils lintian autopkgtest
   xvfb python3 python3-xlib
 )
 
