@@ -6,6 +6,8 @@
 #include <exception>
 #include <new>
 
+#include "ProgramTitle.h"
+
 namespace {
 
 void ShowBox(QMessageBox::Icon icon, const QString& caption, const std::string& message) {
@@ -38,12 +40,12 @@ void ShowWarningBox(const std::string& message) {
 }
 
 void ShowErrorBox(const std::string& message) {
-  ShowBox(QMessageBox::Critical, QStringLiteral("Quillory " QUILLORY_SHORT_VERSION), message);
+  ShowBox(QMessageBox::Critical, QString::fromLatin1(kProgramTitle), message);
 }
 
 bool AskQuestion(const std::string& question) {
   const std::unique_ptr<QMessageBox> box =
-      MakeMessageBox(QMessageBox::Question, QStringLiteral("Quillory " QUILLORY_SHORT_VERSION),
+      MakeMessageBox(QMessageBox::Question, QString::fromLatin1(kProgramTitle),
                      QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No);
   box->setDefaultButton(QMessageBox::Yes);
   box->setEscapeButton(QMessageBox::No);

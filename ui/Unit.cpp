@@ -24,6 +24,7 @@
 #include "LocalPath.h"
 #include "MemoAccess.h"
 #include "PrefixCompletion.h"
+#include "ProgramTitle.h"
 #include "ScanFiles.h"
 #include "SpinRules.h"
 #include "TextBound.h"
@@ -66,7 +67,7 @@ int NumberOf(TTextField field) {
 TForm1::TForm1(TMessageBoxes boxes, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), boxes_(std::move(boxes)) {
   ui->setupUi(this);
-  caption_ = QStringLiteral("Quillory " QUILLORY_SHORT_VERSION " | by Varnokel");
+  caption_ = QString::fromLatin1(kProgramTitle) + QStringLiteral(" | by Varnokel");
   setWindowTitle(caption_);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
