@@ -56,16 +56,22 @@ TEST(ProgramTest, OpensTheFilesAndTheFolderNamedOnItsCommandLine) {
   program.start(QUILLORY_BIN, {"scan 1.png", "more scans"});
   ASSERT_TRUE(program.waitForStarted());
 
-  // Each scan opened makes its folder the last one used, in the order named.
+  // Each scan opened makes its folder the last one used, in the order named. The
+  // folders are written one after the other, so the file is read until the second
+  // one shows, and once more a little later to see that nothing came after it.
   const QString settings = here.filePath("config/quillory/quillory.conf");
-  QString lastFolder;
-  for (int wait = 0; wait < 200 && lastFolder.isEmpty(); ++wait) {
+  const auto lastFolder = [&] {
+    return QSettings(settings, QSettings::IniFormat).value("folder").toString();
+  };
+  const QString expected = here.filePath("more scans");
+  for (int wait = 0; wait < 200 && lastFolder() != expected; ++wait) {
     QThread::msleep(50);
-    lastFolder = QSettings(settings, QSettings::IniFormat).value("folder").toString();
   }
+  EXPECT_EQ(lastFolder(), expected);
+  QThread::msleep(300);
+  EXPECT_EQ(lastFolder(), expected);
   program.kill();
   program.waitForFinished();
-  EXPECT_EQ(lastFolder, here.filePath("more scans"));
 }
 
 TEST_F(WindowTest, AScreenReaderReadsTheTitleBoxAtEveryOffset) {
