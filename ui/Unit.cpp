@@ -338,6 +338,7 @@ void TForm1::AttachScan(const QString& path) {
 void TForm1::OpenScans(const QStringList& paths) {
   const bool first = scans_.Entries().empty();
   std::optional<std::size_t> opened;
+  QString lastFolder;
   for (const QString& path : paths) {
     const QFileInfo file(path);
     std::vector<std::string> files;
@@ -366,8 +367,11 @@ void TForm1::OpenScans(const QStringList& paths) {
           break;
       }
     }
-    QSettings().setValue(QStringLiteral("folder"),
-                         file.isDir() ? file.absoluteFilePath() : file.absolutePath());
+    lastFolder = file.isDir() ? file.absoluteFilePath() : file.absolutePath();
+  }
+  // Written once: each QSettings written to goes to disk when it ends.
+  if (!lastFolder.isEmpty()) {
+    QSettings().setValue(QStringLiteral("folder"), lastFolder);
   }
   if (!opened) {
     return;

@@ -56,9 +56,8 @@ TEST(ProgramTest, OpensTheFilesAndTheFolderNamedOnItsCommandLine) {
   program.start(QUILLORY_BIN, {"scan 1.png", "more scans"});
   ASSERT_TRUE(program.waitForStarted());
 
-  // Each scan opened makes its folder the last one used, in the order named. The
-  // folders are written one after the other, so the file is read until the second
-  // one shows, and once more a little later to see that nothing came after it.
+  // The folder of the scan named last is the last one used. The file is read
+  // until it shows, and once more a little later to see that nothing came after.
   const QString settings = here.filePath("config/quillory/quillory.conf");
   const auto lastFolder = [&] {
     return QSettings(settings, QSettings::IniFormat).value("folder").toString();
