@@ -108,11 +108,6 @@ TScanKind ScanKindOfFile(const std::string& path) {
                     std::filesystem::path(path).filename().string());
 }
 
-bool NaturallyBefore(std::string_view a, std::string_view b) {
-  const std::unique_ptr<icu::Collator> collator = NaturalCollator();
-  return Before(collator.get(), a, b);
-}
-
 std::vector<std::string> ScansInFolder(const std::string& folder) {
   std::vector<std::pair<std::string, std::string>> scans;  // name, path
   std::error_code error;

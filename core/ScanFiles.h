@@ -15,11 +15,8 @@ TScanKind ScanKindOf(std::string_view head, std::string_view fileName);
 // The kind of the file at `path`, read from its first bytes and its name.
 TScanKind ScanKindOfFile(const std::string& path);
 
-// Whether `a` comes before `b` as a file manager sorts names: the numbers in
-// them by their value ("scan 2" before "scan 10"), the letters by the
-// alphabet, case aside.
-bool NaturallyBefore(std::string_view a, std::string_view b);
-
 // The scans in `folder`, not those in the folders below it: every file of a
-// kind above, in natural order, as paths.
+// kind above, as paths, in the order a file manager sorts their names: the
+// numbers in them by their value ("scan 2" before "scan 10"), the letters by
+// the alphabet, case aside.
 std::vector<std::string> ScansInFolder(const std::string& folder);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -40,9 +39,18 @@ TEST(ScanFilesTest, AScanIsToldByItsFirstBytesAndElseByItsName) {
 }
 
 TEST(ScanFilesTest, NamesSortAsAFileManagerSortsThem) {
-  std::vector<std::string> names = {"scan 10.djvu", "Scan 2.djvu", "scan 1.djvu", "scan 1a.djvu",
-                                    "page 3.pdf"};
-  std::sort(names.begin(), names.end(), NaturallyBefore);
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("scan-order-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  for (const char* name :
+       {"scan 10.djvu", "Scan 2.djvu", "scan 1.djvu", "scan 1a.djvu", "page 3.pdf"}) {
+    std::ofstream(folder / name) << name;
+  }
+  std::vector<std::string> names;
+  for (const std::string& path : ScansInFolder(folder.string())) {
+    names.push_back(std::filesystem::path(path).filename().string());
+  }
+  std::filesystem::remove_all(folder);
   EXPECT_EQ(names, (std::vector<std::string>{"page 3.pdf", "scan 1.djvu", "scan 1a.djvu",
                                              "Scan 2.djvu", "scan 10.djvu"}));
 }
