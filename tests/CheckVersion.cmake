@@ -30,7 +30,9 @@ if(METAINFO)
   endif()
 endif()
 
-file(STRINGS "${CHANGELOG}" newest LIMIT_COUNT 1)
+# Read as text, not as a list of lines, so that a ";" in it stays as it is.
+file(READ "${CHANGELOG}" changelog)
+string(REGEX MATCH "^[^\n]*" newest "${changelog}")
 if(NOT newest MATCHES "^quillory \\(${VERSION}-[0-9A-Za-z.+~]+\\) ")
   string(APPEND disagreements "\n  ${CHANGELOG}: ${newest}")
 endif()
