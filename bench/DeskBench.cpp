@@ -1,17 +1,20 @@
 // The desk's figures. Makes, once, a 300-page DjVu of 600 dpi pages (with
 // DjVuLibre's cjb2 and djvm) and a 300-page PDF (with Qt's PDF writer) in
 // FOLDER, then prints:
-//  1. the time from process start to the first page drawn 850 pixels wide
-//     and written out as a PPM, for page_probe and, side by side in the same
-//     rounds, for ddjvu and pdftoppm drawing the same page at the same size
-//     into the same format, as separate processes, and the time the probe
-//     takes to load its libraries and stop;
-//  2. the slowest and the mean of 50 keys typed into the title box while the
+//  1. the time from asking the page program, already running, for the first
+//     page 850 pixels wide to the page's pixels in the window, the document
+//     opened afresh each time; and, side by side in the same rounds, ddjvu
+//     and pdftoppm drawing the same page at the same size into a PPM as
+//     separate processes; the window's pages are written as PPMs too, after
+//     the clock stops, and compared byte for byte with theirs;
+//  2. the time from asking a page program not yet started for a small PNG's
+//     page to its pixels in the window: the cost of starting it;
+//  3. the slowest and the mean of 50 keys typed into the title box while the
 //     desk draws pages of the DjVu one after another;
-//  3. the resident memory of the window with 1,000 scans open, against the
+//  4. the resident memory of the window with 1,000 scans open, against the
 //     window with none.
 //
-// Usage: desk_bench PAGE_PROBE FOLDER [rounds]   (default 7)
+// Usage: desk_bench FOLDER [rounds]   (default 7)
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -35,6 +38,9 @@
 
 #include "Application.h"
 #include "Desk.h"
+#include "PageClient.h"
+#include "PageProgram.h"
+#include "ReadOnlyScan.h"
 #include "Unit.h"
 
 extern char** environ;
@@ -101,6 +107,41 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+// Asks `client` for the first page of `path`, 850 pixels wide, opened as the
+// document numbered `document`, and times it until the page's pixels are in
+// the window; -1 when no page comes. The page goes to `page`, if given.
+double TimeFirstPage(TPageClient& client, const QString& path, TScanKind kind,
+                     std::uint64_t document, QImage* page) {
+  auto opened = OpenScanForReading(path.toStdString());
+  if (!std::holds_alternative<TUniqueFd>(opened)) {
+    return -1;
+  }
+  const TOpenScan scan{std::make_shared<TUniqueFd>(std::get<TUniqueFd>(std::move(opened))),
+                       document, kind};
+  QSignalSpy drawn(&client, &TPageClient::Drawn);
+  const auto start = TClock::now();
+  client.Ask(scan, 0, 850);
+  if (!drawn.wait(60000)) {
+    return -1;
+  }
+  const double took = Since(start);
+  if (page != nullptr) {
+    *page = drawn.front().front().value<QImage>();
+  }
+  return took;
+}
+
+// Writes `page` as a binary PPM, as the page tools write theirs.
+bool WritePpm(const QImage& page, const std::string& path) {
+  const QImage rgb = page.convertToFormat(QImage::Format_RGB888);
+  std::ofstream out(path, std::ios::binary);
+  out << "P6\n" << rgb.width() << ' ' << rgb.height() << "\n255\n";
+  for (int y = 0; y < rgb.height(); ++y) {
+    out.write(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 3);
+  }
+  return static_cast<bool>(out);
+}
+
 // A 600 dpi A4 page of text lines, bitonal, as a PBM.
 void WritePage(const QString& path, int number) {
   QImage page(4960, 7016, QImage::Format_Mono);
@@ -163,13 +204,12 @@ void MakePdf(const QString& pdf) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc < 3) {
-    std::fputs("usage: desk_bench PAGE_PROBE FOLDER [rounds]\n", stderr);
+  if (argc < 2) {
+    std::fputs("usage: desk_bench FOLDER [rounds]\n", stderr);
     return 2;
   }
-  const std::string probe = argv[1];
-  const QDir folder(QString::fromLocal8Bit(argv[2]));
-  const int rounds = argc > 3 ? std::atoi(argv[3]) : 7;
+  const QDir folder(QString::fromLocal8Bit(argv[1]));
+  const int rounds = argc > 2 ? std::atoi(argv[2]) : 7;
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
   ConfigureApplication();
@@ -183,37 +223,62 @@ int main(int argc, char* argv[]) {
   if (!QFile::exists(pdf)) {
     MakePdf(pdf);
   }
+  const QString png = folder.filePath("small.png");
+  QImage small(400, 600, QImage::Format_RGB32);
+  small.fill(Qt::white);
+  small.save(png, "PNG");
 
-  // 1. The first page, 850 pixels wide, as fresh processes in turn.
-  const std::string width = "850";
+  // 1. The first page, 850 pixels wide: the window's page program, already
+  // running, and the tools as fresh processes, in turn.
+  constexpr int kWidth = 850;
   const std::string out = folder.filePath("out").toStdString();
   const std::string ourPage[2] = {out + "-djvu.ppm", out + "-pdf.ppm"};
   const std::string theirPage[2] = {out + "-ddjvu.ppm", out + "-pdftoppm-001.ppm"};
+  const QString books[2] = {djvu, pdf};
+  const TScanKind kinds[2] = {TScanKind::DjVu, TScanKind::Pdf};
   std::vector<double> ours[2];
   std::vector<double> theirs[2];
-  std::vector<double> loading;
+  std::vector<double> starting;
+  TPageClient client(PageProgram());
+  std::uint64_t documents = 0;
+  QImage lastPage[2];
   for (int round = 0; round < rounds; ++round) {
-    // Without arguments the probe loads its libraries and stops at once.
-    loading.push_back(TimeProcess({probe}, 2));
-    ours[0].push_back(TimeProcess({probe, djvu.toStdString(), "1", width, ourPage[0]}));
+    {
+      // A page program started afresh for a small page.
+      TPageClient fresh(PageProgram());
+      const double started = TimeFirstPage(fresh, png, TScanKind::Png, ++documents, nullptr);
+      if (started < 0) {
+        std::fputs("desk_bench: the page program draws no page\n", stderr);
+        return 1;
+      }
+      starting.push_back(started);
+    }
+    if (round == 0) {
+      // The page program the rounds use, started before they are timed.
+      TimeFirstPage(client, png, TScanKind::Png, ++documents, nullptr);
+    }
+    for (int i = 0; i < 2; ++i) {
+      ours[i].push_back(TimeFirstPage(client, books[i], kinds[i], ++documents, &lastPage[i]));
+    }
     // A box one pixel taller than the page lets ddjvu keep the full width.
-    theirs[0].push_back(TimeProcess(
-        {"ddjvu", "-format=ppm", "-page=1", "-size=850x1203", djvu.toStdString(), theirPage[0]}));
-    ours[1].push_back(TimeProcess({probe, pdf.toStdString(), "1", width, ourPage[1]}));
-    theirs[1].push_back(TimeProcess({"pdftoppm", "-f", "1", "-l", "1", "-scale-to-x", width,
-                                     "-scale-to-y", "-1", pdf.toStdString(), out + "-pdftoppm"}));
+    theirs[0].push_back(TimeProcess({"ddjvu", "-format=ppm", "-page=1", "-size=850x1203",
+                                     djvu.toStdString(), theirPage[0]}));
+    theirs[1].push_back(TimeProcess({"pdftoppm", "-f", "1", "-l", "1", "-scale-to-x",
+                                     std::to_string(kWidth), "-scale-to-y", "-1",
+                                     pdf.toStdString(), out + "-pdftoppm"}));
   }
   const char* names[] = {"300-page 600 dpi DjVu", "300-page PDF"};
   const char* tools[] = {"ddjvu", "pdftoppm"};
-  std::printf("first page, 850 px wide, medians of %d rounds\n", rounds);
+  std::printf("first page, %d px wide, medians of %d rounds\n", kWidth, rounds);
   for (int i = 0; i < 2; ++i) {
     const double a = Median(ours[i]);
     const double b = Median(theirs[i]);
-    std::printf("%-24s page_probe %7.1f ms, %-8s %7.1f ms, ratio %.2fx, pages %s\n", names[i], a,
-                tools[i], b, a / b,
-                SameBytes(ourPage[i], theirPage[i]) ? "identical" : "DIFFERENT");
+    const bool same = WritePpm(lastPage[i], ourPage[i]) && SameBytes(ourPage[i], theirPage[i]);
+    std::printf("%-24s window %7.1f ms, %-8s %7.1f ms, ratio %.2fx, pages %s\n", names[i], a,
+                tools[i], b, a / b, same ? "identical" : "DIFFERENT");
   }
-  std::printf("page_probe loading its libraries and stopping: %.1f ms\n", Median(loading));
+  std::printf("starting the page program and drawing a 400 x 600 PNG: %.1f ms\n",
+              Median(starting));
 
   // 2. Keys in the title box while the desk draws page after page.
   int warnings = 0;

@@ -10,8 +10,11 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <unistd.h>
+
 #include "LocalPath.h"
-#include "PageRender.h"
+#include "PageProblemText.h"
+#include "ReadOnlyScan.h"
 
 namespace {
 
@@ -23,7 +26,7 @@ constexpr int kNarrowestPage = 32;
 
 }  // namespace
 
-TDesk::TDesk(QWidget* parent)
+TDesk::TDesk(const QString& pageProgram, QWidget* parent)
     : QWidget(parent, Qt::Window),
       list_(new QListWidget(this)),
       view_(new QScrollArea(this)),
@@ -31,7 +34,7 @@ TDesk::TDesk(QWidget* parent)
       pageNumber_(new QLabel(this)),
       skip_(new QPushButton(tr("&Skip"), this)),
       renameBack_(new QPushButton(tr("Rename &back"), this)),
-      latest_(std::make_shared<std::atomic<quint64>>(0)) {
+      pageClient_(new TPageClient(pageProgram, this)) {
   setObjectName(QStringLiteral("Desk"));
   setWindowTitle(tr("Quillory \u2014 scans"));
   list_->setObjectName(QStringLiteral("ScanList"));
@@ -47,7 +50,6 @@ TDesk::TDesk(QWidget* parent)
   pageNumber_->setObjectName(QStringLiteral("PageNumber"));
   skip_->setObjectName(QStringLiteral("Skip"));
   renameBack_->setObjectName(QStringLiteral("RenameBack"));
-  renderer_.setMaxThreadCount(1);
   view_->viewport()->installEventFilter(this);
 
   auto* buttons = new QHBoxLayout;
@@ -71,12 +73,8 @@ TDesk::TDesk(QWidget* parent)
   connect(skip_, &QPushButton::clicked, this, [this] { emit SkipAsked(list_->currentRow()); });
   connect(renameBack_, &QPushButton::clicked, this,
           [this] { emit RenameBackAsked(list_->currentRow()); });
-}
-
-TDesk::~TDesk() {
-  // A render still running is waited for; its result goes nowhere.
-  latest_->fetch_add(1);
-  renderer_.waitForDone();
+  connect(pageClient_, &TPageClient::Drawn, this, &TDesk::ShowPage);
+  connect(pageClient_, &TPageClient::Failed, this, &TDesk::ShowProblem);
 }
 
 void TDesk::ShowScans(const TScanList& scans) {
@@ -108,7 +106,7 @@ void TDesk::ShowScans(const TScanList& scans) {
   const QString path = current != nullptr ? ShownPath(current->path) : QString();
   if (path != path_) {
     path_ = path;
-    kind_ = current != nullptr ? ScanKindOfFile(current->path) : TScanKind::None;
+    OpenScan(current != nullptr ? current->path : std::string());
     page_ = 0;
     pages_ = 0;
     zoom_ = 1.0;
@@ -164,11 +162,34 @@ void TDesk::Zoom(double factor) {
   RequestPage();
 }
 
+void TDesk::OpenScan(const std::string& path) {
+  scan_ = TOpenScan{};
+  openProblem_.reset();
+  if (path.empty()) {
+    return;
+  }
+  auto opened = OpenScanForReading(path);
+  if (auto* problem = std::get_if<TPageProblem>(&opened)) {
+    openProblem_ = *problem;
+    return;
+  }
+  auto file = std::make_shared<TUniqueFd>(std::get<TUniqueFd>(std::move(opened)));
+  // The kind from the file's first bytes, read through the open file.
+  char head[16] = {};
+  const ssize_t read = pread(file->Get(), head, sizeof head, 0);
+  scan_ = TOpenScan{std::move(file), ++documents_,
+                    ScanKindOf(std::string_view(head, read > 0 ? static_cast<std::size_t>(read) : 0),
+                               path)};
+}
+
 void TDesk::RequestPage() {
-  const quint64 request = latest_->fetch_add(1) + 1;
   if (path_.isEmpty()) {
     pageView_->clear();
     pageNumber_->clear();
+    return;
+  }
+  if (openProblem_) {
+    ShowProblem(*openProblem_, 0);
     return;
   }
   // Until the view is laid out, its width is not yet known; it asks again
@@ -177,40 +198,26 @@ void TDesk::RequestPage() {
   if (!view_->isVisible() || viewWidth < kNarrowestPage) {
     return;
   }
-  const int width = static_cast<int>(viewWidth * zoom_);
-  renderer_.start(
-      [this, request, latest = latest_, path = path_, kind = kind_, page = page_, width] {
-        // A page asked for since is drawn instead.
-        if (latest->load() != request) {
-          return;
-        }
-        // Given up when another page is asked for, or when it takes too long.
-        const auto deadline = std::chrono::steady_clock::now() + kMostDrawingTime;
-        TRenderedPage rendered = RenderPage(path, kind, page, width, [&] {
-          return latest->load() == request && std::chrono::steady_clock::now() < deadline;
-        });
-        QMetaObject::invokeMethod(
-            this,
-            [this, request, rendered = std::move(rendered)] {
-              Rendered(request, rendered.image, rendered.pages, rendered.error);
-            },
-            Qt::QueuedConnection);
-      });
+  const int width = std::min(static_cast<int>(viewWidth * zoom_), kMostPageWidth);
+  pageClient_->Ask(scan_, page_, width);
 }
 
-void TDesk::Rendered(quint64 request, const QImage& image, int pages, const QString& error) {
-  if (latest_->load() != request) {
-    return;
-  }
+void TDesk::ShowPage(const QImage& page, int pages) {
   pages_ = pages;
-  if (image.isNull()) {
-    pageView_->setPixmap(QPixmap());
-    pageView_->setText(error);
-    pageView_->resize(view_->viewport()->size());
-  } else {
-    pageView_->setPixmap(QPixmap::fromImage(image));
-    pageView_->resize(image.size());
-  }
+  pageView_->setPixmap(QPixmap::fromImage(page));
+  pageView_->resize(page.size());
+  ShowPageNumber();
+}
+
+void TDesk::ShowProblem(const TPageProblem& problem, int pages) {
+  pages_ = pages;
+  pageView_->setPixmap(QPixmap());
+  pageView_->setText(PageProblemText(problem));
+  pageView_->resize(view_->viewport()->size());
+  ShowPageNumber();
+}
+
+void TDesk::ShowPageNumber() {
   pageNumber_->setText(pages_ > 0 ? tr("Page %1 of %2").arg(page_ + 1).arg(pages_) : QString());
   emit PageShown();
 }

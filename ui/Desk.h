@@ -1,12 +1,11 @@
 #pragma once
 
 #include <QImage>
-#include <QThreadPool>
 #include <QWidget>
-#include <atomic>
-#include <memory>
+#include <optional>
 
-#include "ScanFiles.h"
+#include "PageClient.h"
+#include "PageProblem.h"
 #include "ScanList.h"
 
 class QLabel;
@@ -18,14 +17,13 @@ class QScrollArea;
 // and a page of the current one, fitted to the width of the view. Page Down
 // and Page Up leaf through the pages, Home and End go to the first and the
 // last, Ctrl+Plus and Ctrl+Minus zoom, Ctrl+0 fits the width again. Pages
-// are drawn off the window's thread, at the size shown; a page asked for
-// later makes one asked for earlier moot.
+// are drawn by the page program, `pageProgram`, in a process of its own, at
+// the size shown; a page asked for later makes one asked for earlier moot.
 class TDesk : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TDesk(QWidget* parent = nullptr);
-  ~TDesk() override;
+  explicit TDesk(const QString& pageProgram, QWidget* parent = nullptr);
 
   // Lists the scans, the current one chosen, and shows its first page when
   // it is another file than the one in view.
@@ -36,6 +34,8 @@ class TDesk : public QWidget {
   int Pages() const { return pages_; }
   // The message shown in place of the page; empty while a page is shown.
   QString PageMessage() const;
+  // The page program that draws the pages, while one runs.
+  std::optional<pid_t> PageProcess() const { return pageClient_->ProcessId(); }
 
  signals:
   void ScanChosen(int index);
@@ -51,8 +51,11 @@ class TDesk : public QWidget {
  private:
   void GoToPage(int page);
   void Zoom(double factor);
+  void OpenScan(const std::string& path);
   void RequestPage();
-  void Rendered(quint64 request, const QImage& image, int pages, const QString& error);
+  void ShowPage(const QImage& page, int pages);
+  void ShowProblem(const TPageProblem& problem, int pages);
+  void ShowPageNumber();
 
   QListWidget* list_;
   QScrollArea* view_;
@@ -60,13 +63,13 @@ class TDesk : public QWidget {
   QLabel* pageNumber_;
   QPushButton* skip_;
   QPushButton* renameBack_;
+  TPageClient* pageClient_;
   QString path_;
-  TScanKind kind_ = TScanKind::None;
+  // The scan in view, open, or why it could not be opened.
+  TOpenScan scan_;
+  std::optional<TPageProblem> openProblem_;
+  std::uint64_t documents_ = 0;
   int page_ = 0;
   int pages_ = 0;
   double zoom_ = 1.0;
-  // The latest request; a render that is not the latest when it starts is
-  // not drawn, and one that ends later is not shown.
-  std::shared_ptr<std::atomic<quint64>> latest_;
-  QThreadPool renderer_;
 };

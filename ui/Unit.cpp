@@ -64,8 +64,11 @@ int NumberOf(TTextField field) {
 
 }  // namespace
 
-TForm1::TForm1(TMessageBoxes boxes, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), boxes_(std::move(boxes)) {
+TForm1::TForm1(TMessageBoxes boxes, QString pageProgram, QWidget* parent)
+    : QWidget(parent),
+      ui(std::make_unique<Ui::TForm1>()),
+      boxes_(std::move(boxes)),
+      pageProgram_(std::move(pageProgram)) {
   ui->setupUi(this);
   caption_ = QString::fromLatin1(kProgramTitle) + QStringLiteral(" | by Varnokel");
   setWindowTitle(caption_);
@@ -392,7 +395,7 @@ void TForm1::ShowScans() {
     return;
   }
   if (desk_ == nullptr) {
-    desk_ = new TDesk(this);
+    desk_ = new TDesk(pageProgram_, this);
     const QByteArray geometry = QSettings().value(QStringLiteral("desk")).toByteArray();
     if (geometry.isEmpty() || !desk_->restoreGeometry(geometry)) {
       PlaceBeside(*desk_, *this);

@@ -14,6 +14,7 @@
 #include "FileRename.h"
 #include "KeystrokeFilter.h"
 #include "MessageBoxes.h"
+#include "PageProgram.h"
 #include "ScanList.h"
 #include "TextFields.h"
 
@@ -29,7 +30,9 @@ class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm1(TMessageBoxes boxes = DesktopMessageBoxes(), QWidget* parent = nullptr);
+  // The desk's pages are drawn by `pageProgram`.
+  explicit TForm1(TMessageBoxes boxes = DesktopMessageBoxes(),
+                  QString pageProgram = PageProgram(), QWidget* parent = nullptr);
   ~TForm1() override;
 
   void Button1Click(QObject* Sender);
@@ -96,6 +99,7 @@ class TForm1 : public QWidget {
  private:
   std::unique_ptr<Ui::TForm1> ui;
   TMessageBoxes boxes_;
+  QString pageProgram_;
   QString caption_;
   TScanList scans_;
   TDesk* desk_ = nullptr;

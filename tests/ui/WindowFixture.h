@@ -41,11 +41,15 @@ class WindowTest : public ::testing::Test {
                       [this](const std::string& question) {
                         shown.push_back("Question: " + question);
                         return answer;
-                      }});
+                      }},
+        PageProgram(PageProgramName()));
     form->show();
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   }
+
+  // The page program the desk starts.
+  virtual QString PageProgramName() const { return QStringLiteral("quillory-page"); }
 
   template <typename T>
   T* Get(const char* name) const {

@@ -1,0 +1,149 @@
+#include "PageMessages.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr std::uint32_t Magic(char a, char b, char c, char d) {
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(a)) |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(b)) << 8 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(c)) << 16 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(d)) << 24;
+}
+
+constexpr std::uint32_t kRequestMagic = Magic('Q', 'P', 'R', '1');
+constexpr std::uint32_t kReplyMagic = Magic('Q', 'P', 'A', '1');
+// The kinds of TScanKind that are scans: DjVu to PNG.
+constexpr std::uint32_t kFirstKind = 1;
+constexpr std::uint32_t kLastKind = 5;
+// The most a row may hold beyond its pixels, for alignment.
+constexpr std::int64_t kMostRowPadding = 64;
+
+// Writes and reads the fields of a message at their offsets.
+class TFields {
+ public:
+  explicit TFields(std::size_t size) : bytes_(size) {}
+
+  template <typename T>
+  void Put(std::size_t offset, T value) {
+    std::memcpy(bytes_.data() + offset, &value, sizeof value);
+  }
+
+  std::vector<std::uint8_t> Take() { return std::move(bytes_); }
+
+ private:
+  std::vector<std::uint8_t> bytes_;
+};
+
+template <typename T>
+T Get(std::span<const std::uint8_t> bytes, std::size_t offset) {
+  T value;
+  std::memcpy(&value, bytes.data() + offset, sizeof value);
+  return value;
+}
+
+bool KnownFormat(std::uint32_t format) {
+  return format >= static_cast<std::uint32_t>(TPixelFormat::Rgb888) &&
+         format <= static_cast<std::uint32_t>(TPixelFormat::Grayscale8);
+}
+
+bool KnownFailure(std::uint32_t reason) {
+  return reason >= static_cast<std::uint32_t>(TPageFailure::NotReadable) &&
+         reason <= static_cast<std::uint32_t>(TPageFailure::Refused);
+}
+
+}  // namespace
+
+int BytesPerPixel(TPixelFormat format) {
+  switch (format) {
+    case TPixelFormat::Rgb888:
+      return 3;
+    case TPixelFormat::Grayscale8:
+      return 1;
+    case TPixelFormat::Rgb32:
+    case TPixelFormat::Argb32:
+      break;
+  }
+  return 4;
+}
+
+std::vector<std::uint8_t> EncodePageRequest(const TPageRequest& request) {
+  TFields fields(kPageRequestSize);
+  fields.Put(0, kRequestMagic);
+  fields.Put(4, request.kind);
+  fields.Put(8, request.serial);
+  fields.Put(16, request.document);
+  fields.Put(24, request.page);
+  fields.Put(28, request.width);
+  return fields.Take();
+}
+
+std::vector<std::uint8_t> EncodePageReply(const TPageReply& reply) {
+  TFields fields(kPageReplySize);
+  fields.Put(0, kReplyMagic);
+  fields.Put(4, static_cast<std::uint32_t>(reply.outcome));
+  fields.Put(8, reply.serial);
+  fields.Put(16, reply.pages);
+  fields.Put(20, reply.width);
+  fields.Put(24, reply.height);
+  fields.Put(28, reply.stride);
+  fields.Put(32, static_cast<std::uint32_t>(reply.format));
+  fields.Put(36, static_cast<std::uint32_t>(reply.reason));
+  fields.Put(40, reply.detail1);
+  fields.Put(44, reply.detail2);
+  return fields.Take();
+}
+
+std::optional<TPageRequest> DecodePageRequest(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() != kPageRequestSize || Get<std::uint32_t>(bytes, 0) != kRequestMagic) {
+    return std::nullopt;
+  }
+  const TPageRequest request{Get<std::uint32_t>(bytes, 4), Get<std::uint64_t>(bytes, 8),
+                             Get<std::uint64_t>(bytes, 16), Get<std::int32_t>(bytes, 24),
+                             Get<std::int32_t>(bytes, 28)};
+  if (request.kind < kFirstKind || request.kind > kLastKind || request.page < 0 ||
+      request.width < 1 || request.width > kMostPageWidth) {
+    return std::nullopt;
+  }
+  return request;
+}
+
+std::optional<TPageReply> DecodePageReply(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() != kPageReplySize || Get<std::uint32_t>(bytes, 0) != kReplyMagic) {
+    return std::nullopt;
+  }
+  TPageReply reply;
+  const auto outcome = Get<std::uint32_t>(bytes, 4);
+  const auto format = Get<std::uint32_t>(bytes, 32);
+  const auto reason = Get<std::uint32_t>(bytes, 36);
+  reply.serial = Get<std::uint64_t>(bytes, 8);
+  reply.pages = Get<std::int32_t>(bytes, 16);
+  reply.width = Get<std::int32_t>(bytes, 20);
+  reply.height = Get<std::int32_t>(bytes, 24);
+  reply.stride = Get<std::int32_t>(bytes, 28);
+  reply.detail1 = Get<std::uint32_t>(bytes, 40);
+  reply.detail2 = Get<std::uint32_t>(bytes, 44);
+  if (reply.pages < 0 || reply.pages > kMostPages) {
+    return std::nullopt;
+  }
+  if (outcome == static_cast<std::uint32_t>(TPageOutcome::Failed)) {
+    if (!KnownFailure(reason)) {
+      return std::nullopt;
+    }
+    reply.outcome = TPageOutcome::Failed;
+    reply.reason = static_cast<TPageFailure>(reason);
+    return reply;
+  }
+  if (outcome != static_cast<std::uint32_t>(TPageOutcome::Drawn) || !KnownFormat(format) ||
+      reply.width < 1 || reply.height < 1 ||
+      static_cast<std::int64_t>(reply.width) * reply.height > kMostPagePixels) {
+    return std::nullopt;
+  }
+  reply.outcome = TPageOutcome::Drawn;
+  reply.format = static_cast<TPixelFormat>(format);
+  const std::int64_t row = static_cast<std::int64_t>(reply.width) * BytesPerPixel(reply.format);
+  if (reply.stride < row || reply.stride > row + kMostRowPadding) {
+    return std::nullopt;
+  }
+  return reply;
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+// The messages between the window and its page program, which draws the
+// pages of scans in a process of its own. They travel over a pair of
+// SOCK_SEQPACKET sockets, one message to a packet, in this machine's byte
+// order (both ends run on the same machine, from the same build).
+//
+// A request, 32 bytes, from the window; the scan comes with it as an open,
+// read-only file descriptor (SCM_RIGHTS), never as a path:
+//
+//   offset size  field
+//   0      4     magic     'Q' 'P' 'R' '1'
+//   4      4     kind      the scan's kind, TScanKind as a number (1 to 5)
+//   8      8     serial    numbers the request; the reply repeats it
+//   16     8     document  the window's number for the open scan: a request
+//                          with the number of the last one is the same file
+//   24     4     page      from 0
+//   28     4     width     pixels, 1 to kMostPageWidth
+//
+// A reply, 48 bytes, from the page program, one to each request, in the
+// order asked; a drawn page comes with a sealed memfd (F_SEAL_SHRINK,
+// F_SEAL_GROW, F_SEAL_WRITE) holding its rows, `stride` bytes apart:
+//
+//   0      4     magic     'Q' 'P' 'A' '1'
+//   4      4     outcome   TPageOutcome
+//   8      8     serial    the request's
+//   16     4     pages     how many pages the scan has; 0 while unknown
+//   20     4     width     the page's pixels across (Drawn)
+//   24     4     height    and down (Drawn)
+//   28     4     stride    bytes from one row to the next (Drawn)
+//   32     4     format    TPixelFormat (Drawn)
+//   36     4     reason    TPageFailure (Failed)
+//   40     4     detail1   the page's full width, for TooLarge
+//   44     4     detail2   and its full height
+//
+// A page asked for while another is drawn makes the earlier one moot: the
+// page program gives it up (its reply then says GivenUp) and draws the
+// later one.
+
+// The pixels a page may have at the most, drawn: more is a page too huge to
+// show, whatever its file claims.
+inline constexpr std::int64_t kMostPagePixels = 64LL * 1024 * 1024;
+// The widest a page is drawn.
+inline constexpr std::int32_t kMostPageWidth = 16384;
+// The most pages a scan is believed to have.
+inline constexpr std::int32_t kMostPages = 1000000;
+
+inline constexpr std::size_t kPageRequestSize = 32;
+inline constexpr std::size_t kPageReplySize = 48;
+
+enum class TPageOutcome : std::uint32_t { Drawn = 1, Failed = 2 };
+
+// How the rows of a drawn page hold their pixels: the layouts of Qt's
+// QImage formats of the same names, in which any bytes are a valid page.
+enum class TPixelFormat : std::uint32_t { Rgb888 = 1, Rgb32 = 2, Argb32 = 3, Grayscale8 = 4 };
+
+// Why a page was not drawn, as the page program tells it.
+enum class TPageFailure : std::uint32_t {
+  None = 0,
+  // Damaged, or not what its name says.
+  NotReadable = 1,
+  // A PDF that needs its password.
+  Encrypted = 2,
+  // Bigger than kMostPagePixels at its full size (detail1 × detail2).
+  TooLarge = 3,
+  // A later page was asked for first.
+  GivenUp = 4,
+  // No kind the page program draws.
+  NotAScan = 5,
+  // The system refused the page program something it asked for.
+  Refused = 6,
+};
+
+struct TPageRequest {
+  std::uint32_t kind = 0;
+  std::uint64_t serial = 0;
+  std::uint64_t document = 0;
+  std::int32_t page = 0;
+  std::int32_t width = 0;
+};
+
+struct TPageReply {
+  TPageOutcome outcome = TPageOutcome::Failed;
+  std::uint64_t serial = 0;
+  std::int32_t pages = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::int32_t stride = 0;
+  TPixelFormat format = TPixelFormat::Rgb32;
+  TPageFailure reason = TPageFailure::None;
+  std::uint32_t detail1 = 0;
+  std::uint32_t detail2 = 0;
+};
+
+// The bytes a pixel takes in `format`.
+int BytesPerPixel(TPixelFormat format);
+
+std::vector<std::uint8_t> EncodePageRequest(const TPageRequest& request);
+std::vector<std::uint8_t> EncodePageReply(const TPageReply& reply);
+
+// The request in `bytes`, or nothing when they are not a well-formed one:
+// a wrong size or magic, a kind out of range, a negative page, a width out
+// of range.
+std::optional<TPageRequest> DecodePageRequest(std::span<const std::uint8_t> bytes);
+
+// The reply in `bytes`, or nothing when they are not a well-formed one. A
+// drawn page must have a known format, a width and a height from 1 with no
+// more than kMostPagePixels in all, and a stride that holds a row; a failure
+// a known reason; every reply a page count from 0 to kMostPages.
+std::optional<TPageReply> DecodePageReply(std::span<const std::uint8_t> bytes);

@@ -1,0 +1,35 @@
+// Draws the first page of fuzzed bytes as a scan of each kind (the first
+// byte picks the kind), read through a file descriptor as the page program
+// reads scans, and checks that a page comes out at the width asked for or a
+// failure says why, and that the bytes are never written.
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "FuzzInput.h"
+#include "ScanDocument.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  TFuzzInput input(data, size);
+  constexpr TScanKind kKinds[] = {TScanKind::DjVu, TScanKind::Pdf, TScanKind::Tiff, TScanKind::Jpeg,
+                                  TScanKind::Png};
+  const std::size_t kind = input.TakeByte() % std::size(kKinds);
+  const std::string bytes(input.Rest());
+  TUniqueFd file(memfd_create("scan", MFD_CLOEXEC));
+  Require(file.Valid() && write(file.Get(), bytes.data(), bytes.size()) ==
+                              static_cast<ssize_t>(bytes.size()),
+          "the scan can be made for the test");
+  constexpr int kWidth = 120;
+  const TDrawnPage page = TScanDocument(TUniqueFd(dup(file.Get())), kKinds[kind]).Draw(0, kWidth);
+  Require(page.image.isNull() ? page.failure != TPageFailure::None : page.image.width() == kWidth,
+          "a page at the width asked for, or a reason why there is none");
+  std::string after(bytes.size(), '\0');
+  Require(pread(file.Get(), after.data(), after.size(), 0) == static_cast<ssize_t>(after.size()) &&
+              after == bytes,
+          "the scan is never written");
+  return 0;
+}

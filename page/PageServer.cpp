@@ -1,0 +1,76 @@
+#include "PageServer.h"
+
+#include <poll.h>
+
+#include <memory>
+
+#include "PacketChannel.h"
+#include "SharedPage.h"
+
+namespace {
+
+// Whether another request waits on `socket`, or the window is gone.
+bool Interrupted(int socket) {
+  pollfd waiting{socket, POLLIN, 0};
+  return poll(&waiting, 1, 0) != 0;
+}
+
+// The reply to `request`, with the memory holding its pixels, if drawn.
+TPageReply ReplyTo(const TPageRequest& request, const TDrawnPage& drawn, TUniqueFd& pixels) {
+  TPageReply reply;
+  reply.serial = request.serial;
+  reply.pages = drawn.pages;
+  if (!drawn.image.isNull()) {
+    pixels = SharePage(drawn.image, reply);
+    if (pixels.Valid()) {
+      reply.outcome = TPageOutcome::Drawn;
+      return reply;
+    }
+  }
+  reply.outcome = TPageOutcome::Failed;
+  reply.reason = drawn.image.isNull() ? drawn.failure : TPageFailure::TooLarge;
+  reply.detail1 = drawn.image.isNull() ? drawn.fullWidth : static_cast<std::uint32_t>(drawn.image.width());
+  reply.detail2 = drawn.image.isNull() ? drawn.fullHeight : static_cast<std::uint32_t>(drawn.image.height());
+  return reply;
+}
+
+}  // namespace
+
+int ServePages(int socket, const TTestRequest& testRequest) {
+  std::uint64_t document = 0;
+  std::unique_ptr<TScanDocument> scan;
+  for (;;) {
+    pollfd waiting{socket, POLLIN, 0};
+    if (poll(&waiting, 1, -1) < 0) {
+      continue;
+    }
+    TPacket packet;
+    const TReceive received = ReceivePacket(socket, kPageRequestSize, packet);
+    if (received == TReceive::Nothing) {
+      continue;
+    }
+    if (received != TReceive::Packet) {
+      return 0;
+    }
+    const std::optional<TPageRequest> request = DecodePageRequest(packet.bytes);
+    if (packet.malformed || !request || !packet.fd.Valid()) {
+      return 2;
+    }
+    const int scanFd = packet.fd.Get();
+    std::optional<TDrawnPage> drawn = testRequest ? testRequest(scanFd) : std::nullopt;
+    if (!drawn) {
+      if (!scan || request->document != document) {
+        scan.reset();
+        scan = std::make_unique<TScanDocument>(std::move(packet.fd),
+                                               static_cast<TScanKind>(request->kind));
+        document = request->document;
+      }
+      drawn = scan->Draw(request->page, request->width, [socket] { return !Interrupted(socket); });
+    }
+    TUniqueFd pixels;
+    const TPageReply reply = ReplyTo(*request, *drawn, pixels);
+    if (SendPacket(socket, EncodePageReply(reply), pixels.Get()) != 0) {
+      return 0;
+    }
+  }
+}

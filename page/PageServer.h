@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "ScanDocument.h"
+
+// A page drawn in place of the scan's own, for requests that the tests
+// make: nothing when the scan is to be drawn as it is.
+using TTestRequest = std::function<std::optional<TDrawnPage>(int scan)>;
+
+// Answers the window's requests on `socket` (see PageMessages.h), one after
+// another, until the window closes its end: draws each page from the scan
+// that came with it and replies with the pixels or the reason. A request
+// that comes while a page is drawn gives that page up. The last scan read is
+// kept for the next page of the same document. Returns the process's exit
+// status: 0 when the window closed its end, 2 when it sent something that is
+// not a request.
+int ServePages(int socket, const TTestRequest& testRequest);

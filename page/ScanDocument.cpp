@@ -1,0 +1,293 @@
+#include "ScanDocument.h"
+
+#include <libdjvu/ddjvuapi.h>
+#include <poppler/qt6/poppler-qt6.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QImageReader>
+#include <algorithm>
+#include <thread>
+
+namespace {
+
+TDrawnPage Failure(TPageFailure failure, int pages = 0) {
+  return {QImage(), pages, failure, 0, 0};
+}
+
+// The height of a page `width` wide that is `pageWidth` × `pageHeight`.
+int ScaledHeight(double pageWidth, double pageHeight, int width) {
+  return static_cast<int>(pageHeight * width / pageWidth + 0.5);
+}
+
+bool TooHuge(std::int64_t width, std::int64_t height) {
+  return width * height > kMostPagePixels;
+}
+
+// Lets go of what the DjVu decoder made.
+struct TDjvuRelease {
+  void operator()(ddjvu_context_t* context) const { ddjvu_context_release(context); }
+  void operator()(ddjvu_document_t* document) const { ddjvu_document_release(document); }
+  void operator()(ddjvu_page_t* page) const { ddjvu_page_release(page); }
+  void operator()(ddjvu_format_t* format) const { ddjvu_format_release(format); }
+};
+
+// A mapping of a whole file, read-only.
+class TMapping {
+ public:
+  explicit TMapping(int fd) {
+    struct stat status {};
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0) {
+      return;
+    }
+    size_ = static_cast<std::size_t>(status.st_size);
+    void* address = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
+    data_ = address == MAP_FAILED ? nullptr : static_cast<const char*>(address);
+  }
+  TMapping(const TMapping&) = delete;
+  TMapping& operator=(const TMapping&) = delete;
+  ~TMapping() {
+    if (data_ != nullptr) {
+      munmap(const_cast<char*>(data_), size_);
+    }
+  }
+  const char* Data() const { return data_; }
+  std::size_t Size() const { return size_; }
+
+ private:
+  const char* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
+}  // namespace
+
+struct TScanDocument::TState {
+  TUniqueFd fd;
+  TScanKind kind;
+  // The file as Qt reads it, through the descriptor.
+  QFile file;
+  std::unique_ptr<Poppler::Document> pdf;
+  bool pdfRead = false;
+  std::unique_ptr<ddjvu_context_t, TDjvuRelease> djvuContext;
+  std::unique_ptr<ddjvu_document_t, TDjvuRelease> djvu;
+
+  TDrawnPage DrawImage(int page, int width);
+  TDrawnPage DrawPdf(int page, int width, const TKeepDrawing& keepDrawing);
+  TDrawnPage DrawDjvu(int page, int width, const TKeepDrawing& keepDrawing);
+  bool OpenDjvu(const TKeepDrawing& keepDrawing);
+  template <typename Done>
+  bool WaitForDjvu(ddjvu_job_t* job, Done done, const TKeepDrawing& keepDrawing);
+};
+
+TScanDocument::TScanDocument(TUniqueFd file, TScanKind kind) : state_(std::make_unique<TState>()) {
+  state_->fd = std::move(file);
+  state_->kind = kind;
+  state_->file.open(state_->fd.Get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
+}
+
+TScanDocument::~TScanDocument() = default;
+
+TDrawnPage TScanDocument::Draw(int page, int width, const TKeepDrawing& keepDrawing) {
+  if (!state_->file.isOpen()) {
+    return Failure(TPageFailure::NotReadable);
+  }
+  if (width <= 0 || width > kMostPageWidth || page < 0) {
+    return Failure(TPageFailure::NotReadable);
+  }
+  switch (state_->kind) {
+    case TScanKind::DjVu:
+      return state_->DrawDjvu(page, width, keepDrawing);
+    case TScanKind::Pdf:
+      return state_->DrawPdf(page, width, keepDrawing);
+    case TScanKind::Tiff:
+    case TScanKind::Jpeg:
+    case TScanKind::Png:
+      return state_->DrawImage(page, width);
+    case TScanKind::None:
+      break;
+  }
+  return Failure(TPageFailure::NotAScan);
+}
+
+TDrawnPage TScanDocument::TState::DrawImage(int page, int width) {
+  if (!file.seek(0)) {
+    return Failure(TPageFailure::NotReadable);
+  }
+  QImageReader reader(&file);
+  reader.setDecideFormatFromContent(true);
+  reader.setAutoTransform(true);
+  const int pages = std::clamp(reader.imageCount(), 1, kMostPages);
+  if (page > 0 && !reader.jumpToImage(page)) {
+    return Failure(TPageFailure::NotReadable, pages);
+  }
+  const QSize size = reader.size();
+  if (!size.isValid() || size.isEmpty()) {
+    return Failure(TPageFailure::NotReadable, pages);
+  }
+  // A reader that cannot decode at a smaller size decodes the whole image
+  // first: one whose full size is beyond reason is not decoded at all.
+  if (TooHuge(size.width(), size.height())) {
+    TDrawnPage huge = Failure(TPageFailure::TooLarge, pages);
+    huge.fullWidth = static_cast<std::uint32_t>(size.width());
+    huge.fullHeight = static_cast<std::uint32_t>(size.height());
+    return huge;
+  }
+  const int height = std::max(ScaledHeight(size.width(), size.height(), width), 1);
+  if (TooHuge(width, height)) {
+    return Failure(TPageFailure::NotReadable, pages);
+  }
+  reader.setScaledSize(QSize(width, height));
+  QImage image = reader.read();
+  if (image.isNull()) {
+    return Failure(TPageFailure::NotReadable, pages);
+  }
+  return {std::move(image), pages, TPageFailure::None, 0, 0};
+}
+
+namespace {
+
+// Poppler's question, while it draws, whether to stop: `closure` holds the
+// address of the caller's TKeepDrawing.
+bool StopDrawing(const QVariant& closure) {
+  return !(*reinterpret_cast<const TKeepDrawing*>(closure.value<quintptr>()))();
+}
+
+}  // namespace
+
+TDrawnPage TScanDocument::TState::DrawPdf(int page, int width, const TKeepDrawing& keepDrawing) {
+  if (!pdfRead) {
+    pdfRead = true;
+    pdf = Poppler::Document::load(&file);
+    if (pdf) {
+      pdf->setRenderHint(Poppler::Document::Antialiasing);
+      pdf->setRenderHint(Poppler::Document::TextAntialiasing);
+    }
+  }
+  if (!pdf) {
+    return Failure(TPageFailure::NotReadable);
+  }
+  if (pdf->isLocked()) {
+    return Failure(TPageFailure::Encrypted);
+  }
+  const int pages = std::clamp(pdf->numPages(), 0, kMostPages);
+  const std::unique_ptr<Poppler::Page> pdfPage(page < pages ? pdf->page(page) : nullptr);
+  if (!pdfPage) {
+    return Failure(TPageFailure::NotReadable, pages);
+  }
+  const QSizeF size = pdfPage->pageSizeF();  // in points, 72 to the inch
+  if (!(size.width() > 0 && size.height() > 0) ||
+      TooHuge(width, ScaledHeight(size.width(), size.height(), width))) {
+    return Failure(TPageFailure::NotReadable, pages);
+  }
+  const double dpi = 72.0 * width / size.width();
+  QImage image = pdfPage->renderToImage(
+      dpi, dpi, -1, -1, -1, -1, Poppler::Page::Rotate0, nullptr, nullptr, StopDrawing,
+      QVariant::fromValue(reinterpret_cast<quintptr>(&keepDrawing)));
+  if (!keepDrawing()) {
+    return Failure(TPageFailure::GivenUp, pages);
+  }
+  if (image.isNull()) {
+    return Failure(TPageFailure::NotReadable, pages);
+  }
+  return {std::move(image), pages, TPageFailure::None, 0, 0};
+}
+
+// Waits for the DjVu decoder, which works on threads of its own, until
+// `done` says it is over: true then, false when `keepDrawing` gave it up
+// first, and the decoder's `job` is asked to stop. Looks, not blocks, so that
+// a decoder that never finishes is given up all the same. Data the decoder
+// asks for beyond the file itself (the other files of an indirect document)
+// is refused: only the one file came.
+template <typename Done>
+bool TScanDocument::TState::WaitForDjvu(ddjvu_job_t* job, Done done,
+                                        const TKeepDrawing& keepDrawing) {
+  while (keepDrawing()) {
+    while (const ddjvu_message_t* message = ddjvu_message_peek(djvuContext.get())) {
+      if (message->m_any.tag == DDJVU_NEWSTREAM && message->m_newstream.streamid != 0) {
+        ddjvu_stream_close(djvu.get(), message->m_newstream.streamid, 1);
+      }
+      ddjvu_message_pop(djvuContext.get());
+    }
+    if (done()) {
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ddjvu_job_stop(job);
+  return false;
+}
+
+bool TScanDocument::TState::OpenDjvu(const TKeepDrawing& keepDrawing) {
+  if (djvu) {
+    return true;
+  }
+  djvuContext.reset(ddjvu_context_create("quillory"));
+  if (!djvuContext) {
+    return false;
+  }
+  djvu.reset(ddjvu_document_create(djvuContext.get(), nullptr, 0));
+  if (!djvu) {
+    return false;
+  }
+  // The whole file is the document's first stream.
+  {
+    const TMapping mapping(fd.Get());
+    if (mapping.Data() != nullptr) {
+      ddjvu_stream_write(djvu.get(), 0, mapping.Data(), mapping.Size());
+    }
+    ddjvu_stream_close(djvu.get(), 0, 0);
+  }
+  return WaitForDjvu(
+      ddjvu_document_job(djvu.get()),
+      [this] { return ddjvu_document_decoding_done(djvu.get()) != 0; }, keepDrawing);
+}
+
+TDrawnPage TScanDocument::TState::DrawDjvu(int page, int width, const TKeepDrawing& keepDrawing) {
+  if (!OpenDjvu(keepDrawing)) {
+    // A document given up while it was read is read afresh next time.
+    const bool givenUp = djvu && !keepDrawing();
+    djvu.reset();
+    djvuContext.reset();
+    return Failure(givenUp ? TPageFailure::GivenUp : TPageFailure::NotReadable);
+  }
+  if (ddjvu_document_decoding_error(djvu.get())) {
+    return Failure(TPageFailure::NotReadable);
+  }
+  const int pages = std::clamp(ddjvu_document_get_pagenum(djvu.get()), 0, kMostPages);
+  if (page >= pages) {
+    return Failure(TPageFailure::NotReadable, pages);
+  }
+  const std::unique_ptr<ddjvu_page_t, TDjvuRelease> djvuPage(
+      ddjvu_page_create_by_pageno(djvu.get(), page));
+  if (!djvuPage) {
+    return Failure(TPageFailure::NotReadable, pages);
+  }
+  if (!WaitForDjvu(
+          ddjvu_page_job(djvuPage.get()),
+          [&] { return ddjvu_page_decoding_done(djvuPage.get()) != 0; }, keepDrawing)) {
+    return Failure(TPageFailure::GivenUp, pages);
+  }
+  const int fullWidth = ddjvu_page_get_width(djvuPage.get());
+  const int fullHeight = ddjvu_page_get_height(djvuPage.get());
+  if (ddjvu_page_decoding_error(djvuPage.get()) || fullWidth <= 0 || fullHeight <= 0) {
+    return Failure(TPageFailure::NotReadable, pages);
+  }
+  const int height = ScaledHeight(fullWidth, fullHeight, width);
+  if (height <= 0 || TooHuge(width, height)) {
+    return Failure(TPageFailure::NotReadable, pages);
+  }
+  // The decoder draws the page at the size asked for, never at its own.
+  ddjvu_rect_t whole{0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height)};
+  const std::unique_ptr<ddjvu_format_t, TDjvuRelease> format(
+      ddjvu_format_create(DDJVU_FORMAT_RGB24, 0, nullptr));
+  ddjvu_format_set_row_order(format.get(), 1);
+  QImage image(width, height, QImage::Format_RGB888);
+  if (image.isNull() ||
+      !ddjvu_page_render(djvuPage.get(), DDJVU_RENDER_COLOR, &whole, &whole, format.get(),
+                         static_cast<unsigned long>(image.bytesPerLine()),
+                         reinterpret_cast<char*>(image.bits()))) {
+    return Failure(TPageFailure::NotReadable, pages);
+  }
+  return {std::move(image), pages, TPageFailure::None, 0, 0};
+}

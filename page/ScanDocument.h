@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "PageMessages.h"
+#include "ScanFiles.h"
+#include "UniqueFd.h"
+
+// One page of a scan drawn at a width, or why it could not be.
+struct TDrawnPage {
+  QImage image;  // null when the page could not be drawn
+  int pages = 0;  // how many pages the scan has, when that is known
+  TPageFailure failure = TPageFailure::None;
+  // The page's full size, when it is too large to draw.
+  std::uint32_t fullWidth = 0;
+  std::uint32_t fullHeight = 0;
+};
+
+// Asked now and then while a page is drawn: false gives the drawing up.
+using TKeepDrawing = std::function<bool()>;
+
+// A scan open for drawing, from a file descriptor open for reading: the
+// file is read through it and never written, and no path is ever opened.
+// A PDF or a DjVu is read once and kept, so that its next page is drawn
+// without reading the document again.
+class TScanDocument {
+ public:
+  TScanDocument(TUniqueFd file, TScanKind kind);
+  ~TScanDocument();
+  TScanDocument(const TScanDocument&) = delete;
+  TScanDocument& operator=(const TScanDocument&) = delete;
+
+  // Draws page `page` (from 0) `width` pixels wide, never at its full size
+  // first. A damaged, encrypted, empty or huge file, or one that is not of
+  // its kind, gives a failure instead of a page, and so does a drawing that
+  // `keepDrawing` gives up.
+  TDrawnPage Draw(int page, int width, const TKeepDrawing& keepDrawing = [] { return true; });
+
+ private:
+  struct TState;
+  std::unique_ptr<TState> state_;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+
+#include "PageMessages.h"
+#include "UniqueFd.h"
+
+// Puts the pixels of `image` into a sealed memfd for the window to map:
+// grows nothing, shrinks nothing and is written no more once sealed, so that
+// what the window reads cannot change or vanish under it. Fills in the
+// page's size, stride and format in `reply`. An invalid descriptor when the
+// memory cannot be had.
+TUniqueFd SharePage(const QImage& image, TPageReply& reply);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+
+#include "ScanDocument.h"
+
+// The requests the tests make of the page program, built only into its
+// testing build. A scan whose first line is "QUILLORY-TEST <request>" asks
+// the page program to do what a hostile scan would make a decoder do:
+//   open-file  open /etc/passwd for reading
+//   connect    connect to 127.0.0.1
+//   run        start /bin/true
+//   abort      crash
+//   hang       never finish the page
+// Whatever the sandbox lets it do is answered with a drawn page, one pixel
+// wide, which the tests take for a sandbox that failed; what it refuses with
+// an error is answered as Refused; what it stops ends the process.
+std::optional<TDrawnPage> TestRequest(int scan);

@@ -1,0 +1,99 @@
+#include "PageMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+TPageReply DrawnReply() {
+  TPageReply reply;
+  reply.outcome = TPageOutcome::Drawn;
+  reply.serial = 0x0102030405060708ULL;
+  reply.pages = 300;
+  reply.width = 850;
+  reply.height = 1100;
+  reply.stride = 850 * 3;
+  reply.format = TPixelFormat::Rgb888;
+  return reply;
+}
+
+template <typename T>
+std::vector<std::uint8_t> With(std::vector<std::uint8_t> bytes, std::size_t offset, T value) {
+  std::memcpy(bytes.data() + offset, &value, sizeof value);
+  return bytes;
+}
+
+TEST(PageMessagesTest, RequestsAndRepliesReadBackAsSent) {
+  const TPageRequest request{2, 7, 3, 299, 850};
+  const std::optional<TPageRequest> read = DecodePageRequest(EncodePageRequest(request));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->kind, 2U);
+  EXPECT_EQ(read->serial, 7U);
+  EXPECT_EQ(read->document, 3U);
+  EXPECT_EQ(read->page, 299);
+  EXPECT_EQ(read->width, 850);
+
+  const std::optional<TPageReply> drawn = DecodePageReply(EncodePageReply(DrawnReply()));
+  ASSERT_TRUE(drawn);
+  EXPECT_EQ(EncodePageReply(*drawn), EncodePageReply(DrawnReply()));
+
+  TPageReply failed;
+  failed.serial = 9;
+  failed.reason = TPageFailure::TooLarge;
+  failed.detail1 = 100000;
+  failed.detail2 = 70000;
+  const std::optional<TPageReply> tooLarge = DecodePageReply(EncodePageReply(failed));
+  ASSERT_TRUE(tooLarge);
+  EXPECT_EQ(tooLarge->reason, TPageFailure::TooLarge);
+  EXPECT_EQ(tooLarge->detail1, 100000U);
+}
+
+TEST(PageMessagesTest, AMessageThatIsNoneIsRefused) {
+  const std::vector<std::uint8_t> request = EncodePageRequest({1, 1, 1, 0, 100});
+  const std::vector<std::uint8_t> reply = EncodePageReply(DrawnReply());
+  const struct {
+    const char* label;
+    std::vector<std::uint8_t> bytes;
+  } requests[] = {
+      {"empty", {}},
+      {"one byte short", {request.begin(), request.end() - 1}},
+      {"wrong magic", With(request, 0, std::uint32_t{0})},
+      {"kind 0", With(request, 4, std::uint32_t{0})},
+      {"kind 6", With(request, 4, std::uint32_t{6})},
+      {"negative page", With(request, 24, std::int32_t{-1})},
+      {"no width", With(request, 28, std::int32_t{0})},
+      {"too wide", With(request, 28, kMostPageWidth + 1)},
+  };
+  for (const auto& c : requests) {
+    EXPECT_FALSE(DecodePageRequest(c.bytes)) << c.label;
+  }
+  const struct {
+    const char* label;
+    std::vector<std::uint8_t> bytes;
+  } replies[] = {
+      {"a request", request},
+      {"one byte long", [&] {
+         auto bytes = reply;
+         bytes.push_back(0);
+         return bytes;
+       }()},
+      {"unknown outcome", With(reply, 4, std::uint32_t{3})},
+      {"negative pages", With(reply, 16, std::int32_t{-1})},
+      {"too many pages", With(reply, 16, kMostPages + 1)},
+      {"no width", With(reply, 20, std::int32_t{0})},
+      {"negative height", With(reply, 24, std::int32_t{-5})},
+      {"too many pixels", With(With(reply, 20, std::int32_t{16384}), 24, std::int32_t{16384})},
+      {"rows overlap", With(reply, 28, std::int32_t{850 * 3 - 1})},
+      {"rows far apart", With(reply, 28, std::int32_t{850 * 3 + 65})},
+      {"unknown format", With(reply, 32, std::uint32_t{9})},
+      {"failed for no reason", With(reply, 4, static_cast<std::uint32_t>(TPageOutcome::Failed))},
+      {"unknown reason", With(With(reply, 4, static_cast<std::uint32_t>(TPageOutcome::Failed)), 36,
+                              std::uint32_t{99})},
+  };
+  for (const auto& c : replies) {
+    EXPECT_FALSE(DecodePageReply(c.bytes)) << c.label;
+  }
+}
+
+}  // namespace

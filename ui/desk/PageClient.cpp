@@ -1,0 +1,294 @@
+#include "PageClient.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <algorithm>
+#include <cerrno>
+#include <thread>
+
+#include "PacketChannel.h"
+#include "PageImage.h"
+
+extern char** environ;
+
+namespace {
+
+// The descriptor the page program finds its socket on.
+constexpr int kPageSocket = 3;
+
+// What the end of a page program says about the page it was drawing.
+TPageProblem ProblemOfEnd(const siginfo_t& end) {
+  if (end.si_code == CLD_EXITED) {
+    return {TPageProblemKind::Ended, end.si_status, 0};
+  }
+  switch (end.si_status) {
+    case SIGSYS:
+      return {TPageProblemKind::SandboxStopped, 0, 0};
+    case SIGKILL:
+      return {TPageProblemKind::Killed, 0, 0};
+    case SIGXCPU:
+      return {TPageProblemKind::OutOfTime, 0, 0};
+    default:
+      break;
+  }
+  return {TPageProblemKind::Crashed, end.si_status, 0};
+}
+
+TPageProblem ProblemOfReply(const TPageReply& reply) {
+  switch (reply.reason) {
+    case TPageFailure::Encrypted:
+      return {TPageProblemKind::Encrypted, 0, 0};
+    case TPageFailure::TooLarge:
+      return {TPageProblemKind::TooLarge, reply.detail1, reply.detail2};
+    case TPageFailure::GivenUp:
+      return {TPageProblemKind::GivenUp, 0, 0};
+    case TPageFailure::NotAScan:
+      return {TPageProblemKind::NotAScan, 0, 0};
+    case TPageFailure::Refused:
+      return {TPageProblemKind::Refused, 0, 0};
+    case TPageFailure::NotReadable:
+    case TPageFailure::None:
+      break;
+  }
+  return {TPageProblemKind::NotReadable, 0, 0};
+}
+
+// Runs `program` with `socket` as its descriptor 3 and no other descriptor
+// of the window's but the standard three. The process, or the system's
+// error number.
+pid_t Spawn(const QByteArray& program, int socket, int& error) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, socket, kPageSocket);
+  posix_spawn_file_actions_addclosefrom_np(&actions, kPageSocket + 1);
+  QByteArray name = program;
+  char* const argv[] = {name.data(), nullptr};
+  pid_t pid = 0;
+  error = posix_spawn(&pid, program.constData(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return error == 0 ? pid : -1;
+}
+
+}  // namespace
+
+// A page program that runs: its process, the descriptor that tells when it
+// ends, and the socket to it, each watched.
+struct TPageClient::TProcess {
+  pid_t pid = -1;
+  TUniqueFd ended;
+  TUniqueFd socket;
+  QSocketNotifier* endedWatch = nullptr;
+  QSocketNotifier* socketWatch = nullptr;
+
+  // Ends the process at once and never waits for it: a process the kill
+  // has not yet ended is reaped on a thread of its own.
+  ~TProcess() {
+    for (QSocketNotifier* watch : {endedWatch, socketWatch}) {
+      if (watch != nullptr) {
+        watch->setEnabled(false);
+        watch->deleteLater();
+      }
+    }
+    if (pid <= 0) {
+      return;
+    }
+    kill(pid, SIGKILL);
+    if (waitpid(pid, nullptr, WNOHANG) == 0) {
+      std::thread([child = pid] { waitpid(child, nullptr, 0); }).detach();
+    }
+  }
+};
+
+TPageClient::TPageClient(QString program, QObject* parent)
+    : QObject(parent), program_(std::move(program)), deadline_(new QTimer(this)) {
+  deadline_->setSingleShot(true);
+  connect(deadline_, &QTimer::timeout, this, [this] {
+    Stop(TPageProblem{TPageProblemKind::TimedOut,
+                      static_cast<long>(kMostDrawingTime.count()), 0});
+  });
+}
+
+TPageClient::~TPageClient() = default;
+
+std::optional<pid_t> TPageClient::ProcessId() const {
+  return process_ ? std::optional<pid_t>(process_->pid) : std::nullopt;
+}
+
+void TPageClient::Ask(const TOpenScan& scan, int page, int width) {
+  latest_ = TAsked{scan, page, width, ++serial_};
+  if (!process_ && !Start()) {
+    return;
+  }
+  SendWhatWaits();
+  UpdateDeadline();
+}
+
+bool TPageClient::Start() {
+  int pair[2];
+  if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) {
+    Fail({TPageProblemKind::CannotStart, errno, 0});
+    return false;
+  }
+  TUniqueFd mine(pair[0]);
+  // The page program's end, above the descriptor it becomes, so that
+  // placing it there always clears its close-on-exec.
+  TUniqueFd theirs(fcntl(pair[1], F_DUPFD_CLOEXEC, kPageSocket + 1));
+  close(pair[1]);
+  int error = 0;
+  const pid_t pid = theirs.Valid() ? Spawn(QFile::encodeName(program_), theirs.Get(), error) : -1;
+  if (pid < 0) {
+    Fail({TPageProblemKind::CannotStart, error, 0});
+    return false;
+  }
+  auto process = std::make_unique<TProcess>();
+  process->pid = pid;
+  process->ended.Reset(static_cast<int>(syscall(SYS_pidfd_open, pid, 0)));
+  process->socket = std::move(mine);
+  if (!process->ended.Valid() ||
+      fcntl(process->socket.Get(), F_SETFL, O_NONBLOCK | fcntl(process->socket.Get(), F_GETFL)) !=
+          0) {
+    Fail({TPageProblemKind::CannotStart, errno, 0});
+    return false;
+  }
+  process->endedWatch = new QSocketNotifier(process->ended.Get(), QSocketNotifier::Read, this);
+  process->socketWatch = new QSocketNotifier(process->socket.Get(), QSocketNotifier::Read, this);
+  connect(process->endedWatch, &QSocketNotifier::activated, this, [this] { ProcessEnded(); });
+  connect(process->socketWatch, &QSocketNotifier::activated, this, [this] { ReadReplies(); });
+  process_ = std::move(process);
+  sent_.clear();
+  return true;
+}
+
+void TPageClient::SendWhatWaits() {
+  // One page drawn and one waiting at the most: a later page asked for in
+  // the meantime replaces the one waiting, never adds to it.
+  if (process_ && latest_ && sent_.size() < 2 &&
+      (sent_.empty() || sent_.back() != latest_->serial)) {
+    Send(*latest_);
+  }
+}
+
+void TPageClient::Send(const TAsked& asked) {
+  const TPageRequest request{static_cast<std::uint32_t>(asked.scan.kind), asked.serial,
+                             asked.scan.document, asked.page, asked.width};
+  if (SendPacket(process_->socket.Get(), EncodePageRequest(request), asked.scan.file->Get()) != 0) {
+    // A page program that takes no request is ended; its end says why.
+    Stop(TPageProblem{TPageProblemKind::NotUnderstood, 0, 0});
+    return;
+  }
+  const auto now = std::chrono::steady_clock::now();
+  if (sent_.empty()) {
+    frontSince_ = now;
+  }
+  lastSentAt_ = now;
+  sent_.push_back(asked.serial);
+}
+
+void TPageClient::ReadReplies() {
+  while (process_) {
+    TPacket packet;
+    switch (ReceivePacket(process_->socket.Get(), kPageReplySize, packet)) {
+      case TReceive::Nothing:
+        return;
+      case TReceive::Closed:
+      case TReceive::Failed:
+        // The page program is ending; its end is read from its process.
+        process_->socketWatch->setEnabled(false);
+        return;
+      case TReceive::Packet:
+        break;
+    }
+    const std::optional<TPageReply> reply = DecodePageReply(packet.bytes);
+    if (packet.malformed || !reply) {
+      Stop(TPageProblem{TPageProblemKind::NotUnderstood, 0, 0});
+      return;
+    }
+    Reply(*reply, std::move(packet.fd));
+  }
+}
+
+void TPageClient::Reply(const TPageReply& reply, TUniqueFd memory) {
+  const bool drawn = reply.outcome == TPageOutcome::Drawn;
+  if (sent_.empty() || reply.serial != sent_.front() || drawn != memory.Valid()) {
+    Stop(TPageProblem{TPageProblemKind::NotUnderstood, 0, 0});
+    return;
+  }
+  sent_.pop_front();
+  frontSince_ = std::chrono::steady_clock::now();
+  if (latest_ && reply.serial == latest_->serial) {
+    if (!drawn) {
+      Fail(ProblemOfReply(reply), reply.pages);
+    } else if (const QImage page = PageImageOf(reply, memory.Get()); !page.isNull()) {
+      latest_.reset();
+      emit Drawn(page, reply.pages);
+    } else {
+      Fail({TPageProblemKind::NotUnderstood, 0, 0}, reply.pages);
+      Stop(std::nullopt);
+      return;
+    }
+  }
+  SendWhatWaits();
+  UpdateDeadline();
+}
+
+void TPageClient::ProcessEnded() {
+  if (!process_) {
+    return;
+  }
+  // What it answered before it ended counts.
+  ReadReplies();
+  if (!process_) {
+    return;
+  }
+  siginfo_t end{};
+  if (waitid(static_cast<idtype_t>(P_PIDFD), static_cast<id_t>(process_->ended.Get()), &end,
+             WEXITED | WNOHANG) != 0 ||
+      end.si_pid == 0) {
+    return;
+  }
+  process_->pid = -1;
+  Stop(ProblemOfEnd(end));
+}
+
+void TPageClient::Stop(std::optional<TPageProblem> problem) {
+  const bool latestDrawn = latest_ && !sent_.empty() && sent_.front() == latest_->serial;
+  process_.reset();
+  sent_.clear();
+  if (latestDrawn) {
+    Fail(problem.value_or(TPageProblem{TPageProblemKind::NotUnderstood, 0, 0}));
+  } else if (latest_ && Start()) {
+    // The page program ended over a page no longer wanted: a fresh one
+    // draws the latest.
+    SendWhatWaits();
+  }
+  UpdateDeadline();
+}
+
+void TPageClient::Fail(const TPageProblem& problem, int pages) {
+  latest_.reset();
+  emit Failed(problem, pages);
+}
+
+void TPageClient::UpdateDeadline() {
+  if (!process_ || sent_.empty()) {
+    deadline_->stop();
+    return;
+  }
+  auto due = frontSince_ + kMostDrawingTime;
+  // A page drawn that a later one made moot has a second to give up.
+  if (!latest_ || sent_.front() != latest_->serial) {
+    due = std::min(due, std::max(frontSince_, lastSentAt_) + kMostGivingUpTime);
+  }
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
+  deadline_->start(std::max<std::chrono::milliseconds>(left, std::chrono::milliseconds(0)));
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <optional>
+
+#include "PageMessages.h"
+#include "PageProblem.h"
+#include "ScanFiles.h"
+#include "UniqueFd.h"
+
+class QSocketNotifier;
+class QTimer;
+
+// A scan open for its pages: the file the page program reads, and the
+// number that tells the page program it is the same document as before.
+struct TOpenScan {
+  std::shared_ptr<const TUniqueFd> file;
+  std::uint64_t document = 0;
+  TScanKind kind = TScanKind::None;
+};
+
+// The window's side of the page program: starts it on the first page asked
+// for and keeps it, sends it each page asked for with the scan's open file,
+// and reads back the pixels. It never waits on the page program: a page
+// that takes longer than kMostDrawingTime, or that a later one made moot
+// and is not given up within kMostGivingUpTime, ends the page program, and a
+// fresh one draws the next page. A crash, a kill or an answer that is not
+// one says why the page could not be drawn; only the latest page asked for
+// is ever answered.
+class TPageClient : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr std::chrono::seconds kMostDrawingTime{10};
+  static constexpr std::chrono::seconds kMostGivingUpTime{1};
+
+  // `program` is the page program to start.
+  explicit TPageClient(QString program, QObject* parent = nullptr);
+  // Ends the page program at once, drawing or not.
+  ~TPageClient() override;
+
+  // Asks for page `page` (from 0) of `scan`, `width` pixels wide. Any page
+  // asked for before is moot.
+  void Ask(const TOpenScan& scan, int page, int width);
+
+  // The page program's process, while one runs; for the tests.
+  std::optional<pid_t> ProcessId() const;
+
+ signals:
+  // The latest page asked for, drawn; `pages` is the scan's count of pages.
+  void Drawn(const QImage& page, int pages);
+  // Why the latest page asked for cannot be shown; `pages` as far as known.
+  void Failed(const TPageProblem& problem, int pages);
+
+ private:
+  struct TAsked {
+    TOpenScan scan;
+    int page = 0;
+    int width = 0;
+    std::uint64_t serial = 0;
+  };
+  struct TProcess;
+
+  bool Start();
+  void Send(const TAsked& asked);
+  void SendWhatWaits();
+  void ReadReplies();
+  void Reply(const TPageReply& reply, TUniqueFd memory);
+  void ProcessEnded();
+  void Stop(std::optional<TPageProblem> problem);
+  void Fail(const TPageProblem& problem, int pages = 0);
+  void UpdateDeadline();
+
+  QString program_;
+  std::unique_ptr<TProcess> process_;
+  QTimer* deadline_;
+  std::uint64_t serial_ = 0;
+  std::optional<TAsked> latest_;
+  // Serials sent to the page program and not yet answered, oldest first.
+  std::deque<std::uint64_t> sent_;
+  // When the oldest of them began to be drawn, and when the last of them
+  // was sent.
+  std::chrono::steady_clock::time_point frontSince_;
+  std::chrono::steady_clock::time_point lastSentAt_;
+};

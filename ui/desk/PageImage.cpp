@@ -1,0 +1,57 @@
+#include "PageImage.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+
+#include <cstring>
+
+namespace {
+
+QImage::Format QtFormat(TPixelFormat format) {
+  switch (format) {
+    case TPixelFormat::Rgb888:
+      return QImage::Format_RGB888;
+    case TPixelFormat::Argb32:
+      return QImage::Format_ARGB32;
+    case TPixelFormat::Grayscale8:
+      return QImage::Format_Grayscale8;
+    case TPixelFormat::Rgb32:
+      break;
+  }
+  return QImage::Format_RGB32;
+}
+
+}  // namespace
+
+QImage PageImageOf(const TPageReply& reply, int memory) {
+  if (reply.outcome != TPageOutcome::Drawn || memory < 0) {
+    return {};
+  }
+  // Sealed, the memory can neither shrink under the mapping, which would
+  // fault on reading, nor change while it is copied.
+  constexpr int kSeals = F_SEAL_SHRINK | F_SEAL_WRITE;
+  const int seals = fcntl(memory, F_GET_SEALS);
+  struct stat status {};
+  const auto stride = static_cast<std::size_t>(reply.stride);
+  const std::size_t size = stride * static_cast<std::size_t>(reply.height);
+  if (seals < 0 || (seals & kSeals) != kSeals || fstat(memory, &status) != 0 ||
+      !S_ISREG(status.st_mode) || status.st_size < 0 ||
+      static_cast<std::size_t>(status.st_size) < size) {
+    return {};
+  }
+  void* address = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, memory, 0);
+  if (address == MAP_FAILED) {
+    return {};
+  }
+  QImage page(reply.width, reply.height, QtFormat(reply.format));
+  if (!page.isNull()) {
+    const auto* rows = static_cast<const unsigned char*>(address);
+    const auto row = static_cast<std::size_t>(reply.width) * BytesPerPixel(reply.format);
+    for (int y = 0; y < reply.height; ++y) {
+      std::memcpy(page.scanLine(y), rows + stride * static_cast<std::size_t>(y), row);
+    }
+  }
+  munmap(address, size);
+  return page;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+
+#include "PageMessages.h"
+
+// The page that a reply says was drawn, read from the memory that came
+// with it, `memory`. A null image when the memory is not what the reply
+// says: not sealed against shrinking and writing, smaller than the page's
+// rows, or not memory at all. Whatever the page program sent, reading it
+// cannot crash the window. Leaves `memory` open.
+QImage PageImageOf(const TPageReply& reply, int memory);

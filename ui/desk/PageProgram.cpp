@@ -1,0 +1,9 @@
+#include "PageProgram.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+QString PageProgram(const QString& name) {
+  return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                         QStringLiteral("/../libexec/quillory/") + name);
+}
