@@ -420,18 +420,46 @@ New: %2</source>
     </message>
 </context>
 <context>
-    <name>TPageRender</name>
+    <name>TPageProblemText</name>
     <message>
-        <source>This file cannot be read as a scan: it is damaged, or not what its name says.</source>
-        <translation>Этот файл не читается как скан: он повреждён или не то, что обещает его имя.</translation>
+        <source>the sandbox refused what the page program asked for.</source>
+        <translation>песочница отказала программе страниц в том, что она запросила.</translation>
     </message>
     <message>
-        <source>This page is too large to show (%1 × %2 pixels).</source>
-        <translation>Эта страница слишком велика для показа (%1 × %2 точек).</translation>
+        <source>the page program tried what its sandbox forbids, and was stopped.</source>
+        <translation>программа страниц попыталась сделать то, что запрещено песочницей, и была остановлена.</translation>
     </message>
     <message>
-        <source>This PDF is encrypted, and cannot be shown without its password.</source>
-        <translation>Этот PDF зашифрован, и без пароля его не показать.</translation>
+        <source>the page program crashed (signal %1).</source>
+        <translation>программа страниц аварийно завершилась (сигнал %1).</translation>
+    </message>
+    <message>
+        <source>the page program was killed, perhaps for using too much memory.</source>
+        <translation>программа страниц была принудительно завершена — возможно, из-за нехватки памяти.</translation>
+    </message>
+    <message>
+        <source>the page program used up its processor time.</source>
+        <translation>программа страниц исчерпала отведённое ей процессорное время.</translation>
+    </message>
+    <message>
+        <source>the page program ended unexpectedly (status %1).</source>
+        <translation>программа страниц неожиданно завершилась (код %1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>it took longer than %n seconds.</source>
+        <translation>
+            <numerusform>рисование заняло больше %n секунды.</numerusform>
+            <numerusform>рисование заняло больше %n секунд.</numerusform>
+            <numerusform>рисование заняло больше %n секунд.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the page program cannot be started: %1.</source>
+        <translation>не удаётся запустить программу страниц: %1.</translation>
+    </message>
+    <message>
+        <source>the page program&apos;s answer was not understood.</source>
+        <translation>ответ программы страниц не распознан.</translation>
     </message>
     <message>
         <source>The file is gone.</source>
@@ -442,12 +470,28 @@ New: %2</source>
         <translation>Файл пуст.</translation>
     </message>
     <message>
+        <source>This file cannot be read as a scan: it is damaged, or not what its name says.</source>
+        <translation>Этот файл не читается как скан: он повреждён или не то, что обещает его имя.</translation>
+    </message>
+    <message>
+        <source>This PDF is encrypted, and cannot be shown without its password.</source>
+        <translation>Этот PDF зашифрован, и без пароля его не показать.</translation>
+    </message>
+    <message>
+        <source>This page is too large to show (%1 × %2 pixels).</source>
+        <translation>Эта страница слишком велика для показа (%1 × %2 точек).</translation>
+    </message>
+    <message>
         <source>This is not a scan Quillory can show.</source>
         <translation>Такой скан Quillory показать не может.</translation>
     </message>
     <message>
         <source>This page took too long to draw, and was given up.</source>
         <translation>Эта страница рисовалась слишком долго, и её показ прерван.</translation>
+    </message>
+    <message>
+        <source>This page could not be drawn: %1</source>
+        <translation>Эту страницу не удалось нарисовать: %1</translation>
     </message>
 </context>
 </TS>
