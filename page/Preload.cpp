@@ -1,5 +1,6 @@
 #include "Preload.h"
 
+#include <fontconfig/fontconfig.h>
 #include <libdjvu/ddjvuapi.h>
 #include <poppler/qt6/poppler-qt6.h>
 
@@ -31,7 +32,7 @@ QByteArray FontSampler() {
 
 }  // namespace
 
-void PreloadDecoders() {
+std::vector<std::string> PreloadDecoders() {
   // What the decoders say of broken files, of these samples or of the
   // scans to come, is kept off the window's standard error: a hostile file
   // could fill it.
@@ -55,4 +56,12 @@ void PreloadDecoders() {
       page->renderToImage(72, 72);
     }
   }
+  // Poppler's data (its character maps) is where Debian's poppler-data puts it.
+  std::vector<std::string> folders{"/usr/share/poppler"};
+  FcStrList* fontFolders = FcConfigGetFontDirs(nullptr);
+  while (const FcChar8* folder = FcStrListNext(fontFolders)) {
+    folders.emplace_back(reinterpret_cast<const char*>(folder));
+  }
+  FcStrListDone(fontFolders);
+  return folders;
 }

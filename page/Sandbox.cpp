@@ -1,5 +1,6 @@
 #include "Sandbox.h"
 
+#include <fcntl.h>
 #include <linux/landlock.h>
 #include <sched.h>
 #include <seccomp.h>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -75,9 +77,23 @@ std::uint64_t FileRightsOfVersion(long version) {
   return rights;
 }
 
-// True once the process is shut out of the file system; false where the
-// kernel has no Landlock, said once on standard error.
-bool ShutOutFiles(std::string& error) {
+// Lets the Landlock rule set `ruleset` read what is beneath `folder`.
+void LetRead(long ruleset, const std::string& folder) {
+  const int fd = open(folder.c_str(), O_PATH | O_CLOEXEC | O_DIRECTORY);
+  if (fd < 0) {
+    return;
+  }
+  landlock_path_beneath_attr beneath{};
+  beneath.allowed_access = LANDLOCK_ACCESS_FS_READ_FILE | LANDLOCK_ACCESS_FS_READ_DIR;
+  beneath.parent_fd = fd;
+  syscall(SYS_landlock_add_rule, ruleset, LANDLOCK_RULE_PATH_BENEATH, &beneath, 0);
+  close(fd);
+}
+
+// True once the process is shut out of the file system but for reading
+// `readable`; false where the kernel has no Landlock, said once on standard
+// error.
+bool ShutOutFiles(const std::vector<std::string>& readable, std::string& error) {
   const long version =
       syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION);
   if (version < 1) {
@@ -93,6 +109,9 @@ bool ShutOutFiles(std::string& error) {
   if (ruleset < 0) {
     error = std::string("cannot make a Landlock rule set: ") + std::strerror(errno);
     return false;
+  }
+  for (const std::string& folder : readable) {
+    LetRead(ruleset, folder);
   }
   const long restricted = syscall(SYS_landlock_restrict_self, ruleset, 0);
   close(static_cast<int>(ruleset));
@@ -129,21 +148,48 @@ constexpr int kAllowed[] = {
     SCMP_SYS(membarrier),    SCMP_SYS(eventfd2),
 };
 
-// Calls that ask for a file by its path, or about the terminal: refused
-// with an error the decoders take in their stride.
+// Calls the sanitizers make besides, in their builds: a pipe to test
+// whether memory can be read.
+constexpr int kAllowedWhenSanitized[] = {SCMP_SYS(pipe2)};
+
+// Calls about files by their paths, or about the terminal: refused with an
+// error the decoders take in their stride.
 constexpr struct {
   int call;
   int error;
 } kRefused[] = {
-    {SCMP_SYS(open), EACCES},       {SCMP_SYS(openat), EACCES},   {SCMP_SYS(openat2), EACCES},
-    {SCMP_SYS(creat), EACCES},      {SCMP_SYS(access), EACCES},   {SCMP_SYS(faccessat), EACCES},
-    {SCMP_SYS(faccessat2), EACCES}, {SCMP_SYS(readlink), EACCES}, {SCMP_SYS(readlinkat), EACCES},
-    {SCMP_SYS(ioctl), ENOTTY},      {SCMP_SYS(getcwd), EACCES},
+    {SCMP_SYS(openat2), ENOSYS},    {SCMP_SYS(creat), EACCES},    {SCMP_SYS(access), EACCES},
+    {SCMP_SYS(faccessat), EACCES},  {SCMP_SYS(faccessat2), EACCES}, {SCMP_SYS(readlink), EACCES},
+    {SCMP_SYS(readlinkat), EACCES}, {SCMP_SYS(ioctl), ENOTTY},    {SCMP_SYS(getcwd), EACCES},
     // glibc falls back to clone, whose flags the filter can see.
     {SCMP_SYS(clone3), ENOSYS},
 };
 
-std::string FilterSystemCalls() {
+// Opening a file by its path: for reading only, and only where Landlock
+// keeps it to the folders let read; refused with EACCES otherwise.
+int FilterOpening(scmp_filter_ctx filter, bool landlocked) {
+  constexpr scmp_datum_t kWriting = O_ACCMODE | O_CREAT | O_TRUNC | O_APPEND;
+  constexpr scmp_datum_t kRefusedFlags[] = {O_WRONLY, O_RDWR, O_ACCMODE, O_CREAT, O_TRUNC,
+                                            O_APPEND};
+  const auto refusal = SCMP_ACT_ERRNO(EACCES);
+  int failed = 0;
+  for (const auto& [call, flags] : {std::pair{SCMP_SYS(open), 1U}, std::pair{SCMP_SYS(openat), 2U}}) {
+    if (!landlocked) {
+      failed |= seccomp_rule_add(filter, refusal, call, 0);
+      continue;
+    }
+    failed |= seccomp_rule_add(filter, SCMP_ACT_ALLOW, call, 1,
+                               scmp_arg_cmp{flags, SCMP_CMP_MASKED_EQ, kWriting, 0});
+    for (const scmp_datum_t bits : kRefusedFlags) {
+      const scmp_datum_t mask = bits & O_ACCMODE ? O_ACCMODE : bits;
+      failed |= seccomp_rule_add(filter, refusal, call, 1,
+                                 scmp_arg_cmp{flags, SCMP_CMP_MASKED_EQ, mask, bits});
+    }
+  }
+  return failed;
+}
+
+std::string FilterSystemCalls(bool landlocked) {
   const std::unique_ptr<void, TReleaseFilter> filter(seccomp_init(SCMP_ACT_KILL_PROCESS));
   if (!filter) {
     return "cannot make a system-call filter";
@@ -152,15 +198,22 @@ std::string FilterSystemCalls() {
   for (const int call : kAllowed) {
     failed |= seccomp_rule_add(filter.get(), SCMP_ACT_ALLOW, call, 0);
   }
+  if (kSanitized) {
+    for (const int call : kAllowedWhenSanitized) {
+      failed |= seccomp_rule_add(filter.get(), SCMP_ACT_ALLOW, call, 0);
+    }
+  }
   for (const auto& refused : kRefused) {
     failed |= seccomp_rule_add(filter.get(), SCMP_ACT_ERRNO(static_cast<std::uint32_t>(refused.error)),
                                refused.call, 0);
   }
+  failed |= FilterOpening(filter.get(), landlocked);
   // New threads, never new processes.
   failed |= seccomp_rule_add(filter.get(), SCMP_ACT_ALLOW, SCMP_SYS(clone), 1,
                              SCMP_A0(SCMP_CMP_MASKED_EQ, CLONE_THREAD, CLONE_THREAD));
-  // Threads may name themselves, and nothing more of what prctl does.
-  for (const int option : {PR_SET_NAME, PR_GET_NAME}) {
+  // Threads may name themselves, and nothing more of what prctl does; the
+  // sanitizers ask whether the process may dump its core.
+  for (const int option : {PR_SET_NAME, PR_GET_NAME, kSanitized ? PR_GET_DUMPABLE : PR_GET_NAME}) {
     failed |= seccomp_rule_add(filter.get(), SCMP_ACT_ALLOW, SCMP_SYS(prctl), 1,
                                SCMP_A0(SCMP_CMP_EQ, static_cast<scmp_datum_t>(option)));
   }
@@ -178,7 +231,7 @@ std::string FilterSystemCalls() {
 
 }  // namespace
 
-std::string EnterSandbox() {
+std::string EnterSandbox(const std::vector<std::string>& readable) {
   if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) != 0) {
     return "cannot give up privileges";
   }
@@ -186,8 +239,9 @@ std::string EnterSandbox() {
     return error;
   }
   std::string error;
-  if (!ShutOutFiles(error) && !error.empty()) {
+  const bool landlocked = ShutOutFiles(readable, error);
+  if (!error.empty()) {
     return error;
   }
-  return FilterSystemCalls();
+  return FilterSystemCalls(landlocked);
 }

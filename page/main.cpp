@@ -106,19 +106,17 @@ int main(int argc, char* argv[]) {
                    !S_ISSOCK(socketStatus.st_mode))) {
     return Usage();
   }
-  PreloadDecoders();
-  if (const std::string error = EnterSandbox(); !error.empty()) {
+  if (const std::string error = EnterSandbox(PreloadDecoders()); !error.empty()) {
     std::fprintf(stderr, "quillory-page: %s\n", error.c_str());
     return 3;
   }
-  if (drawOne) {
-    return DrawOne(argv[2], argv[3]);
-  }
 #ifdef QUILLORY_PAGE_TESTING
-  const int status = ServePages(kSocket, TestRequest);
+  const TTestRequest testRequest = TestRequest;
 #else
-  const int status = ServePages(kSocket, nullptr);
+  const TTestRequest testRequest;
 #endif
-  // Ends without running exit handlers: nothing is left to write.
+  const int status = drawOne ? DrawOne(argv[2], argv[3]) : ServePages(kSocket, testRequest);
+  // Ends without running exit handlers, which the sandbox may not let run
+  // (a leak checker's, in a sanitizer's build): nothing is left to write.
   std::_Exit(status);
 }

@@ -30,9 +30,11 @@ done
 changes="$(scripts/package.sh | tail -n 1)"
 out="$(dirname "$changes")"
 
-echo "== lintian --pedantic -I $changes"
-# An error or a warning fails the test, and so does any hardening tag.
-lintian --pedantic -I --fail-on error,warning "$changes" | tee "$out/lintian.txt"
+dsc="$(realpath "$out"/quillory_*.dsc)"
+echo "== lintian --pedantic -I $changes $dsc"
+# The upload and, on its own, the source package: an error or a warning
+# fails the test, and so does any hardening tag.
+lintian --pedantic -I --fail-on error,warning "$changes" "$dsc" | tee "$out/lintian.txt"
 if grep -q hardening "$out/lintian.txt"; then
   fail "lintian reports a hardening tag"
 fi

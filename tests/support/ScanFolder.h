@@ -90,6 +90,21 @@ inline QByteArray TiffHeaderOfSide(quint32 side) {
   return tiff;
 }
 
+// A one-page PDF whose line of text is in Helvetica, which it names and does
+// not hold: the PDF drawer finds a font of the system's for it.
+inline QByteArray PdfInAFontItDoesNotHold() {
+  const QByteArray text = "BT /F1 40 Tf 10 40 Td (Hello) Tj ET";
+  return "%PDF-1.4\n"
+         "1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+         "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 >> endobj\n"
+         "3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents 4 0 R\n"
+         "/Resources << /Font << /F1 5 0 R >> >> >> endobj\n"
+         "5 0 obj << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> endobj\n"
+         "4 0 obj << /Length " +
+         QByteArray::number(text.size()) + " >> stream\n" + text +
+         "\nendstream endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n";
+}
+
 // Scans of every kind, made here: a PDF of two pages with Qt's PDF writer, a
 // DjVu with DjVuLibre's encoder, a TIFF of two pages written page by page by
 // Qt's TIFF writer and joined by libtiff's tiffcp, a PNG, a JPEG; and files

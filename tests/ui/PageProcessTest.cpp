@@ -112,6 +112,17 @@ TEST_F(PageProcessTest, EveryPageOfEveryKindIsDrawnInTheSandbox) {
       EXPECT_GT(Page().width(), 32);
     }
   }
+  // A PDF that names a font it does not hold still shows its text.
+  WriteBytes(scans.Path("standard font.pdf"), PdfInAFontItDoesNotHold());
+  OpenAndWait(scans.Path("standard font.pdf"));
+  const QImage page = Page().toImage();
+  int dark = 0;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      dark += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(dark, 100);
   // One page program drew them all.
   EXPECT_TRUE(Desk()->PageProcess().has_value());
   EXPECT_TRUE(shown.empty());
