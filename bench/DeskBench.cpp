@@ -261,11 +261,11 @@ int main(int argc, char* argv[]) {
       ours[i].push_back(TimeFirstPage(client, books[i], kinds[i], ++documents, &lastPage[i]));
     }
     // A box one pixel taller than the page lets ddjvu keep the full width.
-    theirs[0].push_back(TimeProcess({"ddjvu", "-format=ppm", "-page=1", "-size=850x1203",
-                                     djvu.toStdString(), theirPage[0]}));
-    theirs[1].push_back(TimeProcess({"pdftoppm", "-f", "1", "-l", "1", "-scale-to-x",
-                                     std::to_string(kWidth), "-scale-to-y", "-1",
-                                     pdf.toStdString(), out + "-pdftoppm"}));
+    theirs[0].push_back(TimeProcess(
+        {"ddjvu", "-format=ppm", "-page=1", "-size=850x1203", djvu.toStdString(), theirPage[0]}));
+    theirs[1].push_back(
+        TimeProcess({"pdftoppm", "-f", "1", "-l", "1", "-scale-to-x", std::to_string(kWidth),
+                     "-scale-to-y", "-1", pdf.toStdString(), out + "-pdftoppm"}));
   }
   const char* names[] = {"300-page 600 dpi DjVu", "300-page PDF"};
   const char* tools[] = {"ddjvu", "pdftoppm"};
@@ -277,8 +277,7 @@ int main(int argc, char* argv[]) {
     std::printf("%-24s window %7.1f ms, %-8s %7.1f ms, ratio %.2fx, pages %s\n", names[i], a,
                 tools[i], b, a / b, same ? "identical" : "DIFFERENT");
   }
-  std::printf("starting the page program and drawing a 400 x 600 PNG: %.1f ms\n",
-              Median(starting));
+  std::printf("starting the page program and drawing a 400 x 600 PNG: %.1f ms\n", Median(starting));
 
   // 2. Keys in the title box while the desk draws page after page.
   int warnings = 0;

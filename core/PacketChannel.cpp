@@ -53,8 +53,8 @@ TReceive ReceivePacket(int socket, std::size_t most, TPacket& packet) {
     return TReceive::Closed;
   }
   packet.bytes.resize(static_cast<std::size_t>(received));
-  packet.malformed = (message.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) != 0 ||
-                     packet.bytes.size() > most;
+  packet.malformed =
+      (message.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) != 0 || packet.bytes.size() > most;
   for (cmsghdr* header = CMSG_FIRSTHDR(&message); header != nullptr;
        header = CMSG_NXTHDR(&message, header)) {
     if (header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS) {

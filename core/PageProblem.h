@@ -4,12 +4,12 @@
 // puts it in words.
 enum class TPageProblemKind {
   // The file, as the window opens it.
-  FileGone,        // figure: the system's error number
+  FileGone,  // figure: the system's error number
   FileEmpty,
   // As the page program tells it.
   NotReadable,
   Encrypted,
-  TooLarge,        // figures: the page's full width and height
+  TooLarge,  // figures: the page's full width and height
   NotAScan,
   GivenUp,
   Refused,

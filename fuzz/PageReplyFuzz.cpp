@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::vector<std::uint8_t> again = EncodePageReply(*reply);
   const std::optional<TPageReply> reread = DecodePageReply(again);
-  Require(reread && EncodePageReply(*reread) == again, "a reply read and sent again reads the same");
+  Require(reread && EncodePageReply(*reread) == again,
+          "a reply read and sent again reads the same");
   TUniqueFd memory(memfd_create("page", MFD_CLOEXEC | MFD_ALLOW_SEALING));
   Require(memory.Valid() && write(memory.Get(), pixels.data(), pixels.size()) ==
                                 static_cast<ssize_t>(pixels.size()),

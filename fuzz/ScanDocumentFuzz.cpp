@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t kind = input.TakeByte() % std::size(kKinds);
   const std::string bytes(input.Rest());
   TUniqueFd file(memfd_create("scan", MFD_CLOEXEC));
-  Require(file.Valid() && write(file.Get(), bytes.data(), bytes.size()) ==
-                              static_cast<ssize_t>(bytes.size()),
+  Require(file.Valid() &&
+              write(file.Get(), bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()),
           "the scan can be made for the test");
   constexpr int kWidth = 120;
   const TDrawnPage page = TScanDocument(TUniqueFd(dup(file.Get())), kKinds[kind]).Draw(0, kWidth);

@@ -29,8 +29,10 @@ TPageReply ReplyTo(const TPageRequest& request, const TDrawnPage& drawn, TUnique
   }
   reply.outcome = TPageOutcome::Failed;
   reply.reason = drawn.image.isNull() ? drawn.failure : TPageFailure::TooLarge;
-  reply.detail1 = drawn.image.isNull() ? drawn.fullWidth : static_cast<std::uint32_t>(drawn.image.width());
-  reply.detail2 = drawn.image.isNull() ? drawn.fullHeight : static_cast<std::uint32_t>(drawn.image.height());
+  reply.detail1 =
+      drawn.image.isNull() ? drawn.fullWidth : static_cast<std::uint32_t>(drawn.image.width());
+  reply.detail2 =
+      drawn.image.isNull() ? drawn.fullHeight : static_cast<std::uint32_t>(drawn.image.height());
   return reply;
 }
 

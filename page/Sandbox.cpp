@@ -62,7 +62,7 @@ std::string SetLimits() {
 // Rights over files of each Landlock version, handled with no rule that
 // grants any: the process may then reach no file by its path at all.
 std::uint64_t FileRightsOfVersion(long version) {
-  constexpr std::uint64_t kTruncate = 1ULL << 14;  // version 3
+  constexpr std::uint64_t kTruncate = 1ULL << 14;     // version 3
   constexpr std::uint64_t kIoctlDevice = 1ULL << 15;  // version 5
   std::uint64_t rights = (LANDLOCK_ACCESS_FS_MAKE_SYM << 1) - 1;
   if (version >= 2) {
@@ -128,24 +128,59 @@ struct TReleaseFilter {
 
 // The calls decoding, threads, memory and the messages need.
 constexpr int kAllowed[] = {
-    SCMP_SYS(read),          SCMP_SYS(readv),           SCMP_SYS(pread64),
-    SCMP_SYS(preadv),        SCMP_SYS(write),           SCMP_SYS(writev),
-    SCMP_SYS(lseek),         SCMP_SYS(close),           SCMP_SYS(fstat),
-    SCMP_SYS(newfstatat),    SCMP_SYS(statx),           SCMP_SYS(fcntl),
-    SCMP_SYS(dup),           SCMP_SYS(mmap),            SCMP_SYS(munmap),
-    SCMP_SYS(mprotect),      SCMP_SYS(mremap),          SCMP_SYS(madvise),
-    SCMP_SYS(brk),           SCMP_SYS(futex),           SCMP_SYS(set_robust_list),
-    SCMP_SYS(rseq),          SCMP_SYS(exit),            SCMP_SYS(exit_group),
-    SCMP_SYS(rt_sigaction),  SCMP_SYS(rt_sigprocmask),  SCMP_SYS(rt_sigreturn),
-    SCMP_SYS(sigaltstack),   SCMP_SYS(getpid),          SCMP_SYS(gettid),
-    SCMP_SYS(getuid),        SCMP_SYS(geteuid),         SCMP_SYS(getgid),
-    SCMP_SYS(getegid),       SCMP_SYS(clock_gettime),   SCMP_SYS(clock_getres),
-    SCMP_SYS(clock_nanosleep), SCMP_SYS(nanosleep),     SCMP_SYS(gettimeofday),
-    SCMP_SYS(sched_yield),   SCMP_SYS(sched_getaffinity), SCMP_SYS(getrandom),
-    SCMP_SYS(memfd_create),  SCMP_SYS(ftruncate),       SCMP_SYS(poll),
-    SCMP_SYS(ppoll),         SCMP_SYS(recvmsg),         SCMP_SYS(sendmsg),
-    SCMP_SYS(getrusage),     SCMP_SYS(sysinfo),         SCMP_SYS(uname),
-    SCMP_SYS(membarrier),    SCMP_SYS(eventfd2),
+    SCMP_SYS(read),
+    SCMP_SYS(readv),
+    SCMP_SYS(pread64),
+    SCMP_SYS(preadv),
+    SCMP_SYS(write),
+    SCMP_SYS(writev),
+    SCMP_SYS(lseek),
+    SCMP_SYS(close),
+    SCMP_SYS(fstat),
+    SCMP_SYS(newfstatat),
+    SCMP_SYS(statx),
+    SCMP_SYS(fcntl),
+    SCMP_SYS(dup),
+    SCMP_SYS(mmap),
+    SCMP_SYS(munmap),
+    SCMP_SYS(mprotect),
+    SCMP_SYS(mremap),
+    SCMP_SYS(madvise),
+    SCMP_SYS(brk),
+    SCMP_SYS(futex),
+    SCMP_SYS(set_robust_list),
+    SCMP_SYS(rseq),
+    SCMP_SYS(exit),
+    SCMP_SYS(exit_group),
+    SCMP_SYS(rt_sigaction),
+    SCMP_SYS(rt_sigprocmask),
+    SCMP_SYS(rt_sigreturn),
+    SCMP_SYS(sigaltstack),
+    SCMP_SYS(getpid),
+    SCMP_SYS(gettid),
+    SCMP_SYS(getuid),
+    SCMP_SYS(geteuid),
+    SCMP_SYS(getgid),
+    SCMP_SYS(getegid),
+    SCMP_SYS(clock_gettime),
+    SCMP_SYS(clock_getres),
+    SCMP_SYS(clock_nanosleep),
+    SCMP_SYS(nanosleep),
+    SCMP_SYS(gettimeofday),
+    SCMP_SYS(sched_yield),
+    SCMP_SYS(sched_getaffinity),
+    SCMP_SYS(getrandom),
+    SCMP_SYS(memfd_create),
+    SCMP_SYS(ftruncate),
+    SCMP_SYS(poll),
+    SCMP_SYS(ppoll),
+    SCMP_SYS(recvmsg),
+    SCMP_SYS(sendmsg),
+    SCMP_SYS(getrusage),
+    SCMP_SYS(sysinfo),
+    SCMP_SYS(uname),
+    SCMP_SYS(membarrier),
+    SCMP_SYS(eventfd2),
 };
 
 // Calls the sanitizers make besides, in their builds: a pipe to test
@@ -158,9 +193,15 @@ constexpr struct {
   int call;
   int error;
 } kRefused[] = {
-    {SCMP_SYS(openat2), ENOSYS},    {SCMP_SYS(creat), EACCES},    {SCMP_SYS(access), EACCES},
-    {SCMP_SYS(faccessat), EACCES},  {SCMP_SYS(faccessat2), EACCES}, {SCMP_SYS(readlink), EACCES},
-    {SCMP_SYS(readlinkat), EACCES}, {SCMP_SYS(ioctl), ENOTTY},    {SCMP_SYS(getcwd), EACCES},
+    {SCMP_SYS(openat2), ENOSYS},
+    {SCMP_SYS(creat), EACCES},
+    {SCMP_SYS(access), EACCES},
+    {SCMP_SYS(faccessat), EACCES},
+    {SCMP_SYS(faccessat2), EACCES},
+    {SCMP_SYS(readlink), EACCES},
+    {SCMP_SYS(readlinkat), EACCES},
+    {SCMP_SYS(ioctl), ENOTTY},
+    {SCMP_SYS(getcwd), EACCES},
     // glibc falls back to clone, whose flags the filter can see.
     {SCMP_SYS(clone3), ENOSYS},
 };
@@ -169,11 +210,12 @@ constexpr struct {
 // keeps it to the folders let read; refused with EACCES otherwise.
 int FilterOpening(scmp_filter_ctx filter, bool landlocked) {
   constexpr scmp_datum_t kWriting = O_ACCMODE | O_CREAT | O_TRUNC | O_APPEND;
-  constexpr scmp_datum_t kRefusedFlags[] = {O_WRONLY, O_RDWR, O_ACCMODE, O_CREAT, O_TRUNC,
-                                            O_APPEND};
+  constexpr scmp_datum_t kRefusedFlags[] = {O_WRONLY, O_RDWR,  O_ACCMODE,
+                                            O_CREAT,  O_TRUNC, O_APPEND};
   const auto refusal = SCMP_ACT_ERRNO(EACCES);
   int failed = 0;
-  for (const auto& [call, flags] : {std::pair{SCMP_SYS(open), 1U}, std::pair{SCMP_SYS(openat), 2U}}) {
+  for (const auto& [call, flags] :
+       {std::pair{SCMP_SYS(open), 1U}, std::pair{SCMP_SYS(openat), 2U}}) {
     if (!landlocked) {
       failed |= seccomp_rule_add(filter, refusal, call, 0);
       continue;
@@ -204,8 +246,8 @@ std::string FilterSystemCalls(bool landlocked) {
     }
   }
   for (const auto& refused : kRefused) {
-    failed |= seccomp_rule_add(filter.get(), SCMP_ACT_ERRNO(static_cast<std::uint32_t>(refused.error)),
-                               refused.call, 0);
+    failed |= seccomp_rule_add(
+        filter.get(), SCMP_ACT_ERRNO(static_cast<std::uint32_t>(refused.error)), refused.call, 0);
   }
   failed |= FilterOpening(filter.get(), landlocked);
   // New threads, never new processes.

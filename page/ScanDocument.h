@@ -11,7 +11,7 @@
 
 // One page of a scan drawn at a width, or why it could not be.
 struct TDrawnPage {
-  QImage image;  // null when the page could not be drawn
+  QImage image;   // null when the page could not be drawn
   int pages = 0;  // how many pages the scan has, when that is known
   TPageFailure failure = TPageFailure::None;
   // The page's full size, when it is too large to draw.
@@ -37,7 +37,8 @@ class TScanDocument {
   // first. A damaged, encrypted, empty or huge file, or one that is not of
   // its kind, gives a failure instead of a page, and so does a drawing that
   // `keepDrawing` gives up.
-  TDrawnPage Draw(int page, int width, const TKeepDrawing& keepDrawing = [] { return true; });
+  TDrawnPage Draw(
+      int page, int width, const TKeepDrawing& keepDrawing = [] { return true; });
 
  private:
   struct TState;

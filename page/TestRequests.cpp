@@ -23,7 +23,9 @@ TDrawnPage Allowed() {
   return {pixel, 1, TPageFailure::None, 0, 0};
 }
 
-TDrawnPage Refused() { return {QImage(), 0, TPageFailure::Refused, 0, 0}; }
+TDrawnPage Refused() {
+  return {QImage(), 0, TPageFailure::Refused, 0, 0};
+}
 
 TDrawnPage OpenFile() {
   const int fd = open("/etc/passwd", O_RDONLY | O_CLOEXEC);
@@ -43,8 +45,9 @@ TDrawnPage Connect() {
   address.sin_family = AF_INET;
   address.sin_port = htons(9);
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  const bool reached = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
-                       errno == ECONNREFUSED;
+  const bool reached =
+      connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
+      errno == ECONNREFUSED;
   close(fd);
   return reached ? Allowed() : Refused();
 }

@@ -102,8 +102,8 @@ int main(int argc, char* argv[]) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   const bool drawOne = argc == 4 && std::strcmp(argv[1], "--draw") == 0;
   struct stat socketStatus {};
-  if (!drawOne && (argc != 1 || fstat(kSocket, &socketStatus) != 0 ||
-                   !S_ISSOCK(socketStatus.st_mode))) {
+  if (!drawOne &&
+      (argc != 1 || fstat(kSocket, &socketStatus) != 0 || !S_ISSOCK(socketStatus.st_mode))) {
     return Usage();
   }
   if (const std::string error = EnterSandbox(PreloadDecoders()); !error.empty()) {

@@ -177,9 +177,9 @@ void TDesk::OpenScan(const std::string& path) {
   // The kind from the file's first bytes, read through the open file.
   char head[16] = {};
   const ssize_t read = pread(file->Get(), head, sizeof head, 0);
-  scan_ = TOpenScan{std::move(file), ++documents_,
-                    ScanKindOf(std::string_view(head, read > 0 ? static_cast<std::size_t>(read) : 0),
-                               path)};
+  scan_ = TOpenScan{
+      std::move(file), ++documents_,
+      ScanKindOf(std::string_view(head, read > 0 ? static_cast<std::size_t>(read) : 0), path)};
 }
 
 void TDesk::RequestPage() {

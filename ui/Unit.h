@@ -31,8 +31,8 @@ class TForm1 : public QWidget {
 
  public:
   // The desk's pages are drawn by `pageProgram`.
-  explicit TForm1(TMessageBoxes boxes = DesktopMessageBoxes(),
-                  QString pageProgram = PageProgram(), QWidget* parent = nullptr);
+  explicit TForm1(TMessageBoxes boxes = DesktopMessageBoxes(), QString pageProgram = PageProgram(),
+                  QWidget* parent = nullptr);
   ~TForm1() override;
 
   void Button1Click(QObject* Sender);

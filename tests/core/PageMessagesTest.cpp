@@ -73,7 +73,8 @@ TEST(PageMessagesTest, AMessageThatIsNoneIsRefused) {
     std::vector<std::uint8_t> bytes;
   } replies[] = {
       {"a request", request},
-      {"one byte long", [&] {
+      {"one byte long",
+       [&] {
          auto bytes = reply;
          bytes.push_back(0);
          return bytes;

@@ -77,7 +77,7 @@ inline QByteArray TiffHeaderOfSide(quint32 side) {
     quint16 tag;
     quint16 type;  // 3 SHORT, 4 LONG
     quint32 value;
-  } entries[] = {{256, 4, side}, {257, 4, side}, {258, 3, 8}, {259, 3, 1}, {262, 3, 1},
+  } entries[] = {{256, 4, side}, {257, 4, side}, {258, 3, 8},    {259, 3, 1}, {262, 3, 1},
                  {273, 4, 8},    {277, 3, 1},    {278, 4, side}, {279, 4, 1}};
   put(std::size(entries), 2);
   for (const auto& entry : entries) {

@@ -96,7 +96,10 @@ TEST_F(PageProcessTest, EveryPageOfEveryKindIsDrawnInTheSandbox) {
   const struct {
     const char* name;
     int pages;
-  } cases[] = {{"scan 10.pdf", 2}, {"Scan 3.djvu", 1}, {"scan 1.tif", 2}, {"scan 4.jpg", 1},
+  } cases[] = {{"scan 10.pdf", 2},
+               {"Scan 3.djvu", 1},
+               {"scan 1.tif", 2},
+               {"scan 4.jpg", 1},
                {"scan 2.png", 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -168,7 +171,8 @@ TEST_F(PageProcessTest, AHugeOrDamagedScanSaysWhyAndTheNextDraws) {
   for (int i = 0; i < random.size(); ++i) {
     random[i] = static_cast<char>((i * 7919 + 13) % 251);
   }
-  const QString tooLarge = QStringLiteral("This page is too large to show (100000 × 100000 pixels).");
+  const QString tooLarge =
+      QStringLiteral("This page is too large to show (100000 × 100000 pixels).");
   const QString damaged = QStringLiteral(
       "This file cannot be read as a scan: it is damaged, or not what its name says.");
   const struct {

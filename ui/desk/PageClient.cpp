@@ -112,8 +112,7 @@ TPageClient::TPageClient(QString program, QObject* parent)
     : QObject(parent), program_(std::move(program)), deadline_(new QTimer(this)) {
   deadline_->setSingleShot(true);
   connect(deadline_, &QTimer::timeout, this, [this] {
-    Stop(TPageProblem{TPageProblemKind::TimedOut,
-                      static_cast<long>(kMostDrawingTime.count()), 0});
+    Stop(TPageProblem{TPageProblemKind::TimedOut, static_cast<long>(kMostDrawingTime.count()), 0});
   });
 }
 
@@ -153,9 +152,8 @@ bool TPageClient::Start() {
   process->pid = pid;
   process->ended.Reset(static_cast<int>(syscall(SYS_pidfd_open, pid, 0)));
   process->socket = std::move(mine);
-  if (!process->ended.Valid() ||
-      fcntl(process->socket.Get(), F_SETFL, O_NONBLOCK | fcntl(process->socket.Get(), F_GETFL)) !=
-          0) {
+  if (!process->ended.Valid() || fcntl(process->socket.Get(), F_SETFL,
+                                       O_NONBLOCK | fcntl(process->socket.Get(), F_GETFL)) != 0) {
     Fail({TPageProblemKind::CannotStart, errno, 0});
     return false;
   }
