@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
+#include <algorithm>
 
 namespace {
 
@@ -41,11 +42,12 @@ std::vector<std::string> PreloadDecoders() {
   // The DjVu decoder reads its messages' languages once, with its first
   // context.
   ddjvu_context_release(ddjvu_context_create("quillory"));
-  // Asking each plugin whether it reads these bytes loads every one.
+  // Asking the plugins of the kinds drawn whether they read these bytes
+  // loads them; PNG is Qt's own.
   QByteArray bytes(64, '\0');
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
-  for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+  for (const char* format : {"jpeg", "tiff"}) {
     buffer.seek(0);
     QImageReader(&buffer, format).canRead();
   }
@@ -63,5 +65,16 @@ std::vector<std::string> PreloadDecoders() {
     folders.emplace_back(reinterpret_cast<const char*>(folder));
   }
   FcStrListDone(fontFolders);
+  // The font configuration names every folder it looked in; a folder
+  // beneath another is read with it.
+  std::sort(folders.begin(), folders.end());
+  const auto beneathThePrevious = [](const std::string& above, const std::string& folder) {
+    return folder.rfind(above + '/', 0) == 0;
+  };
+  folders.erase(std::unique(folders.begin(), folders.end(),
+                            [&](const std::string& above, const std::string& folder) {
+                              return folder == above || beneathThePrevious(above, folder);
+                            }),
+                folders.end());
   return folders;
 }

@@ -21,6 +21,19 @@ int ScaledHeight(double pageWidth, double pageHeight, int width) {
   return static_cast<int>(pageHeight * width / pageWidth + 0.5);
 }
 
+// The name of the image reader's plugin for `kind`.
+QByteArray ImageFormat(TScanKind kind) {
+  switch (kind) {
+    case TScanKind::Tiff:
+      return "tiff";
+    case TScanKind::Jpeg:
+      return "jpeg";
+    default:
+      break;
+  }
+  return "png";
+}
+
 bool TooHuge(std::int64_t width, std::int64_t height) {
   return width * height > kMostPagePixels;
 }
@@ -114,8 +127,10 @@ TDrawnPage TScanDocument::TState::DrawImage(int page, int width) {
   if (!file.seek(0)) {
     return Failure(TPageFailure::NotReadable);
   }
-  QImageReader reader(&file);
-  reader.setDecideFormatFromContent(true);
+  // Read by the plugin of its kind alone, the only one loaded; a file that
+  // is not of its kind is not readable.
+  QImageReader reader(&file, ImageFormat(kind));
+  reader.setAutoDetectImageFormat(false);
   reader.setAutoTransform(true);
   const int pages = std::clamp(reader.imageCount(), 1, kMostPages);
   if (page > 0 && !reader.jumpToImage(page)) {

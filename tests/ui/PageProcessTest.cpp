@@ -131,6 +131,27 @@ TEST_F(PageProcessTest, EveryPageOfEveryKindIsDrawnInTheSandbox) {
   EXPECT_TRUE(shown.empty());
 }
 
+TEST_F(PageProcessTest, ThePageProgramHoldsTheScanAndItsSocketAndNothingElseOfTheWindows) {
+  OpenAndWait(scans.Path("scan 2.png"));
+  ASSERT_EQ(PageMessage(), "");
+  const std::optional<pid_t> pid = Desk()->PageProcess();
+  ASSERT_TRUE(pid);
+  const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(*pid));
+  std::map<QString, QString> held;
+  for (const QFileInfo& entry : descriptors.entryInfoList(QDir::Files | QDir::System)) {
+    held[entry.fileName()] = entry.symLinkTarget();
+  }
+  ASSERT_EQ(held.size(), 5U) << "0, 1, 2, the socket and the scan";
+  EXPECT_EQ(held["0"], "/dev/null");
+  EXPECT_EQ(held["1"], "/dev/null");
+  EXPECT_TRUE(held["3"].contains("socket:")) << held["3"].toStdString();
+  held.erase("0");
+  held.erase("1");
+  held.erase("2");
+  held.erase("3");
+  EXPECT_EQ(held.begin()->second, QFileInfo(scans.Path("scan 2.png")).canonicalFilePath());
+}
+
 TEST_F(PageProcessTest, WhatAScanMakesTheDecoderDoIsStoppedAndTheFormKeepsItsText) {
   FillTheForm();
   const auto typed = FormContents();

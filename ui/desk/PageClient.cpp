@@ -62,12 +62,15 @@ TPageProblem ProblemOfReply(const TPageReply& reply) {
   return {TPageProblemKind::NotReadable, 0, 0};
 }
 
-// Runs `program` with `socket` as its descriptor 3 and no other descriptor
-// of the window's but the standard three. The process, or the system's
-// error number.
+// Runs `program` with `socket` as its descriptor 3, nothing to read on its
+// standard input nor to write on its standard output, and no other
+// descriptor of the window's but its standard error. The process, or the
+// system's error number.
 pid_t Spawn(const QByteArray& program, int socket, int& error) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, socket, kPageSocket);
   posix_spawn_file_actions_addclosefrom_np(&actions, kPageSocket + 1);
   QByteArray name = program;

@@ -5,5 +5,5 @@
 
 QString PageProgram(const QString& name) {
   return QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                         QStringLiteral("/../libexec/quillory/") + name);
+                         QStringLiteral("/" QUILLORY_PAGE_FROM_BIN "/") + name);
 }

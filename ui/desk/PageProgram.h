@@ -2,6 +2,7 @@
 
 #include <QString>
 
-// The page program beside this program: in ../libexec/quillory/ from the
-// folder this program runs from, as installed and as built.
+// The page program beside this program: in its private folder, found from
+// the folder this program runs from (../libexec/quillory/ as Debian installs
+// it), as installed and as built.
 QString PageProgram(const QString& name = QStringLiteral("quillory-page"));
