@@ -58,8 +58,13 @@ int ServePages(int socket, const TTestRequest& testRequest) {
     if (packet.malformed || !request || !packet.fd.Valid()) {
       return 2;
     }
-    const int scanFd = packet.fd.Get();
-    std::optional<TDrawnPage> drawn = testRequest ? testRequest(scanFd) : std::nullopt;
+    bool answered = false;
+    std::optional<TDrawnPage> drawn =
+        testRequest ? testRequest(packet.fd.Get(), socket, request->serial, answered)
+                    : std::nullopt;
+    if (answered) {
+      continue;
+    }
     if (!drawn) {
       if (!scan || request->document != document) {
         scan.reset();

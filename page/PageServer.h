@@ -6,8 +6,11 @@
 #include "ScanDocument.h"
 
 // A page drawn in place of the scan's own, for requests that the tests
-// make: nothing when the scan is to be drawn as it is.
-using TTestRequest = std::function<std::optional<TDrawnPage>(int scan)>;
+// make of the page program: nothing when the scan is to be drawn as it is.
+// It may write to the window's `socket` itself, and sets `answered` when it
+// has answered the request numbered `serial` there.
+using TTestRequest = std::function<std::optional<TDrawnPage>(int scan, int socket,
+                                                             std::uint64_t serial, bool& answered)>;
 
 // Answers the window's requests on `socket` (see PageMessages.h), one after
 // another, until the window closes its end: draws each page from the scan

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,8 @@
 #include <cstring>
 #include <string_view>
 #include <thread>
+
+#include "PacketChannel.h"
 
 extern char** environ;
 
@@ -64,9 +67,26 @@ TDrawnPage Run() {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Allowed() : Refused();
 }
 
+// A reply that says a page was drawn, with memory that is not sealed: the
+// window must not read it.
+void SendUnsealed(int socket, std::uint64_t serial) {
+  TUniqueFd memory(memfd_create("unsealed", MFD_CLOEXEC));
+  TPageReply reply;
+  reply.outcome = TPageOutcome::Drawn;
+  reply.serial = serial;
+  reply.pages = 1;
+  reply.width = 1;
+  reply.height = 1;
+  reply.stride = 4;
+  reply.format = TPixelFormat::Rgb32;
+  if (memory.Valid() && ftruncate(memory.Get(), 4) == 0) {
+    SendPacket(socket, EncodePageReply(reply), memory.Get());
+  }
+}
+
 }  // namespace
 
-std::optional<TDrawnPage> TestRequest(int scan) {
+std::optional<TDrawnPage> TestRequest(int scan, int socket, std::uint64_t serial, bool& answered) {
   char head[40] = {};
   const ssize_t read = pread(scan, head, sizeof head - 1, 0);
   constexpr std::string_view kMark = "QUILLORY-TEST ";
@@ -83,6 +103,16 @@ std::optional<TDrawnPage> TestRequest(int scan) {
   }
   if (request == "run") {
     return Run();
+  }
+  if (request == "garbage") {
+    const std::uint8_t bytes[] = {'n', 'o', 'i', 's', 'e'};
+    SendPacket(socket, bytes);
+    return std::nullopt;
+  }
+  if (request == "unsealed") {
+    SendUnsealed(socket, serial);
+    answered = true;
+    return std::nullopt;
   }
   if (request == "abort") {
     std::abort();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "ScanDocument.h"
@@ -12,7 +13,9 @@
 //   run        start /bin/true
 //   abort      crash
 //   hang       never finish the page
+//   garbage    answer with bytes that are no reply, before the reply
+//   unsealed   answer with a page whose memory is not sealed, and nothing else
 // Whatever the sandbox lets it do is answered with a drawn page, one pixel
 // wide, which the tests take for a sandbox that failed; what it refuses with
 // an error is answered as Refused; what it stops ends the process.
-std::optional<TDrawnPage> TestRequest(int scan);
+std::optional<TDrawnPage> TestRequest(int scan, int socket, std::uint64_t serial, bool& answered);

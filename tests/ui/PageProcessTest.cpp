@@ -169,6 +169,10 @@ TEST_F(PageProcessTest, WhatAScanMakesTheDecoderDoIsStoppedAndTheFormKeepsItsTex
        drawing + "the page program tried what its sandbox forbids, and was stopped."},
       {"abort", Probe("abort"), drawing + "the page program crashed (signal 6)."},
       {"never finish", Probe("hang"), drawing + "it took longer than 10 seconds."},
+      {"answer with noise", Probe("garbage"),
+       drawing + "the page program's answer was not understood."},
+      {"answer with unsealed memory", Probe("unsealed"),
+       drawing + "the page program's answer was not understood."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
