@@ -252,16 +252,16 @@ std::string FilterSystemCalls(bool landlocked) {
   failed |= FilterOpening(filter.get(), landlocked);
   // New threads, never new processes.
   failed |= seccomp_rule_add(filter.get(), SCMP_ACT_ALLOW, SCMP_SYS(clone), 1,
-                             SCMP_A0(SCMP_CMP_MASKED_EQ, CLONE_THREAD, CLONE_THREAD));
+                             scmp_arg_cmp{0, SCMP_CMP_MASKED_EQ, CLONE_THREAD, CLONE_THREAD});
   // Threads may name themselves, and nothing more of what prctl does; the
   // sanitizers ask whether the process may dump its core.
   for (const int option : {PR_SET_NAME, PR_GET_NAME, kSanitized ? PR_GET_DUMPABLE : PR_GET_NAME}) {
     failed |= seccomp_rule_add(filter.get(), SCMP_ACT_ALLOW, SCMP_SYS(prctl), 1,
-                               SCMP_A0(SCMP_CMP_EQ, static_cast<scmp_datum_t>(option)));
+                               scmp_arg_cmp{0, SCMP_CMP_EQ, static_cast<scmp_datum_t>(option), 0});
   }
   // Signals to its own threads only, as abort() and the threads use them.
   failed |= seccomp_rule_add(filter.get(), SCMP_ACT_ALLOW, SCMP_SYS(tgkill), 1,
-                             SCMP_A0(SCMP_CMP_EQ, static_cast<scmp_datum_t>(getpid())));
+                             scmp_arg_cmp{0, SCMP_CMP_EQ, static_cast<scmp_datum_t>(getpid()), 0});
   if (failed != 0) {
     return "cannot add to the system-call filter";
   }

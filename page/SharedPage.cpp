@@ -43,7 +43,8 @@ TUniqueFd SharePage(const QImage& image, TPageReply& reply) {
   if (page.isNull()) {
     return {};
   }
-  const auto stride = static_cast<std::size_t>(page.width()) * BytesPerPixel(reply.format);
+  const auto stride = static_cast<std::size_t>(page.width()) *
+                      static_cast<std::size_t>(BytesPerPixel(reply.format));
   const std::size_t size = stride * static_cast<std::size_t>(page.height());
   TUniqueFd memory(memfd_create("quillory-page", MFD_CLOEXEC | MFD_ALLOW_SEALING));
   if (!memory.Valid() || ftruncate(memory.Get(), static_cast<off_t>(size)) != 0) {

@@ -47,7 +47,8 @@ QImage PageImageOf(const TPageReply& reply, int memory) {
   QImage page(reply.width, reply.height, QtFormat(reply.format));
   if (!page.isNull()) {
     const auto* rows = static_cast<const unsigned char*>(address);
-    const auto row = static_cast<std::size_t>(reply.width) * BytesPerPixel(reply.format);
+    const auto row = static_cast<std::size_t>(reply.width) *
+                     static_cast<std::size_t>(BytesPerPixel(reply.format));
     for (int y = 0; y < reply.height; ++y) {
       std::memcpy(page.scanLine(y), rows + stride * static_cast<std::size_t>(y), row);
     }
