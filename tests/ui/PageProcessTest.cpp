@@ -5,6 +5,7 @@
 
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCheckBox>
 #include <QDeadlineTimer>
@@ -236,6 +237,30 @@ TEST_F(PageProcessTest, APageNoLongerWantedThatNeverEndsGivesWayToTheNext) {
   EXPECT_EQ(PageMessage(), "");
   EXPECT_FALSE(Page().isNull());
   EXPECT_NE(Desk()->PageProcess(), hung);
+}
+
+TEST_F(PageProcessTest, APageProgramKilledWhileIdleIsStartedAfreshForTheNextPage) {
+  OpenAndWait(scans.Path("scan 2.png"));
+  const std::optional<pid_t> killed = Desk()->PageProcess();
+  ASSERT_TRUE(killed);
+  // Killed between two pages, before the window has seen it end, and once
+  // it has: the next page is drawn either way, and nothing is said. (Pages
+  // of this shape are drawn once; some others are drawn again and again as
+  // the view's scroll bar comes and goes, and a kill would meet a drawing.)
+  ASSERT_EQ(kill(*killed, SIGKILL), 0);
+  usleep(100000);
+  OpenAndWait(FreshCopy("scan 2.png"));
+  EXPECT_EQ(PageMessage(), "");
+  EXPECT_FALSE(Page().isNull());
+  const std::optional<pid_t> second = Desk()->PageProcess();
+  ASSERT_TRUE(second);
+  EXPECT_NE(second, killed);
+  ASSERT_EQ(kill(*second, SIGKILL), 0);
+  QTest::qWait(200);
+  EXPECT_EQ(PageMessage(), "");
+  OpenAndWait(FreshCopy("scan 2.png"));
+  EXPECT_EQ(PageMessage(), "");
+  EXPECT_FALSE(Page().isNull());
 }
 
 TEST_F(PageProcessTest, ClosingTheWindowWhileAPageIsDrawnEndsThePageProgram) {

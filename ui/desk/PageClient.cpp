@@ -172,19 +172,29 @@ bool TPageClient::Start() {
 void TPageClient::SendWhatWaits() {
   // One page drawn and one waiting at the most: a later page asked for in
   // the meantime replaces the one waiting, never adds to it.
-  if (process_ && latest_ && sent_.size() < 2 &&
-      (sent_.empty() || sent_.back() != latest_->serial)) {
-    Send(*latest_);
+  if (!process_ || !latest_ || sent_.size() >= 2 ||
+      (!sent_.empty() && sent_.back() == latest_->serial)) {
+    return;
+  }
+  if (Send(*latest_)) {
+    return;
+  }
+  // A page program that takes no request has ended, or is ending: a fresh
+  // one is asked, once.
+  process_.reset();
+  sent_.clear();
+  if (Start() && !Send(*latest_)) {
+    process_.reset();
+    sent_.clear();
+    Fail({TPageProblemKind::NotUnderstood, 0, 0});
   }
 }
 
-void TPageClient::Send(const TAsked& asked) {
+bool TPageClient::Send(const TAsked& asked) {
   const TPageRequest request{static_cast<std::uint32_t>(asked.scan.kind), asked.serial,
                              asked.scan.document, asked.page, asked.width};
   if (SendPacket(process_->socket.Get(), EncodePageRequest(request), asked.scan.file->Get()) != 0) {
-    // A page program that takes no request is ended; its end says why.
-    Stop(TPageProblem{TPageProblemKind::NotUnderstood, 0, 0});
-    return;
+    return false;
   }
   const auto now = std::chrono::steady_clock::now();
   if (sent_.empty()) {
@@ -192,6 +202,7 @@ void TPageClient::Send(const TAsked& asked) {
   }
   lastSentAt_ = now;
   sent_.push_back(asked.serial);
+  return true;
 }
 
 void TPageClient::ReadReplies() {

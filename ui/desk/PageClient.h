@@ -69,7 +69,7 @@ class TPageClient : public QObject {
   struct TProcess;
 
   bool Start();
-  void Send(const TAsked& asked);
+  bool Send(const TAsked& asked);
   void SendWhatWaits();
   void ReadReplies();
   void Reply(const TPageReply& reply, TUniqueFd memory);
