@@ -142,15 +142,21 @@ TEST_F(PageProcessTest, ThePageProgramHoldsTheScanAndItsSocketAndNothingElseOfTh
   for (const QFileInfo& entry : descriptors.entryInfoList(QDir::Files | QDir::System)) {
     held[entry.fileName()] = entry.symLinkTarget();
   }
-  ASSERT_EQ(held.size(), 5U) << "0, 1, 2, the socket and the scan";
   EXPECT_EQ(held["0"], "/dev/null");
   EXPECT_EQ(held["1"], "/dev/null");
   EXPECT_TRUE(held["3"].contains("socket:")) << held["3"].toStdString();
-  held.erase("0");
-  held.erase("1");
-  held.erase("2");
-  held.erase("3");
-  EXPECT_EQ(held.begin()->second, QFileInfo(scans.Path("scan 2.png")).canonicalFilePath());
+  // Beyond those: the scan, and while a page is drawn again, the scan as
+  // sent once more and the memory of the page; nothing of the window's.
+  const QString scan = QFileInfo(scans.Path("scan 2.png")).canonicalFilePath();
+  int scansHeld = 0;
+  for (const auto& [fd, target] : held) {
+    if (fd.toInt() > 3) {
+      EXPECT_TRUE(target == scan || target.startsWith("/memfd:quillory-page"))
+          << fd.toStdString() << " is " << target.toStdString();
+      scansHeld += target == scan ? 1 : 0;
+    }
+  }
+  EXPECT_GE(scansHeld, 1);
 }
 
 TEST_F(PageProcessTest, WhatAScanMakesTheDecoderDoIsStoppedAndTheFormKeepsItsText) {
