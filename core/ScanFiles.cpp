@@ -2,6 +2,7 @@
 
 #include <unicode/coll.h>
 #include <unicode/locid.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -97,6 +98,13 @@ TScanKind ScanKindOf(std::string_view head, std::string_view fileName) {
     }
   }
   return TScanKind::None;
+}
+
+TScanKind ScanKindOfOpenFile(int fd, const std::string& name) {
+  std::array<char, 16> head{};
+  const ssize_t read = pread(fd, head.data(), head.size(), 0);
+  return ScanKindOf(std::string_view(head.data(), read > 0 ? static_cast<std::size_t>(read) : 0),
+                    std::filesystem::path(name).filename().string());
 }
 
 TScanKind ScanKindOfFile(const std::string& path) {

@@ -15,6 +15,10 @@ TScanKind ScanKindOf(std::string_view head, std::string_view fileName);
 // The kind of the file at `path`, read from its first bytes and its name.
 TScanKind ScanKindOfFile(const std::string& path);
 
+// The kind of the file open on `fd`, read from its first bytes (wherever
+// the file's offset stands) and from its name or path, `name`.
+TScanKind ScanKindOfOpenFile(int fd, const std::string& name);
+
 // The scans in `folder`, not those in the folders below it: every file of a
 // kind above, as paths, in the order a file manager sorts their names: the
 // numbers in them by their value ("scan 2" before "scan 10"), the letters by

@@ -244,6 +244,9 @@ std::string FilterSystemCalls(bool landlocked) {
     for (const int call : kAllowedWhenSanitized) {
       failed |= seccomp_rule_add(filter.get(), SCMP_ACT_ALLOW, call, 0);
     }
+    // They also ask whether the process may dump its core.
+    failed |= seccomp_rule_add(filter.get(), SCMP_ACT_ALLOW, SCMP_SYS(prctl), 1,
+                               scmp_arg_cmp{0, SCMP_CMP_EQ, PR_GET_DUMPABLE, 0});
   }
   for (const auto& refused : kRefused) {
     failed |= seccomp_rule_add(
@@ -253,9 +256,8 @@ std::string FilterSystemCalls(bool landlocked) {
   // New threads, never new processes.
   failed |= seccomp_rule_add(filter.get(), SCMP_ACT_ALLOW, SCMP_SYS(clone), 1,
                              scmp_arg_cmp{0, SCMP_CMP_MASKED_EQ, CLONE_THREAD, CLONE_THREAD});
-  // Threads may name themselves, and nothing more of what prctl does; the
-  // sanitizers ask whether the process may dump its core.
-  for (const int option : {PR_SET_NAME, PR_GET_NAME, kSanitized ? PR_GET_DUMPABLE : PR_GET_NAME}) {
+  // Threads may name themselves, and nothing more of what prctl does.
+  for (const int option : {PR_SET_NAME, PR_GET_NAME}) {
     failed |= seccomp_rule_add(filter.get(), SCMP_ACT_ALLOW, SCMP_SYS(prctl), 1,
                                scmp_arg_cmp{0, SCMP_CMP_EQ, static_cast<scmp_datum_t>(option), 0});
   }

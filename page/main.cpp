@@ -80,11 +80,7 @@ int DrawOne(const char* pageText, const char* widthText) {
   if (page < 1 || width < 1 || width > kMostPageWidth) {
     return Usage();
   }
-  char head[16] = {};
-  const ssize_t read = pread(STDIN_FILENO, head, sizeof head, 0);
-  const TScanKind kind =
-      ScanKindOf(std::string_view(head, read > 0 ? static_cast<std::size_t>(read) : 0), "");
-  TScanDocument scan(TUniqueFd(dup(STDIN_FILENO)), kind);
+  TScanDocument scan(TUniqueFd(dup(STDIN_FILENO)), ScanKindOfOpenFile(STDIN_FILENO, ""));
   const TDrawnPage drawn = scan.Draw(page - 1, width);
   if (drawn.image.isNull()) {
     std::fprintf(stderr, "quillory-page: the page cannot be drawn (reason %u)\n",

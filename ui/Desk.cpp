@@ -10,8 +10,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include <unistd.h>
-
 #include "LocalPath.h"
 #include "PageProblemText.h"
 #include "ReadOnlyScan.h"
@@ -174,12 +172,8 @@ void TDesk::OpenScan(const std::string& path) {
     return;
   }
   auto file = std::make_shared<TUniqueFd>(std::get<TUniqueFd>(std::move(opened)));
-  // The kind from the file's first bytes, read through the open file.
-  char head[16] = {};
-  const ssize_t read = pread(file->Get(), head, sizeof head, 0);
-  scan_ = TOpenScan{
-      std::move(file), ++documents_,
-      ScanKindOf(std::string_view(head, read > 0 ? static_cast<std::size_t>(read) : 0), path)};
+  const TScanKind kind = ScanKindOfOpenFile(file->Get(), path);
+  scan_ = TOpenScan{std::move(file), ++documents_, kind};
 }
 
 void TDesk::RequestPage() {

@@ -3,14 +3,9 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
-#include <QImageWriter>
 #include <QListWidget>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include "Desk.h"
