@@ -252,7 +252,7 @@ class TRowReader {
       const char32_t key = lineBreak ? U'\r' : c.code;
       const TKeyDecision& decision =
           decisions_.Decide(field.field, key, languageIndex, previousEmpty);
-      const std::vector<std::string> warnings = KeyWarnings(field.field, decision);
+      const std::vector<std::string> warnings = KeyWarnings(field.field, decision, InEnglish);
       for (std::size_t i = 0; i < warnings.size(); ++i) {
         // The prerequisite warning, always last, is about the field, not
         // about the character: it is said once.

@@ -146,7 +146,8 @@ void NameRows(const std::string& input, const std::string& text,
       // does without a scan.
       const std::string_view checked = row.file.empty() ? kRoomForExtension : extension;
       for (const TFileNameProblem& problem : CheckFileName(name, checked)) {
-        PrintProblem(source, row.row, {"name", "", DescribeFileNameProblem(problem)}, false);
+        PrintProblem(source, row.row, {"name", "", DescribeFileNameProblem(problem, InEnglish)},
+                     false);
         passed = false;
       }
     }

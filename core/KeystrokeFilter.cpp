@@ -14,24 +14,31 @@ constexpr std::string_view kCyrillicLetters = "*[<а-я><А-Я>]*";
 
 }  // namespace
 
-std::string KeyRefusalText(TTextField field, TKeyRefusal refusal) {
+std::string KeyRefusalText(TTextField field, TKeyRefusal refusal, const TTranslate& translate) {
   switch (refusal) {
     case TKeyRefusal::UseCyrillics:
-      return "Use Cyrillics!";
+      return Say(translate, MessageText("KeyRefusal", "Use Cyrillics!"));
     case TKeyRefusal::UseLatinLetters:
-      return "Use Latin letters!";
+      return Say(translate, MessageText("KeyRefusal", "Use Latin letters!"));
     case TKeyRefusal::BadSymbol:
-      return "Do not use this symbol!";
+      return Say(translate, MessageText("KeyRefusal", "Do not use this symbol!"));
     case TKeyRefusal::PreviousEmpty:
       break;
   }
-  return std::string(RulesOf(field).prerequisiteMessage);
+  const TTextField previous = RulesOf(field).previous.value();
+  const std::string number = std::to_string(RulesOf(previous).number);
+  return previous < TTextField::Transcription1
+             ? Say(translate, MessageText("KeyRefusal", "First write the author number %1!"),
+                   {number})
+             : Say(translate, MessageText("KeyRefusal", "First write the transcription number %1!"),
+                   {number});
 }
 
-std::vector<std::string> KeyWarnings(TTextField field, const TKeyDecision& decision) {
+std::vector<std::string> KeyWarnings(TTextField field, const TKeyDecision& decision,
+                                     const TTranslate& translate) {
   std::vector<std::string> warnings;
   for (const TKeyRefusal refusal : decision.refusals) {
-    warnings.push_back(KeyRefusalText(field, refusal));
+    warnings.push_back(KeyRefusalText(field, refusal, translate));
   }
   return warnings;
 }

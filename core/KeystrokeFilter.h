@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Message.h"
 #include "TextFields.h"
 
 // Why a typed character was refused.
@@ -28,9 +29,10 @@ struct TKeyDecision {
 // empty, and is not read for the others.
 TKeyDecision FilterKey(TTextField field, char32_t key, int languageIndex, bool previousEmpty);
 
-// A refusal as an English warning: "Use Cyrillics!", "First write the author
-// number 1!" ...
-std::string KeyRefusalText(TTextField field, TKeyRefusal refusal);
+// A refusal as a warning in the reader's language: "Use Cyrillics!", "First
+// write the author number 1!" ...
+std::string KeyRefusalText(TTextField field, TKeyRefusal refusal, const TTranslate& translate);
 
-// Every refusal of `decision`, as English warnings in order.
-std::vector<std::string> KeyWarnings(TTextField field, const TKeyDecision& decision);
+// Every refusal of `decision`, as warnings in order.
+std::vector<std::string> KeyWarnings(TTextField field, const TKeyDecision& decision,
+                                     const TTranslate& translate);

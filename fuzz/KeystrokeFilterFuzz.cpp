@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (locked) {
     expected.push_back(prerequisite);
   }
-  Require(KeyWarnings(field, decision) == expected, "the warnings of the failed tests, in order");
+  Require(KeyWarnings(field, decision, InEnglish) == expected,
+          "the warnings of the failed tests, in order");
   Require(decision.key == (expected.empty() ? key : 0), "a refused key is swallowed, others kept");
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QImageReader>
 #include <QLibraryInfo>
@@ -24,23 +25,42 @@ void ConfigureApplication() {
   QApplication::setWindowIcon(QPixmap::fromImage(icon.read()));
 }
 
-void InstallTranslations(QCoreApplication& app, const QLocale& locale) {
+QString WindowLanguage(const QStringList& uiLanguages, const QStringList& translated) {
+  for (const QString& language : uiLanguages) {
+    // "uk-UA" and "uk_UA" are Ukrainian; the window has one of each language.
+    const QString code = language.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
+    if (code == QStringLiteral("en") || translated.contains(code)) {
+      return code;
+    }
+  }
+  return QStringLiteral("en");
+}
+
+QString InstallTranslations(QCoreApplication& app, const QStringList& uiLanguages) {
   for (QTranslator* installed : app.findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
     QCoreApplication::removeTranslator(installed);
     delete installed;
   }
+  QStringList translated;
+  for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("*.qm")})) {
+    translated << file.section(u'_', 1).section(u'.', 0, 0);
+  }
+  const QString language = WindowLanguage(uiLanguages, translated);
+  // Qt's own words (the standard buttons, the context menus) in exactly the
+  // window's language; English needs Qt's only for its plural forms.
   const std::pair<QString, QString> translations[] = {
-      {QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
-      {QStringLiteral("quillory"), QStringLiteral(":/i18n")},
+      {QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_"), language},
+      {QStringLiteral(":/i18n/quillory_"), language},
   };
-  for (const auto& [name, folder] : translations) {
+  for (const auto& [prefix, code] : translations) {
     auto* translator = new QTranslator(&app);
-    if (translator->load(locale, name, QStringLiteral("_"), folder)) {
+    if (translator->load(prefix + code + QStringLiteral(".qm"))) {
       QCoreApplication::installTranslator(translator);
     } else {
       delete translator;
     }
   }
+  return language;
 }
 
 int RunApplication(QApplication& app, const std::function<std::unique_ptr<QWidget>()>& makeWindow,

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -31,10 +32,17 @@ bool DeliverReportingErrors(const TMessageBoxes& boxes, const std::function<bool
 // Names the program and its icon for the desktop; the look is the user's.
 void ConfigureApplication();
 
-// Shows the window in the language of `locale` (the user's own unless
-// told): the program's translation and Qt's own, for its standard buttons
-// and menus, where there are ones for it; English otherwise.
-void InstallTranslations(QCoreApplication& app, const QLocale& locale = QLocale());
+// The language the window speaks to a user who reads `uiLanguages`, most
+// preferred first ("uk-UA", "ru", ...): the first that is English or one of
+// `translated` ("ru", "uk"); English when none is.
+QString WindowLanguage(const QStringList& uiLanguages, const QStringList& translated);
+
+// Shows the window in one language, chosen by `WindowLanguage` from the
+// user's own languages unless told: the program's translation and Qt's own,
+// for its standard buttons and menus, both for exactly that language.
+// Returns the language's code, "en" for English.
+QString InstallTranslations(QCoreApplication& app,
+                            const QStringList& uiLanguages = QLocale::system().uiLanguages());
 
 // Builds the main window, shows it centred on the screen and runs the event
 // loop until the window closes. An exception raised while doing so is shown

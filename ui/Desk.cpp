@@ -13,6 +13,7 @@
 #include "LocalPath.h"
 #include "PageProblemText.h"
 #include "ReadOnlyScan.h"
+#include "Translated.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ void TDesk::ShowPage(const QImage& page, int pages) {
 void TDesk::ShowProblem(const TPageProblem& problem, int pages) {
   pages_ = pages;
   pageView_->setPixmap(QPixmap());
-  pageView_->setText(PageProblemText(problem));
+  pageView_->setText(QString::fromStdString(PageProblemText(problem, Translated)));
   pageView_->resize(view_->viewport()->size());
   ShowPageNumber();
 }

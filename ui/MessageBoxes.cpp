@@ -7,6 +7,8 @@
 #include <new>
 
 #include "ProgramTitle.h"
+#include "Translated.h"
+#include "WindowMessages.h"
 
 namespace {
 
@@ -61,7 +63,7 @@ bool RunReportingErrors(const TMessageBoxes& boxes, const std::function<void()>&
     action();
     return true;
   } catch (const std::bad_alloc&) {
-    boxes.Error(QCoreApplication::translate("MessageBoxes", "Out of memory").toStdString());
+    boxes.Error(Say(Translated, kOutOfMemory));
   } catch (const std::exception& error) {
     boxes.Error(error.what());
   } catch (...) {

@@ -17,7 +17,7 @@
 #include "FieldBound.h"
 #include "FileDropFilter.h"
 #include "FileNameCheck.h"
-#include "FileNameWarning.h"
+#include "FileNameProblemText.h"
 #include "KeyPressFilter.h"
 #include "KeystrokeFilter.h"
 #include "Languages.h"
@@ -29,6 +29,8 @@
 #include "SpinRules.h"
 #include "TextBound.h"
 #include "Title.h"
+#include "Translated.h"
+#include "WindowMessages.h"
 #include "WindowPlacement.h"
 #include "ui_Unit.h"
 
@@ -53,13 +55,6 @@ void FillBox(QComboBox* box, const char* context, const std::array<std::string_v
                               : QCoreApplication::translate(context, std::string(item).c_str()));
   }
   box->setCurrentIndex(-1);
-}
-
-// The number of a numbered field: 1 for author 1 or transcription 1.
-int NumberOf(TTextField field) {
-  const int index = static_cast<int>(field);
-  const int transcription1 = static_cast<int>(TTextField::Transcription1);
-  return index < transcription1 ? index + 1 : index - transcription1 + 1;
 }
 
 }  // namespace
@@ -126,15 +121,10 @@ TForm1::TForm1(TMessageBoxes boxes, QString pageProgram, QWidget* parent)
   // composer can make of bounded fields.
   const auto refuse = [this](bool result) {
     return [this, result](std::size_t length) {
-      const QString warning =
-          result ? tr("The text would be %1 characters long, and the result box holds at most "
-                      "%2!")
-                       .arg(length)
-                       .arg(kResultCharacters)
-                 : tr("The text would be %1 characters long, and a field holds at most %2!")
-                       .arg(length)
-                       .arg(kFieldCharacters);
-      RunReportingErrors(boxes_, [&] { boxes_.Warning(warning.toStdString()); });
+      const std::string warning = SayCount(
+          Translated, result ? kResultTooLong : kFieldTooLong, static_cast<long long>(length),
+          {std::to_string(result ? kResultCharacters : kFieldCharacters)});
+      RunReportingErrors(boxes_, [&] { boxes_.Warning(warning); });
     };
   };
   for (const TTextFieldRules& field : kTextFields) {
@@ -210,7 +200,7 @@ void TForm1::Button1Click(QObject*) {
   const TBookForm form = ReadForm();
   // The warning box is modal, so the form cannot change while it is open.
   if (TitleIsMissing(SplitTitleLines(form.Text(TTextField::Title)))) {
-    boxes_.Warning(tr("Write the title!").toStdString());
+    boxes_.Warning(Say(Translated, kWriteTheTitle));
   }
   const std::string name = ComposeName(DescribeBook(form));
   ShowName(name);
@@ -262,23 +252,20 @@ bool TForm1::NameIsAFileName(const std::string& name) {
   if (problems.empty()) {
     return true;
   }
-  boxes_.Warning(FileNameWarning(problems).toStdString());
+  boxes_.Warning(FileNameWarningText(problems, Translated));
   return false;
 }
 
 bool TForm1::ScanIsStillThere() {
   const TScanEntry& scan = *scans_.CurrentEntry();
-  const QString oldName = ShownFileName(scan.path);
+  const std::string oldName = ShownFileName(scan.path).toStdString();
   const std::optional<TFileId> current = FileIdOf(scan.path);
   if (!current) {
-    boxes_.Warning(
-        tr("The scan was not renamed: \"%1\" is no longer there!").arg(oldName).toStdString());
+    boxes_.Warning(Say(Translated, kScanGone, {oldName}));
     return false;
   }
   if (*current != scan.id) {
-    boxes_.Warning(tr("The scan was not renamed: \"%1\" is no longer the file that was attached!")
-                       .arg(oldName)
-                       .toStdString());
+    boxes_.Warning(Say(Translated, kScanReplaced, {oldName}));
     return false;
   }
   return true;
@@ -287,13 +274,11 @@ bool TForm1::ScanIsStillThere() {
 void TForm1::OfferRename(const std::string& newName) {
   const std::size_t index = *scans_.Current();
   const std::string path = scans_.CurrentEntry()->path;
-  const QString oldName = ShownFileName(path);
-  if (newName == oldName.toStdString() || !ScanIsStillThere()) {
+  const std::string oldName = ShownFileName(path).toStdString();
+  if (newName == oldName || !ScanIsStillThere()) {
     return;
   }
-  if (!boxes_.Question(tr("Rename the scan?\n\nNow: %1\nNew: %2")
-                           .arg(oldName, QString::fromStdString(newName))
-                           .toStdString())) {
+  if (!boxes_.Question(Say(Translated, kRenameQuestion, {oldName, newName}))) {
     return;
   }
   // The file may have gone while the question was open.
@@ -307,9 +292,7 @@ void TForm1::OfferRename(const std::string& newName) {
   if (!reason.empty()) {
     scans_.Failed(index, reason);
     ShowScans();
-    boxes_.Warning(tr("The scan was not renamed to \"%1\": %2!")
-                       .arg(QString::fromStdString(newName), QString::fromStdString(reason))
-                       .toStdString());
+    boxes_.Warning(Say(Translated, kRenameFailed, {newName, reason}));
     return;
   }
   scans_.Renamed(index, newPath);
@@ -326,7 +309,7 @@ void TForm1::FormDragDrop(QObject*, const QList<QUrl>& Urls) {
   QStringList paths;
   for (const QUrl& url : Urls) {
     if (!url.isLocalFile()) {
-      boxes_.Warning(tr("Only a file on this computer can be attached!").toStdString());
+      boxes_.Warning(Say(Translated, kOnlyLocalFiles));
       return;
     }
     paths << url.toLocalFile();
@@ -348,7 +331,7 @@ void TForm1::OpenScans(const QStringList& paths) {
     if (file.isDir()) {
       files = ScansInFolder(LocalPath(file.absoluteFilePath()));
       if (files.empty()) {
-        boxes_.Warning(tr("There is no scan in \"%1\"!").arg(path).toStdString());
+        boxes_.Warning(Say(Translated, kNoScanInFolder, {path.toStdString()}));
       }
     } else {
       files.push_back(LocalPath(file.absoluteFilePath()));
@@ -362,11 +345,10 @@ void TForm1::OpenScans(const QStringList& paths) {
         case TScanList::TAdded::AlreadyOpen:
           break;
         case TScanList::TAdded::Missing:
-          boxes_.Warning(tr("There is no file \"%1\"!").arg(path).toStdString());
+          boxes_.Warning(Say(Translated, kNoSuchFile, {path.toStdString()}));
           break;
         case TScanList::TAdded::NotAFile:
-          boxes_.Warning(
-              tr("\"%1\" is not a file; attach the scan itself!").arg(path).toStdString());
+          boxes_.Warning(Say(Translated, kNotAFile, {path.toStdString()}));
           break;
       }
     }
@@ -433,20 +415,16 @@ void TForm1::DeskRenameBack(int index) {
     return;
   }
   const TScanEntry& scan = scans_.Entries()[static_cast<std::size_t>(index)];
-  const QString name = ShownFileName(scan.path);
-  const QString oldName = ShownFileName(scan.oldPath);
+  const std::string name = ShownFileName(scan.path).toStdString();
+  const std::string oldName = ShownFileName(scan.oldPath).toStdString();
   // Only the very file that was renamed goes back, and onto no other.
   if (FileIdOf(scan.path) != scan.id) {
-    boxes_.Warning(tr("\"%1\" was not renamed back: it has been renamed or replaced since!")
-                       .arg(name)
-                       .toStdString());
+    boxes_.Warning(Say(Translated, kRenamedSince, {name}));
     return;
   }
   const std::string reason = RenameNoReplace(scan.path, scan.oldPath);
   if (!reason.empty()) {
-    boxes_.Warning(tr("\"%1\" was not renamed back to \"%2\": %3!")
-                       .arg(name, oldName, QString::fromStdString(reason))
-                       .toStdString());
+    boxes_.Warning(Say(Translated, kRenameBackFailed, {name, oldName, reason}));
     return;
   }
   scans_.RenamedBack(static_cast<std::size_t>(index));
@@ -601,25 +579,8 @@ void TForm1::CheckKey(TTextField field, char32_t& Key) {
   const TKeyDecision decision = FilterKey(field, Key, ui->ComboBox1->currentIndex(), previousEmpty);
   Key = decision.key;
   for (const TKeyRefusal refusal : decision.refusals) {
-    boxes_.Warning(KeyWarning(field, refusal).toStdString());
+    boxes_.Warning(KeyRefusalText(field, refusal, Translated));
   }
-}
-
-QString TForm1::KeyWarning(TTextField field, TKeyRefusal refusal) const {
-  switch (refusal) {
-    case TKeyRefusal::UseCyrillics:
-      return tr("Use Cyrillics!");
-    case TKeyRefusal::UseLatinLetters:
-      return tr("Use Latin letters!");
-    case TKeyRefusal::BadSymbol:
-      return tr("Do not use this symbol!");
-    case TKeyRefusal::PreviousEmpty:
-      break;
-  }
-  const TTextField previous = RulesOf(field).previous.value();
-  return previous < TTextField::Transcription1
-             ? tr("First write the author number %1!").arg(NumberOf(previous))
-             : tr("First write the transcription number %1!").arg(NumberOf(previous));
 }
 
 void TForm1::Edit1KeyPress(QObject*, char32_t& Key) {

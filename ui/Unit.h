@@ -75,7 +75,6 @@ class TForm1 : public QWidget {
   QWidget* FieldWidget(TTextField field) const;
   std::string FieldText(TTextField field) const;
   void CheckKey(TTextField field, char32_t& Key);
-  QString KeyWarning(TTextField field, TKeyRefusal refusal) const;
   // Shows the scans in the caption and on the desk.
   void ShowScans();
   void DeskScanChosen(int index);

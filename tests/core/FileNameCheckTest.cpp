@@ -15,7 +15,7 @@ namespace {
 std::vector<std::string> Sentences(const std::string& name, const std::string& extension) {
   std::vector<std::string> sentences;
   for (const TFileNameProblem& problem : CheckFileName(name, extension)) {
-    sentences.push_back(DescribeFileNameProblem(problem));
+    sentences.push_back(DescribeFileNameProblem(problem, InEnglish));
   }
   return sentences;
 }
@@ -71,7 +71,12 @@ TEST(FileNameCheckTest, FindsEveryProblemThatStopsAPortableName) {
        "a\u2028b\u2029c\uFDD0d\uFFFE\U0001FFFF",
        "",
        {"It holds U+2028, U+2029, U+FDD0, U+FFFE and U+1FFFF, which break the name into lines "
-        "or change when it is copied."}},
+        "or change when it is copied. The first comes after \u201Ca\u201D."}},
+      {"a separator that begins the name",
+       "\u2028Optik",
+       "",
+       {"It holds U+2028, which break the name into lines or change when it is copied. The "
+        "first begins the name."}},
       {"not noncharacters", "\uFDCF\uFDF0\uFFFD", "", {}},
       {"invalid UTF-8",
        "a\xFF"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Utf8.h"
 #include "FilterOracle.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -57,7 +57,11 @@ TEST(KeystrokeFilterTest, RefusesWithTheWarningsOfEachTestInOrder) {
       {Field::Author2, U'q', kRussian, "", {kCyrillics, "First write the author number 1!"}},
       {Field::Author3, U'7', kEnglish, "", {kSymbol, "First write the author number 2!"}},
       {Field::Author4, U'b', kEnglish, "", {"First write the author number 3!"}},
-      {Field::Transcription2, U'ж', kRussian, "", {kLatin, "First write the transcription number 1!"}},
+      {Field::Transcription2,
+       U'ж',
+       kRussian,
+       "",
+       {kLatin, "First write the transcription number 1!"}},
       {Field::Transcription3, U'x', kRussian, "", {"First write the transcription number 2!"}},
       {Field::Transcription4, U'x', kRussian, "", {"First write the transcription number 3!"}},
       // The prerequisite stops every key, control characters and NUL included.
@@ -78,7 +82,7 @@ TEST(KeystrokeFilterTest, RefusesWithTheWarningsOfEachTestInOrder) {
     const auto where = ::testing::Message() << "field " << static_cast<int>(c.field) << " key "
                                             << static_cast<int>(c.key) << " language " << c.language
                                             << " previous '" << c.previous << "'";
-    EXPECT_EQ(KeyWarnings(c.field, decision), c.warnings) << where;
+    EXPECT_EQ(KeyWarnings(c.field, decision, InEnglish), c.warnings) << where;
     EXPECT_EQ(decision.key, c.warnings.empty() ? c.key : 0) << where;
   }
 }
@@ -94,9 +98,10 @@ TEST(KeystrokeFilterTest, EveryFieldPassesExactlyTheCharactersItsRulesAllow) {
   // The rest of the old single-byte Cyrillic page, and letters it lacks.
   characters += U"ЁёЄєІіЇїҐґЎўЂЃЉЊЌЋЏђѓљњќћџЈјЅѕ‚„…†‡€‰‹›‘’“”•–—™\u00A0¤¦§©«¬\u00AD®°±µ¶·№»";
   characters += U"éßłñ😀";
-  const Field fields[] = {Field::Author1, Field::Author2, Field::Author3, Field::Author4,
-                          Field::Transcription1, Field::Transcription2, Field::Transcription3, Field::Transcription4,
-                          Field::Title, Field::Publisher, Field::Topic};
+  const Field fields[] = {Field::Author1,        Field::Author2,        Field::Author3,
+                          Field::Author4,        Field::Transcription1, Field::Transcription2,
+                          Field::Transcription3, Field::Transcription4, Field::Title,
+                          Field::Publisher,      Field::Topic};
   for (const Field field : fields) {
     for (const int language : {kNone, kEnglish, kRussian, kUkrainian}) {
       const bool russianRules = language == kRussian;
@@ -110,7 +115,8 @@ TEST(KeystrokeFilterTest, EveryFieldPassesExactlyTheCharactersItsRulesAllow) {
           EXPECT_TRUE(decision.refusals.empty()) << where;
           EXPECT_EQ(decision.key, c) << where;
         } else {
-          EXPECT_EQ(KeyWarnings(field, decision), Warnings{RefusalMessage(field, russianRules, c)})
+          EXPECT_EQ(KeyWarnings(field, decision, InEnglish),
+                    Warnings{RefusalMessage(field, russianRules, c)})
               << where;
           EXPECT_EQ(decision.key, 0U) << where;
         }

@@ -211,16 +211,12 @@ TEST_F(WindowSoakTest, RandomUseKeepsEveryPromise) {
         const bool titleWarned = !after.empty() && after.front() == "Warning: Write the title!";
         EXPECT_EQ(titleWarned, TitleIsMissing(d.TitleLines));
         const std::string name = Result().toStdString();
-        std::vector<std::string> problems;
-        if (!name.empty()) {
-          for (const TFileNameProblem& problem : CheckFileName(name, ".djvu")) {
-            problems.push_back(DescribeFileNameProblem(problem));
-          }
-        }
+        const std::vector<TFileNameProblem> problems =
+            name.empty() ? std::vector<TFileNameProblem>{} : CheckFileName(name, ".djvu");
         const bool nameWarned = !after.empty() && after.back().starts_with(kNameWarning);
         EXPECT_EQ(nameWarned, !problems.empty());
-        for (const std::string& problem : problems) {
-          EXPECT_NE(after.back().find(problem), std::string::npos) << problem;
+        if (nameWarned) {
+          EXPECT_EQ(after.back(), "Warning: " + FileNameWarningText(problems, InEnglish));
         }
         EXPECT_EQ(after.size(), std::size_t{titleWarned} + std::size_t{nameWarned});
         break;

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   ConfigureApplication();
   // The window's texts are checked in English, whatever the machine's
   // language; the tests of the Russian window ask for it.
-  InstallTranslations(app, QLocale(QLocale::English, QLocale::UnitedStates));
+  InstallTranslations(app, {QStringLiteral("en-US")});
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

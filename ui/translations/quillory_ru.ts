@@ -2,6 +2,177 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>FileName</name>
+    <message>
+        <source> and </source>
+        <translation> и </translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> и ещё %n</numerusform>
+            <numerusform> и ещё %n</numerusform>
+            <numerusform> и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> The first begins the name.</source>
+        <translation> Первый из них стоит в начале имени.</translation>
+    </message>
+    <message>
+        <source> The first comes after “%1”.</source>
+        <translation> Первый из них стоит после «%1».</translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation>Имя пустое.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file name is %n bytes long in UTF-8, %1 more than the %2 that ext4, btrfs, XFS, ZFS and APFS allow.</source>
+        <translation>
+            <numerusform>Имя файла занимает в UTF-8 %n байт — на %1 больше, чем допускают ext4, btrfs, XFS, ZFS и APFS (не более %2).</numerusform>
+            <numerusform>Имя файла занимает в UTF-8 %n байта — на %1 больше, чем допускают ext4, btrfs, XFS, ZFS и APFS (не более %2).</numerusform>
+            <numerusform>Имя файла занимает в UTF-8 %n байт — на %1 больше, чем допускают ext4, btrfs, XFS, ZFS и APFS (не более %2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file name is %n UTF-16 units long, %1 more than the %2 that NTFS and exFAT allow.</source>
+        <translation>
+            <numerusform>Имя файла занимает %n единицу UTF-16 — на %1 больше, чем допускают NTFS и exFAT (не более %2).</numerusform>
+            <numerusform>Имя файла занимает %n единицы UTF-16 — на %1 больше, чем допускают NTFS и exFAT (не более %2).</numerusform>
+            <numerusform>Имя файла занимает %n единиц UTF-16 — на %1 больше, чем допускают NTFS и exFAT (не более %2).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It holds %1, which no file system allows in a name.</source>
+        <translation>В имени есть %1 — этого не допускает ни одна файловая система.</translation>
+    </message>
+    <message>
+        <source>It holds %1, which Windows and the drives and shares it reads refuse.</source>
+        <translation>В имени есть %1 — этого не принимают Windows и диски и сетевые папки, которые она читает.</translation>
+    </message>
+    <message>
+        <source>It holds %1, which break the name into lines or change when it is copied.</source>
+        <translation>В имени есть %1 — они разбивают имя на строки или меняются при копировании.</translation>
+    </message>
+    <message>
+        <source>It holds bytes that are not UTF-8, which many file systems refuse.</source>
+        <translation>В имени есть байты не в UTF-8 — их не принимают многие файловые системы.</translation>
+    </message>
+    <message>
+        <source>The file name ends with a full stop, which Windows drops.</source>
+        <translation>Имя файла оканчивается точкой, а Windows её отбрасывает.</translation>
+    </message>
+    <message>
+        <source>The file name ends with a blank, which Windows drops.</source>
+        <translation>Имя файла оканчивается пробелом, а Windows его отбрасывает.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a Windows device name, which no file may have.</source>
+        <translation>«%1» — имя устройства Windows, так файл называть нельзя.</translation>
+    </message>
+    <message>
+        <source>This name will not do as a file name!</source>
+        <translation>Такое имя файла недопустимо!</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message numerus="yes">
+        <source>The text would be %n characters long, and a field holds at most %1!</source>
+        <translation>
+            <numerusform>Слишком длинный текст: %n символ, а поле вмещает не более %1!</numerusform>
+            <numerusform>Слишком длинный текст: %n символа, а поле вмещает не более %1!</numerusform>
+            <numerusform>Слишком длинный текст: %n символов, а поле вмещает не более %1!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The text would be %n characters long, and the result box holds at most %1!</source>
+        <translation>
+            <numerusform>Слишком длинный текст: %n символ, а поле результата вмещает не более %1!</numerusform>
+            <numerusform>Слишком длинный текст: %n символа, а поле результата вмещает не более %1!</numerusform>
+            <numerusform>Слишком длинный текст: %n символов, а поле результата вмещает не более %1!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write the title!</source>
+        <translation>Введите название!</translation>
+    </message>
+    <message>
+        <source>Rename the scan?
+
+Now: %1
+New: %2</source>
+        <translation>Переименовать скан?
+
+Текущее имя: %1
+Новое имя: %2</translation>
+    </message>
+    <message>
+        <source>The scan was not renamed: &quot;%1&quot; is no longer there!</source>
+        <translation>Скан не переименован: файла «%1» больше нет!</translation>
+    </message>
+    <message>
+        <source>The scan was not renamed: &quot;%1&quot; is no longer the file that was attached!</source>
+        <translation>Скан не переименован: «%1» — уже не тот файл, что был прикреплён!</translation>
+    </message>
+    <message>
+        <source>The scan was not renamed to &quot;%1&quot;: %2!</source>
+        <translation>Скан не переименован в «%1»: %2!</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not renamed back: it has been renamed or replaced since!</source>
+        <translation>Файлу «%1» не возвращено прежнее имя: с тех пор он переименован или заменён!</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not renamed back to &quot;%2&quot;: %3!</source>
+        <translation>Файлу «%1» не возвращено имя «%2»: %3!</translation>
+    </message>
+    <message>
+        <source>Only a file on this computer can be attached!</source>
+        <translation>Прикрепить можно только файл на этом компьютере!</translation>
+    </message>
+    <message>
+        <source>There is no scan in &quot;%1&quot;!</source>
+        <translation>В «%1» нет сканов!</translation>
+    </message>
+    <message>
+        <source>There is no file &quot;%1&quot;!</source>
+        <translation>Файла «%1» нет!</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file; attach the scan itself!</source>
+        <translation>«%1» — не файл; прикрепите сам скан!</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Недостаточно памяти</translation>
+    </message>
+</context>
+<context>
+    <name>KeyRefusal</name>
+    <message>
+        <source>Use Cyrillics!</source>
+        <translation>Используйте кириллицу!</translation>
+    </message>
+    <message>
+        <source>Use Latin letters!</source>
+        <translation>Используйте латиницу!</translation>
+    </message>
+    <message>
+        <source>Do not use this symbol!</source>
+        <translation>Этот символ недопустим!</translation>
+    </message>
+    <message>
+        <source>First write the author number %1!</source>
+        <translation>Сначала введите автора № %1!</translation>
+    </message>
+    <message>
+        <source>First write the transcription number %1!</source>
+        <translation>Сначала введите транскрипцию № %1!</translation>
+    </message>
+</context>
+<context>
     <name>Languages</name>
     <message>
         <source>English</source>
@@ -42,9 +213,80 @@
         <source>Warning</source>
         <translation>Внимание</translation>
     </message>
+</context>
+<context>
+    <name>PageProblem</name>
     <message>
-        <source>Out of memory</source>
-        <translation>Не хватает памяти</translation>
+        <source>the sandbox refused what the page program asked for.</source>
+        <translation>песочница отказала программе страниц в запрошенном.</translation>
+    </message>
+    <message>
+        <source>the page program tried what its sandbox forbids, and was stopped.</source>
+        <translation>программа страниц попыталась сделать то, что запрещает песочница, и была остановлена.</translation>
+    </message>
+    <message>
+        <source>the page program crashed (signal %1).</source>
+        <translation>программа страниц аварийно завершилась (сигнал %1).</translation>
+    </message>
+    <message>
+        <source>the page program was killed, perhaps for using too much memory.</source>
+        <translation>программа страниц была принудительно завершена — возможно, из-за нехватки памяти.</translation>
+    </message>
+    <message>
+        <source>the page program used up its processor time.</source>
+        <translation>программа страниц исчерпала отведённое ей процессорное время.</translation>
+    </message>
+    <message>
+        <source>the page program ended unexpectedly (status %1).</source>
+        <translation>программа страниц неожиданно завершилась (код %1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>it took longer than %n seconds.</source>
+        <translation>
+            <numerusform>рисование заняло больше %n секунды.</numerusform>
+            <numerusform>рисование заняло больше %n секунд.</numerusform>
+            <numerusform>рисование заняло больше %n секунд.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the page program cannot be started: %1.</source>
+        <translation>не удаётся запустить программу страниц: %1.</translation>
+    </message>
+    <message>
+        <source>the page program&apos;s answer was not understood.</source>
+        <translation>ответ программы страниц не распознан.</translation>
+    </message>
+    <message>
+        <source>The file is gone.</source>
+        <translation>Файла больше нет.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Файл пуст.</translation>
+    </message>
+    <message>
+        <source>This file cannot be read as a scan: it is damaged, or not what its name says.</source>
+        <translation>Этот файл не читается как скан: он повреждён или его содержимое не соответствует расширению.</translation>
+    </message>
+    <message>
+        <source>This PDF is encrypted, and cannot be shown without its password.</source>
+        <translation>Этот PDF зашифрован, и без пароля его не показать.</translation>
+    </message>
+    <message>
+        <source>This page is too large to show (%1 × %2 pixels).</source>
+        <translation>Эта страница слишком велика для показа (%1 × %2 пикс.).</translation>
+    </message>
+    <message>
+        <source>This is not a scan Quillory can show.</source>
+        <translation>Quillory не умеет показывать такие сканы.</translation>
+    </message>
+    <message>
+        <source>This page took too long to draw, and was given up.</source>
+        <translation>Страница рисовалась слишком долго, и её показ прерван.</translation>
+    </message>
+    <message>
+        <source>This page could not be drawn: %1</source>
+        <translation>Не удалось показать страницу: %1</translation>
     </message>
 </context>
 <context>
@@ -78,7 +320,7 @@
     </message>
     <message>
         <source>%1 — to name</source>
-        <translation>%1 — без имени</translation>
+        <translation>%1 — ждёт нового имени</translation>
     </message>
     <message>
         <source>%1 → %2</source>
@@ -90,88 +332,11 @@
     </message>
     <message>
         <source>%1 — failed: %2</source>
-        <translation>%1 — не вышло: %2</translation>
+        <translation>%1 — ошибка: %2</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
         <translation>Стр. %1 из %2</translation>
-    </message>
-</context>
-<context>
-    <name>TFileNameWarning</name>
-    <message>
-        <source> and </source>
-        <translation> и </translation>
-    </message>
-    <message>
-        <source> and %1 more</source>
-        <translation> и ещё %1</translation>
-    </message>
-    <message>
-        <source>The file name is %1 %2, %3 more than the %4 that %5 allow.</source>
-        <translation>Имя файла длиной %1 %2 — на %3 больше, чем %4, допустимые в %5.</translation>
-    </message>
-    <message>
-        <source>The name is empty.</source>
-        <translation>Имя пустое.</translation>
-    </message>
-    <message>
-        <source>bytes long in UTF-8</source>
-        <translation>байт в UTF-8</translation>
-    </message>
-    <message>
-        <source>ext4, btrfs, XFS, ZFS and APFS</source>
-        <translation>ext4, btrfs, XFS, ZFS и APFS</translation>
-    </message>
-    <message>
-        <source>UTF-16 units long</source>
-        <translation>единиц UTF-16</translation>
-    </message>
-    <message>
-        <source>NTFS and exFAT</source>
-        <translation>NTFS и exFAT</translation>
-    </message>
-    <message>
-        <source>It holds %1, which no file system allows in a name.</source>
-        <translation>В нём есть %1, что не допускает в имени ни одна файловая система.</translation>
-    </message>
-    <message>
-        <source>It holds %1, which Windows and the drives and shares it reads refuse.</source>
-        <translation>В нём есть %1, что не принимают Windows и читаемые ею диски и сетевые папки.</translation>
-    </message>
-    <message>
-        <source>It holds %1, which break the name into lines or change when it is copied.</source>
-        <translation>В нём есть %1, что разбивает имя на строки или меняется при копировании.</translation>
-    </message>
-    <message>
-        <source> The first begins the name.</source>
-        <translation> Первый из них стоит в начале имени.</translation>
-    </message>
-    <message>
-        <source> The first comes after “%1”.</source>
-        <translation> Первый из них стоит после «%1».</translation>
-    </message>
-    <message>
-        <source>It holds bytes that are not UTF-8, which many file systems refuse.</source>
-        <translation>В нём есть байты не в UTF-8, которые многие файловые системы не принимают.</translation>
-    </message>
-    <message>
-        <source>The file name ends with a full stop, which Windows drops.</source>
-        <translation>Имя файла кончается точкой, которую Windows отбрасывает.</translation>
-    </message>
-    <message>
-        <source>The file name ends with a blank, which Windows drops.</source>
-        <translation>Имя файла кончается пробелом, который Windows отбрасывает.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a Windows device name, which no file may have.</source>
-        <translation>«%1» — имя устройства Windows, его не может носить ни один файл.</translation>
-    </message>
-    <message>
-        <source>This name will not do as a file name!
-</source>
-        <translation>Это имя не годится для файла!
-</translation>
     </message>
 </context>
 <context>
@@ -230,7 +395,7 @@
     </message>
     <message>
         <source>Pages</source>
-        <translation>Страниц</translation>
+        <translation>Число страниц</translation>
     </message>
     <message>
         <source>Title</source>
@@ -238,7 +403,7 @@
     </message>
     <message>
         <source>Publisher</source>
-        <translation>Изд-во</translation>
+        <translation>Издательство</translation>
     </message>
     <message>
         <source>Edition</source>
@@ -254,7 +419,7 @@
     </message>
     <message>
         <source>Generate</source>
-        <translation>Создать</translation>
+        <translation>Составить</translation>
     </message>
     <message>
         <source>Result</source>
@@ -282,7 +447,7 @@
     </message>
     <message>
         <source>Transcription:</source>
-        <translation>Транслит:</translation>
+        <translation>Транскр.:</translation>
     </message>
     <message>
         <source>Number 2:</source>
@@ -333,84 +498,6 @@
         <translation>0</translation>
     </message>
     <message>
-        <source>The text would be %1 characters long, and the result box holds at most %2!</source>
-        <translation>Текст был бы длиной %1 симв., а поле результата вмещает не больше %2!</translation>
-    </message>
-    <message>
-        <source>The text would be %1 characters long, and a field holds at most %2!</source>
-        <translation>Текст был бы длиной %1 симв., а поле вмещает не больше %2!</translation>
-    </message>
-    <message>
-        <source>Write the title!</source>
-        <translation>Напишите название!</translation>
-    </message>
-    <message>
-        <source>The scan was not renamed: &quot;%1&quot; is no longer there!</source>
-        <translation>Скан не переименован: файла «%1» больше нет!</translation>
-    </message>
-    <message>
-        <source>The scan was not renamed: &quot;%1&quot; is no longer the file that was attached!</source>
-        <translation>Скан не переименован: «%1» — уже не тот файл, что был прикреплён!</translation>
-    </message>
-    <message>
-        <source>Rename the scan?
-
-Now: %1
-New: %2</source>
-        <translation>Переименовать скан?
-
-Сейчас: %1
-Новое имя: %2</translation>
-    </message>
-    <message>
-        <source>The scan was not renamed to &quot;%1&quot;: %2!</source>
-        <translation>Скан не переименован в «%1»: %2!</translation>
-    </message>
-    <message>
-        <source>Only a file on this computer can be attached!</source>
-        <translation>Прикрепить можно только файл на этом компьютере!</translation>
-    </message>
-    <message>
-        <source>There is no file &quot;%1&quot;!</source>
-        <translation>Файла «%1» нет!</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a file; attach the scan itself!</source>
-        <translation>«%1» — не файл; прикрепите сам скан!</translation>
-    </message>
-    <message>
-        <source>Use Cyrillics!</source>
-        <translation>Пишите кириллицей!</translation>
-    </message>
-    <message>
-        <source>Use Latin letters!</source>
-        <translation>Пишите латиницей!</translation>
-    </message>
-    <message>
-        <source>Do not use this symbol!</source>
-        <translation>Этот символ нельзя!</translation>
-    </message>
-    <message>
-        <source>First write the author number %1!</source>
-        <translation>Сначала впишите автора № %1!</translation>
-    </message>
-    <message>
-        <source>First write the transcription number %1!</source>
-        <translation>Сначала впишите транскрипцию № %1!</translation>
-    </message>
-    <message>
-        <source>There is no scan in &quot;%1&quot;!</source>
-        <translation>В «%1» нет сканов!</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; was not renamed back: it has been renamed or replaced since!</source>
-        <translation>Имя «%1» не возвращено: файл с тех пор переименован или заменён!</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; was not renamed back to &quot;%2&quot;: %3!</source>
-        <translation>Имя «%1» не возвращено к «%2»: %3!</translation>
-    </message>
-    <message>
         <source>Open scans</source>
         <translation>Открыть сканы</translation>
     </message>
@@ -418,80 +505,10 @@ New: %2</source>
         <source>Scans (*.djvu *.djv *.pdf *.tif *.tiff *.jpg *.jpeg *.png);;DjVu (*.djvu *.djv);;PDF (*.pdf);;TIFF (*.tif *.tiff);;Images (*.jpg *.jpeg *.png *.tif *.tiff);;All files (*)</source>
         <translation>Сканы (*.djvu *.djv *.pdf *.tif *.tiff *.jpg *.jpeg *.png);;DjVu (*.djvu *.djv);;PDF (*.pdf);;TIFF (*.tif *.tiff);;Изображения (*.jpg *.jpeg *.png *.tif *.tiff);;Все файлы (*)</translation>
     </message>
-</context>
-<context>
-    <name>TPageProblemText</name>
     <message>
-        <source>the sandbox refused what the page program asked for.</source>
-        <translation>песочница отказала программе страниц в том, что она запросила.</translation>
-    </message>
-    <message>
-        <source>the page program tried what its sandbox forbids, and was stopped.</source>
-        <translation>программа страниц попыталась сделать то, что запрещено песочницей, и была остановлена.</translation>
-    </message>
-    <message>
-        <source>the page program crashed (signal %1).</source>
-        <translation>программа страниц аварийно завершилась (сигнал %1).</translation>
-    </message>
-    <message>
-        <source>the page program was killed, perhaps for using too much memory.</source>
-        <translation>программа страниц была принудительно завершена — возможно, из-за нехватки памяти.</translation>
-    </message>
-    <message>
-        <source>the page program used up its processor time.</source>
-        <translation>программа страниц исчерпала отведённое ей процессорное время.</translation>
-    </message>
-    <message>
-        <source>the page program ended unexpectedly (status %1).</source>
-        <translation>программа страниц неожиданно завершилась (код %1).</translation>
-    </message>
-    <message numerus="yes">
-        <source>it took longer than %n seconds.</source>
-        <translation>
-            <numerusform>рисование заняло больше %n секунды.</numerusform>
-            <numerusform>рисование заняло больше %n секунд.</numerusform>
-            <numerusform>рисование заняло больше %n секунд.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>the page program cannot be started: %1.</source>
-        <translation>не удаётся запустить программу страниц: %1.</translation>
-    </message>
-    <message>
-        <source>the page program&apos;s answer was not understood.</source>
-        <translation>ответ программы страниц не распознан.</translation>
-    </message>
-    <message>
-        <source>The file is gone.</source>
-        <translation>Файла больше нет.</translation>
-    </message>
-    <message>
-        <source>The file is empty.</source>
-        <translation>Файл пуст.</translation>
-    </message>
-    <message>
-        <source>This file cannot be read as a scan: it is damaged, or not what its name says.</source>
-        <translation>Этот файл не читается как скан: он повреждён или не то, что обещает его имя.</translation>
-    </message>
-    <message>
-        <source>This PDF is encrypted, and cannot be shown without its password.</source>
-        <translation>Этот PDF зашифрован, и без пароля его не показать.</translation>
-    </message>
-    <message>
-        <source>This page is too large to show (%1 × %2 pixels).</source>
-        <translation>Эта страница слишком велика для показа (%1 × %2 точек).</translation>
-    </message>
-    <message>
-        <source>This is not a scan Quillory can show.</source>
-        <translation>Такой скан Quillory показать не может.</translation>
-    </message>
-    <message>
-        <source>This page took too long to draw, and was given up.</source>
-        <translation>Эта страница рисовалась слишком долго, и её показ прерван.</translation>
-    </message>
-    <message>
-        <source>This page could not be drawn: %1</source>
-        <translation>Эту страницу не удалось нарисовать: %1</translation>
+        <source>Publisher</source>
+        <comment>the caption beside the box, abbreviated where the language needs it</comment>
+        <translation>Изд-во</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-// The window in Russian, as a user whose locale is Russian sees it.
+// The window in Russian and Ukrainian, as a user whose locale is Russian or
+// Ukrainian sees it.
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -12,21 +13,22 @@
 
 namespace {
 
-class RussianWindowTest : public WindowTest {
+// The window in the language its parameter names ("ru", "uk").
+class TranslatedWindowTest : public WindowTest, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
-    InstallTranslations(*qApp, QLocale(QLocale::Russian, QLocale::Russia));
+    InstallTranslations(*qApp, {QString::fromLatin1(GetParam())});
     WindowTest::SetUp();
   }
   void TearDown() override {
     form.reset();
-    InstallTranslations(*qApp, QLocale(QLocale::English, QLocale::UnitedStates));
+    InstallTranslations(*qApp, {QStringLiteral("en-US")});
   }
 };
 
-TEST_F(RussianWindowTest, EveryCaptionFitsItsPlace) {
-  EXPECT_EQ(Get<QPushButton>("Button1")->text(), "Создать");
-  EXPECT_EQ(Caption("Label10"), "Длина:");
+class RussianWindowTest : public TranslatedWindowTest {};
+
+TEST_P(TranslatedWindowTest, EveryCaptionFitsItsPlace) {
   Combo("ComboBox1")->setCurrentIndex(1);
   for (QLabel* label : form->findChildren<QLabel*>()) {
     EXPECT_LE(label->sizeHint().width(), label->width())
@@ -51,7 +53,7 @@ TEST_F(RussianWindowTest, EveryCaptionFitsItsPlace) {
   }
 }
 
-TEST_F(RussianWindowTest, EveryLanguageAndRoleFitsItsBox) {
+TEST_P(TranslatedWindowTest, EveryLanguageAndRoleFitsItsBox) {
   for (const char* name : {"ComboBox1", "ComboBox2"}) {
     QComboBox* box = Combo(name);
     const QLineEdit* text = box->lineEdit();
@@ -63,7 +65,10 @@ TEST_F(RussianWindowTest, EveryLanguageAndRoleFitsItsBox) {
   }
 }
 
-TEST_F(RussianWindowTest, WarningsQuestionsAndStandardButtonsAreRussian) {
+INSTANTIATE_TEST_SUITE_P(RussianAndUkrainian, TranslatedWindowTest, ::testing::Values("ru", "uk"));
+
+TEST_P(RussianWindowTest, WarningsQuestionsAndStandardButtonsAreRussian) {
+  EXPECT_EQ(Get<QPushButton>("Button1")->text(), "Составить");
   EXPECT_EQ(Combo("ComboBox1")->currentText(), "Англ.");
   Combo("ComboBox1")->setCurrentIndex(1);
   EXPECT_EQ(Combo("ComboBox1")->itemText(1), "Рус.");
@@ -71,10 +76,11 @@ TEST_F(RussianWindowTest, WarningsQuestionsAndStandardButtonsAreRussian) {
   Type(Edit("Edit2"), "Ж");
   Memo("Memo1")->setPlainText("Сказка|быль");
   Click("Button1");
-  EXPECT_EQ(shown, (std::vector<std::string>{
-                       "Warning: Пишите кириллицей!", "Warning: Сначала впишите автора № 1!",
-                       "Warning: Это имя не годится для файла!\n\n\u2022 В нём есть \"|\", что не "
-                       "принимают Windows и читаемые ею диски и сетевые папки."}));
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{
+                "Warning: Используйте кириллицу!", "Warning: Сначала введите автора № 1!",
+                "Warning: Такое имя файла недопустимо!\n\n\u2022 В имени есть \"|\" — этого не "
+                "принимают Windows и диски и сетевые папки, которые она читает."}));
 
   const std::unique_ptr<QMessageBox> question =
       MakeMessageBox(QMessageBox::Question, "Quillory " QUILLORY_SHORT_VERSION, "?",
@@ -83,7 +89,7 @@ TEST_F(RussianWindowTest, WarningsQuestionsAndStandardButtonsAreRussian) {
   EXPECT_EQ(question->button(QMessageBox::No)->text().remove(u'&'), "Нет");
 }
 
-TEST_F(RussianWindowTest, TheRenameQuestionIsRussian) {
+TEST_P(RussianWindowTest, TheRenameQuestionIsRussian) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString scan = folder.filePath("scan.djvu");
@@ -93,9 +99,10 @@ TEST_F(RussianWindowTest, TheRenameQuestionIsRussian) {
   form->AttachScan(scan);
   Memo("Memo1")->setPlainText("Optik");
   Click("Button1");
-  EXPECT_EQ(shown,
-            std::vector<std::string>{"Question: Переименовать скан?\n\nСейчас: scan.djvu\nНовое "
-                                     "имя: Optik.djvu"});
+  EXPECT_EQ(shown, std::vector<std::string>{"Question: Переименовать скан?\n\nТекущее имя: "
+                                            "scan.djvu\nНовое имя: Optik.djvu"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Russian, RussianWindowTest, ::testing::Values("ru"));
 
 }  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Message.h"
+
+// What the window says in its boxes, beyond the refusals of typed keys and
+// the problems of a file name. Each is shown in the user's language; "%1"
+// and on are what the window fills in, "%n" a count.
+
+// A text that would pass a field's or the result box's bound: its length,
+// and the bound.
+inline constexpr TMessageText kFieldTooLong =
+    CountedText("Form", "The text would be %n characters long, and a field holds at most %1!");
+inline constexpr TMessageText kResultTooLong = CountedText(
+    "Form", "The text would be %n characters long, and the result box holds at most %1!");
+
+inline constexpr TMessageText kWriteTheTitle = MessageText("Form", "Write the title!");
+
+// Renaming the attached scan. The names are the file's, without its folder;
+// the reason is the system's.
+inline constexpr TMessageText kRenameQuestion =
+    MessageText("Form", "Rename the scan?\n\nNow: %1\nNew: %2");
+inline constexpr TMessageText kScanGone =
+    MessageText("Form", "The scan was not renamed: \"%1\" is no longer there!");
+inline constexpr TMessageText kScanReplaced = MessageText(
+    "Form", "The scan was not renamed: \"%1\" is no longer the file that was attached!");
+inline constexpr TMessageText kRenameFailed =
+    MessageText("Form", "The scan was not renamed to \"%1\": %2!");
+inline constexpr TMessageText kRenamedSince =
+    MessageText("Form", "\"%1\" was not renamed back: it has been renamed or replaced since!");
+inline constexpr TMessageText kRenameBackFailed =
+    MessageText("Form", "\"%1\" was not renamed back to \"%2\": %3!");
+
+// Attaching scans: a path as it was given.
+inline constexpr TMessageText kOnlyLocalFiles =
+    MessageText("Form", "Only a file on this computer can be attached!");
+inline constexpr TMessageText kNoScanInFolder = MessageText("Form", "There is no scan in \"%1\"!");
+inline constexpr TMessageText kNoSuchFile = MessageText("Form", "There is no file \"%1\"!");
+inline constexpr TMessageText kNotAFile =
+    MessageText("Form", "\"%1\" is not a file; attach the scan itself!");
+
+// The error box's text when memory ran out.
+inline constexpr TMessageText kOutOfMemory = MessageText("Form", "Out of memory");

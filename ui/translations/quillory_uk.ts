@@ -1,0 +1,514 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA">
+<context>
+    <name>FileName</name>
+    <message>
+        <source> and </source>
+        <translation> і </translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> і ще %n</numerusform>
+            <numerusform> і ще %n</numerusform>
+            <numerusform> і ще %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> The first begins the name.</source>
+        <translation> Перший із них стоїть на початку імені.</translation>
+    </message>
+    <message>
+        <source> The first comes after “%1”.</source>
+        <translation> Перший із них стоїть після «%1».</translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation>Ім&apos;я порожнє.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file name is %n bytes long in UTF-8, %1 more than the %2 that ext4, btrfs, XFS, ZFS and APFS allow.</source>
+        <translation>
+            <numerusform>Ім&apos;я файлу займає в UTF-8 %n байт — на %1 більше, ніж допускають ext4, btrfs, XFS, ZFS і APFS (не більше %2).</numerusform>
+            <numerusform>Ім&apos;я файлу займає в UTF-8 %n байти — на %1 більше, ніж допускають ext4, btrfs, XFS, ZFS і APFS (не більше %2).</numerusform>
+            <numerusform>Ім&apos;я файлу займає в UTF-8 %n байтів — на %1 більше, ніж допускають ext4, btrfs, XFS, ZFS і APFS (не більше %2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file name is %n UTF-16 units long, %1 more than the %2 that NTFS and exFAT allow.</source>
+        <translation>
+            <numerusform>Ім&apos;я файлу займає %n одиницю UTF-16 — на %1 більше, ніж допускають NTFS і exFAT (не більше %2).</numerusform>
+            <numerusform>Ім&apos;я файлу займає %n одиниці UTF-16 — на %1 більше, ніж допускають NTFS і exFAT (не більше %2).</numerusform>
+            <numerusform>Ім&apos;я файлу займає %n одиниць UTF-16 — на %1 більше, ніж допускають NTFS і exFAT (не більше %2).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It holds %1, which no file system allows in a name.</source>
+        <translation>В імені є %1 — цього не допускає жодна файлова система.</translation>
+    </message>
+    <message>
+        <source>It holds %1, which Windows and the drives and shares it reads refuse.</source>
+        <translation>В імені є %1 — цього не приймають Windows і диски та мережеві теки, які вона читає.</translation>
+    </message>
+    <message>
+        <source>It holds %1, which break the name into lines or change when it is copied.</source>
+        <translation>В імені є %1 — вони розбивають ім&apos;я на рядки або змінюються під час копіювання.</translation>
+    </message>
+    <message>
+        <source>It holds bytes that are not UTF-8, which many file systems refuse.</source>
+        <translation>В імені є байти не в UTF-8 — їх не приймає багато файлових систем.</translation>
+    </message>
+    <message>
+        <source>The file name ends with a full stop, which Windows drops.</source>
+        <translation>Ім&apos;я файлу закінчується крапкою, а Windows її відкидає.</translation>
+    </message>
+    <message>
+        <source>The file name ends with a blank, which Windows drops.</source>
+        <translation>Ім&apos;я файлу закінчується пробілом, а Windows його відкидає.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a Windows device name, which no file may have.</source>
+        <translation>«%1» — ім&apos;я пристрою Windows, так файл називати не можна.</translation>
+    </message>
+    <message>
+        <source>This name will not do as a file name!</source>
+        <translation>Таке ім&apos;я файлу неприпустиме!</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message numerus="yes">
+        <source>The text would be %n characters long, and a field holds at most %1!</source>
+        <translation>
+            <numerusform>Задовгий текст: %n символ, а поле вміщує не більше %1!</numerusform>
+            <numerusform>Задовгий текст: %n символи, а поле вміщує не більше %1!</numerusform>
+            <numerusform>Задовгий текст: %n символів, а поле вміщує не більше %1!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The text would be %n characters long, and the result box holds at most %1!</source>
+        <translation>
+            <numerusform>Задовгий текст: %n символ, а поле результату вміщує не більше %1!</numerusform>
+            <numerusform>Задовгий текст: %n символи, а поле результату вміщує не більше %1!</numerusform>
+            <numerusform>Задовгий текст: %n символів, а поле результату вміщує не більше %1!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write the title!</source>
+        <translation>Введіть назву!</translation>
+    </message>
+    <message>
+        <source>Rename the scan?
+
+Now: %1
+New: %2</source>
+        <translation>Перейменувати скан?
+
+Поточне ім&apos;я: %1
+Нове ім&apos;я: %2</translation>
+    </message>
+    <message>
+        <source>The scan was not renamed: &quot;%1&quot; is no longer there!</source>
+        <translation>Скан не перейменовано: файлу «%1» більше немає!</translation>
+    </message>
+    <message>
+        <source>The scan was not renamed: &quot;%1&quot; is no longer the file that was attached!</source>
+        <translation>Скан не перейменовано: «%1» — вже не той файл, що був прикріплений!</translation>
+    </message>
+    <message>
+        <source>The scan was not renamed to &quot;%1&quot;: %2!</source>
+        <translation>Скан не перейменовано на «%1»: %2!</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not renamed back: it has been renamed or replaced since!</source>
+        <translation>Файлу «%1» не повернуто попереднє ім&apos;я: відтоді його перейменовано або замінено!</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not renamed back to &quot;%2&quot;: %3!</source>
+        <translation>Файлу «%1» не повернуто ім&apos;я «%2»: %3!</translation>
+    </message>
+    <message>
+        <source>Only a file on this computer can be attached!</source>
+        <translation>Прикріпити можна лише файл на цьому комп&apos;ютері!</translation>
+    </message>
+    <message>
+        <source>There is no scan in &quot;%1&quot;!</source>
+        <translation>У «%1» немає сканів!</translation>
+    </message>
+    <message>
+        <source>There is no file &quot;%1&quot;!</source>
+        <translation>Файлу «%1» немає!</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file; attach the scan itself!</source>
+        <translation>«%1» — не файл; прикріпіть сам скан!</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Недостатньо пам&apos;яті</translation>
+    </message>
+</context>
+<context>
+    <name>KeyRefusal</name>
+    <message>
+        <source>Use Cyrillics!</source>
+        <translation>Використовуйте кирилицю!</translation>
+    </message>
+    <message>
+        <source>Use Latin letters!</source>
+        <translation>Використовуйте латиницю!</translation>
+    </message>
+    <message>
+        <source>Do not use this symbol!</source>
+        <translation>Цей символ неприпустимий!</translation>
+    </message>
+    <message>
+        <source>First write the author number %1!</source>
+        <translation>Спочатку введіть автора № %1!</translation>
+    </message>
+    <message>
+        <source>First write the transcription number %1!</source>
+        <translation>Спочатку введіть транскрипцію № %1!</translation>
+    </message>
+</context>
+<context>
+    <name>Languages</name>
+    <message>
+        <source>English</source>
+        <translation>Англ.</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Рос.</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Нім.</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Франц.</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Лат.</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Ісп.</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Польськ.</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Укр.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Warning</source>
+        <translation>Увага</translation>
+    </message>
+</context>
+<context>
+    <name>PageProblem</name>
+    <message>
+        <source>the sandbox refused what the page program asked for.</source>
+        <translation>пісочниця відмовила програмі сторінок у запитаному.</translation>
+    </message>
+    <message>
+        <source>the page program tried what its sandbox forbids, and was stopped.</source>
+        <translation>програма сторінок спробувала зробити те, що забороняє пісочниця, і її зупинено.</translation>
+    </message>
+    <message>
+        <source>the page program crashed (signal %1).</source>
+        <translation>програма сторінок аварійно завершилася (сигнал %1).</translation>
+    </message>
+    <message>
+        <source>the page program was killed, perhaps for using too much memory.</source>
+        <translation>програму сторінок примусово завершено — можливо, через нестачу пам&apos;яті.</translation>
+    </message>
+    <message>
+        <source>the page program used up its processor time.</source>
+        <translation>програма сторінок вичерпала відведений їй процесорний час.</translation>
+    </message>
+    <message>
+        <source>the page program ended unexpectedly (status %1).</source>
+        <translation>програма сторінок неочікувано завершилася (код %1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>it took longer than %n seconds.</source>
+        <translation>
+            <numerusform>малювання тривало понад %n секунду.</numerusform>
+            <numerusform>малювання тривало понад %n секунди.</numerusform>
+            <numerusform>малювання тривало понад %n секунд.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the page program cannot be started: %1.</source>
+        <translation>не вдається запустити програму сторінок: %1.</translation>
+    </message>
+    <message>
+        <source>the page program&apos;s answer was not understood.</source>
+        <translation>відповідь програми сторінок не розпізнано.</translation>
+    </message>
+    <message>
+        <source>The file is gone.</source>
+        <translation>Файлу більше немає.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Файл порожній.</translation>
+    </message>
+    <message>
+        <source>This file cannot be read as a scan: it is damaged, or not what its name says.</source>
+        <translation>Цей файл не читається як скан: він пошкоджений або його вміст не відповідає розширенню.</translation>
+    </message>
+    <message>
+        <source>This PDF is encrypted, and cannot be shown without its password.</source>
+        <translation>Цей PDF зашифровано, і без пароля його не показати.</translation>
+    </message>
+    <message>
+        <source>This page is too large to show (%1 × %2 pixels).</source>
+        <translation>Ця сторінка завелика для показу (%1 × %2 пікс.).</translation>
+    </message>
+    <message>
+        <source>This is not a scan Quillory can show.</source>
+        <translation>Quillory не вміє показувати такі скани.</translation>
+    </message>
+    <message>
+        <source>This page took too long to draw, and was given up.</source>
+        <translation>Сторінка малювалася надто довго, і її показ перервано.</translation>
+    </message>
+    <message>
+        <source>This page could not be drawn: %1</source>
+        <translation>Не вдалося показати сторінку: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Roles</name>
+    <message>
+        <source>Author</source>
+        <translation>Автор</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Редактор</translation>
+    </message>
+</context>
+<context>
+    <name>TDesk</name>
+    <message>
+        <source>&amp;Skip</source>
+        <translation>&amp;Пропустити</translation>
+    </message>
+    <message>
+        <source>Rename &amp;back</source>
+        <translation>&amp;Повернути ім&apos;я</translation>
+    </message>
+    <message>
+        <source>Quillory — scans</source>
+        <translation>Quillory — скани</translation>
+    </message>
+    <message>
+        <source>Scans</source>
+        <translation>Скани</translation>
+    </message>
+    <message>
+        <source>%1 — to name</source>
+        <translation>%1 — чекає на нове ім&apos;я</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 — skipped</source>
+        <translation>%1 — пропущено</translation>
+    </message>
+    <message>
+        <source>%1 — failed: %2</source>
+        <translation>%1 — помилка: %2</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Стор. %1 з %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Language</source>
+        <translation>Мова</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>колір</translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation>альбомн.</translation>
+    </message>
+    <message>
+        <source>OCR</source>
+        <translation>OCR</translation>
+    </message>
+    <message>
+        <source>kromsated</source>
+        <translation>оброблено</translation>
+    </message>
+    <message>
+        <source>Author or editor</source>
+        <translation>Автор або редактор</translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <translation>Номер 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <translation>Номер 2</translation>
+    </message>
+    <message>
+        <source>Number 3</source>
+        <translation>Номер 3</translation>
+    </message>
+    <message>
+        <source>Number 4</source>
+        <translation>Номер 4</translation>
+    </message>
+    <message>
+        <source>and others</source>
+        <translation>та ін.</translation>
+    </message>
+    <message>
+        <source>Publication date</source>
+        <translation>Рік видання</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>рік</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Кількість сторінок</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Назва</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Видавництво</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Видання</translation>
+    </message>
+    <message>
+        <source>Example: MCat</source>
+        <translation>Наприклад: MCat</translation>
+    </message>
+    <message>
+        <source>Topic code</source>
+        <translation>Код теми</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Скласти</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Transcription number 1</source>
+        <translation>Транскрипція № 1</translation>
+    </message>
+    <message>
+        <source>Transcription number 2</source>
+        <translation>Транскрипція № 2</translation>
+    </message>
+    <message>
+        <source>Transcription number 3</source>
+        <translation>Транскрипція № 3</translation>
+    </message>
+    <message>
+        <source>Transcription number 4</source>
+        <translation>Транскрипція № 4</translation>
+    </message>
+    <message>
+        <source>dpi</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>Transcription:</source>
+        <translation>Транскр.:</translation>
+    </message>
+    <message>
+        <source>Number 2:</source>
+        <translation>Номер 2:</translation>
+    </message>
+    <message>
+        <source>Number 3:</source>
+        <translation>Номер 3:</translation>
+    </message>
+    <message>
+        <source>Number 4:</source>
+        <translation>Номер 4:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Назва:</translation>
+    </message>
+    <message>
+        <source>year:</source>
+        <translation>рік:</translation>
+    </message>
+    <message>
+        <source>p.:</source>
+        <translation>с.:</translation>
+    </message>
+    <message>
+        <source>dpi:</source>
+        <translation>dpi:</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <comment>the caption beside the box, abbreviated where the language needs it</comment>
+        <translation>Вид-во</translation>
+    </message>
+    <message>
+        <source>and edition:</source>
+        <translation>і видання:</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>code:</source>
+        <translation>теми</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Довж.:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Open scans</source>
+        <translation>Відкрити скани</translation>
+    </message>
+    <message>
+        <source>Scans (*.djvu *.djv *.pdf *.tif *.tiff *.jpg *.jpeg *.png);;DjVu (*.djvu *.djv);;PDF (*.pdf);;TIFF (*.tif *.tiff);;Images (*.jpg *.jpeg *.png *.tif *.tiff);;All files (*)</source>
+        <translation>Скани (*.djvu *.djv *.pdf *.tif *.tiff *.jpg *.jpeg *.png);;DjVu (*.djvu *.djv);;PDF (*.pdf);;TIFF (*.tif *.tiff);;Зображення (*.jpg *.jpeg *.png *.tif *.tiff);;Усі файли (*)</translation>
+    </message>
+</context>
+</TS>
