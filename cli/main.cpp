@@ -264,12 +264,13 @@ void CarryOut(TOutput& out, const std::string& source, const std::vector<TPlanne
     }
     const TJournalRename note{step.path, step.target, FileIdOf(step.path)};
     journal.Renaming(note);
-    const std::string reason = RenameNoReplace(step.path, step.target);
-    if (reason.empty()) {
+    const int error = RenameNoReplace(step.path, step.target);
+    if (error == 0) {
       ++tally.renamed;
       PrintStep(out, step, "renamed", "");
     } else {
       ++tally.failed;
+      const std::string reason = std::strerror(error);
       std::cerr << source << ":" << step.row << ": file: " << QuoteForMessage(step.file)
                 << ": not renamed: " << reason << '\n';
       PrintStep(out, step, "failed", reason);
@@ -420,11 +421,12 @@ int Undo(const TOptions& options) {
       }
       const TJournalRename back{rename->to, rename->from, FileIdOf(rename->to)};
       journal->Renaming(back);
-      const std::string reason = RenameNoReplace(back.from, back.to);
-      if (reason.empty()) {
+      const int error = RenameNoReplace(back.from, back.to);
+      if (error == 0) {
         ++restored;
         report(*rename, "restored", "");
       } else {
+        const std::string reason = std::strerror(error);
         report(*rename, "not restored", reason);
         journal->Failed(back, reason);
       }

@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 std::optional<TFileId> FileIdOf(const std::string& path) {
   struct statx status {};
@@ -22,23 +21,23 @@ std::optional<TFileId> FileIdOf(const std::string& path) {
   return TFileId{makedev(status.stx_dev_major, status.stx_dev_minor), status.stx_ino, birth};
 }
 
-std::string RenameNoReplace(const std::string& from, const std::string& to) {
+int RenameNoReplace(const std::string& from, const std::string& to) {
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-    return {};
+    return 0;
   }
   const int error = errno;
   if (error != EINVAL && error != ENOSYS) {
-    return std::strerror(error);
+    return error;
   }
   // A file system that cannot rename without replacing: a hard link fails
   // just as surely when the target exists, and the old name then goes.
   if (link(from.c_str(), to.c_str()) != 0) {
-    return std::strerror(errno);
+    return errno;
   }
   if (unlink(from.c_str()) != 0) {
     const int unlinkError = errno;
     unlink(to.c_str());
-    return std::strerror(unlinkError);
+    return unlinkError;
   }
-  return {};
+  return 0;
 }

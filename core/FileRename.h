@@ -20,6 +20,6 @@ struct TFileId {
 std::optional<TFileId> FileIdOf(const std::string& path);
 
 // Renames `from` to `to` without ever replacing a file that is at `to`, even
-// one created a moment before. Returns the system's reason when the rename
-// was not made (both names are then as they were), empty when it was.
-std::string RenameNoReplace(const std::string& from, const std::string& to);
+// one created a moment before. Returns 0 when the rename was made, and the
+// system's error number when not (both names are then as they were).
+int RenameNoReplace(const std::string& from, const std::string& to);

@@ -1,6 +1,6 @@
 #include "PageProblemText.h"
 
-#include <cstring>
+#include "SystemError.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ std::string DrawingProblem(const TPageProblem& problem, const TTranslate& transl
                       problem.figure1);
     case TPageProblemKind::CannotStart:
       return Say(translate, MessageText("PageProblem", "the page program cannot be started: %1."),
-                 {std::strerror(static_cast<int>(problem.figure1))});
+                 {SystemErrorText(static_cast<int>(problem.figure1), translate)});
     case TPageProblemKind::NotUnderstood:
     default:
       break;

@@ -27,6 +27,7 @@
 #include "ProgramTitle.h"
 #include "ScanFiles.h"
 #include "SpinRules.h"
+#include "SystemError.h"
 #include "TextBound.h"
 #include "Title.h"
 #include "Translated.h"
@@ -288,8 +289,8 @@ void TForm1::OfferRename(const std::string& newName) {
   const std::string newPath =
       (std::filesystem::path(path).parent_path() / LocalPath(QString::fromStdString(newName)))
           .string();
-  const std::string reason = RenameNoReplace(path, newPath);
-  if (!reason.empty()) {
+  if (const int error = RenameNoReplace(path, newPath); error != 0) {
+    const std::string reason = SystemErrorText(error, Translated);
     scans_.Failed(index, reason);
     ShowScans();
     boxes_.Warning(Say(Translated, kRenameFailed, {newName, reason}));
@@ -422,8 +423,8 @@ void TForm1::DeskRenameBack(int index) {
     boxes_.Warning(Say(Translated, kRenamedSince, {name}));
     return;
   }
-  const std::string reason = RenameNoReplace(scan.path, scan.oldPath);
-  if (!reason.empty()) {
+  if (const int error = RenameNoReplace(scan.path, scan.oldPath); error != 0) {
+    const std::string reason = SystemErrorText(error, Translated);
     boxes_.Warning(Say(Translated, kRenameBackFailed, {name, oldName, reason}));
     return;
   }

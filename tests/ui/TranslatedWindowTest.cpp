@@ -89,18 +89,21 @@ TEST_P(RussianWindowTest, WarningsQuestionsAndStandardButtonsAreRussian) {
   EXPECT_EQ(question->button(QMessageBox::No)->text().remove(u'&'), "Нет");
 }
 
-TEST_P(RussianWindowTest, TheRenameQuestionIsRussian) {
+TEST_P(RussianWindowTest, TheRenameQuestionAndTheSystemsReasonAreRussian) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  const QString scan = folder.filePath("scan.djvu");
-  QFile file(scan);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.close();
-  form->AttachScan(scan);
+  for (const char* name : {"scan.djvu", "Optik.djvu"}) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  form->AttachScan(folder.filePath("scan.djvu"));
   Memo("Memo1")->setPlainText("Optik");
+  answer = true;
   Click("Button1");
-  EXPECT_EQ(shown, std::vector<std::string>{"Question: Переименовать скан?\n\nТекущее имя: "
-                                            "scan.djvu\nНовое имя: Optik.djvu"});
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "Question: Переименовать скан?\n\nТекущее имя: scan.djvu\nНовое имя: "
+                       "Optik.djvu",
+                       "Warning: Скан не переименован в «Optik.djvu»: файл уже существует!"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Russian, RussianWindowTest, ::testing::Values("ru"));

@@ -301,6 +301,85 @@ New: %2</source>
     </message>
 </context>
 <context>
+    <name>SystemError</name>
+    <message>
+        <source>Permission denied</source>
+        <translation>отказано в доступе</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>операция не позволена</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>файл уже существует</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>нет такого файла или каталога</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>файловая система доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>на устройстве не осталось места</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>превышена дисковая квота</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>нельзя переместить файл на другое устройство</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>слишком длинное имя файла</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>устройство или ресурс занято</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>ошибка ввода-вывода</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>это не каталог</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>это каталог</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>недопустимый аргумент</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>слишком много уровней символических ссылок</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>слишком много ссылок</translation>
+    </message>
+    <message>
+        <source>Directory not empty</source>
+        <translation>каталог не пуст</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>устаревший дескриптор файла</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>не удалось выделить память</translation>
+    </message>
+</context>
+<context>
     <name>TDesk</name>
     <message>
         <source>&amp;Skip</source>

@@ -301,6 +301,85 @@ New: %2</source>
     </message>
 </context>
 <context>
+    <name>SystemError</name>
+    <message>
+        <source>Permission denied</source>
+        <translation>доступ заборонено</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>операцію не дозволено</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>файл уже існує</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>немає такого файлу або каталогу</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>файлова система доступна лише для читання</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>на пристрої не залишилося місця</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>перевищено дискову квоту</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>не можна перемістити файл на інший пристрій</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>задовге ім&apos;я файлу</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>пристрій або ресурс зайнятий</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>помилка введення-виведення</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>це не каталог</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>це каталог</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>неприпустимий аргумент</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>забагато рівнів символічних посилань</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>забагато посилань</translation>
+    </message>
+    <message>
+        <source>Directory not empty</source>
+        <translation>каталог не порожній</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>застарілий дескриптор файлу</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>не вдалося виділити пам&apos;ять</translation>
+    </message>
+</context>
+<context>
     <name>TDesk</name>
     <message>
         <source>&amp;Skip</source>
