@@ -134,7 +134,7 @@ New: %2</source>
     </message>
     <message>
         <source>There is no scan in &quot;%1&quot;!</source>
-        <translation>В «%1» нет сканов!</translation>
+        <translation>В папке «%1» нет сканов!</translation>
     </message>
     <message>
         <source>There is no file &quot;%1&quot;!</source>

@@ -134,7 +134,7 @@ New: %2</source>
     </message>
     <message>
         <source>There is no scan in &quot;%1&quot;!</source>
-        <translation>У «%1» немає сканів!</translation>
+        <translation>У теці «%1» немає сканів!</translation>
     </message>
     <message>
         <source>There is no file &quot;%1&quot;!</source>
