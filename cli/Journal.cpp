@@ -76,7 +76,14 @@ std::optional<std::uint64_t> Number(const std::string& text) {
 TJournal::TJournal(std::string path) : TJournal(path, CreateOrThrow(path), TCreated{}) {}
 
 TJournal::TJournal(std::string path, int fd, TCreated) : path_(std::move(path)), fd_(fd) {
-  Write(std::string(kHeader), true);
+  try {
+    Write(std::string(kHeader), true);
+  } catch (const EJournal&) {
+    // A journal that could not begin noted nothing: it is not left behind.
+    close(fd_);
+    unlink(path_.c_str());
+    throw;
+  }
   // The journal's own name must survive a power cut as well.
   SyncFolder(FolderOf(path_));
 }
@@ -159,6 +166,10 @@ std::vector<TJournalRename> ReadJournal(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     throw EJournal(SystemError(path, errno));
+  }
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    throw EJournal(path + ": not a quillory-name journal (not a file)");
   }
   const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   // A batch cut off before its journal's first line was whole noted nothing.

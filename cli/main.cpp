@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -248,7 +249,8 @@ std::unique_ptr<TJournal> OpenJournal(const TOptions& options, const std::string
     }
     return TJournal::CreateNew(stem);
   } catch (const EJournal& error) {
-    throw EInput{std::string("cannot keep a journal: ") + error.what()};
+    throw EInput{std::string("cannot keep a journal: ") + error.what() +
+                 " (give --journal PATH to keep it elsewhere)"};
   }
 }
 
@@ -279,42 +281,60 @@ void CarryOut(TOutput& out, const std::string& source, const std::vector<TPlanne
   }
 }
 
-void PrintSummary(const TRenameTally& tally, const TJournal* journal, const std::string& stop) {
+// Why a batch stopped before its end: nothing when it did not.
+struct TStop {
+  std::string reason;
+  bool output = false;  // standard output could not be written
+};
+
+void PrintStop(const TStop& stop) {
+  if (!stop.reason.empty()) {
+    std::cerr << "quillory-name: stopped before the next rename: " << stop.reason << '\n';
+  }
+}
+
+void PrintSummary(const TRenameTally& tally, const TJournal* journal, const TStop& stop) {
   std::cerr << "quillory-name: " << tally.renamed << " renamed, " << tally.unchanged
             << " unchanged, " << tally.refused << " refused, " << tally.failed << " failed";
   if (journal != nullptr) {
     std::cerr << "; journal: " << journal->Path();
   }
   std::cerr << '\n';
-  if (!stop.empty()) {
-    std::cerr << "quillory-name: stopped before the next rename: " << stop << '\n';
-  }
+  PrintStop(stop);
 }
 
 // Runs `batch`, which notes each of its renames in `journal` (once there is
 // one) before it makes it, and then puts the journal on disk. Returns why the
-// batch stopped before its end, empty when it did not. Output that cannot be
-// written ends the run, once the journal is on disk.
-std::string RunNoted(const std::unique_ptr<TJournal>& journal, const std::function<void()>& batch) {
-  std::string stop;
+// batch stopped before its end: a journal or an output that could not be
+// written stops it before its next rename, and the journal is put on disk
+// all the same.
+TStop RunNoted(const std::unique_ptr<TJournal>& journal, const std::function<void()>& batch) {
+  TStop stop;
   try {
     batch();
   } catch (const EJournal& error) {
-    stop = std::string("the journal could not be written: ") + error.what();
-  } catch (const EOutput&) {
-    if (journal) {
-      journal->Finish();
-    }
-    throw;
+    stop.reason = std::string("the journal could not be written: ") + error.what();
+  } catch (const EOutput& error) {
+    stop = {error.what(), true};
   }
   if (journal) {
     try {
       journal->Finish();
     } catch (const EJournal& error) {
-      stop = stop.empty() ? std::string("the journal could not be written: ") + error.what() : stop;
+      if (stop.reason.empty()) {
+        stop.reason = std::string("the journal could not be written: ") + error.what();
+      }
     }
   }
   return stop;
+}
+
+// The exit status of a batch that went as far as `stop` says.
+int StatusOf(const TStop& stop, bool allDone) {
+  if (stop.output) {
+    return kUsageOrInput;
+  }
+  return allDone && stop.reason.empty() ? kAllPassed : kSomeFailed;
 }
 
 int Rename(const TOptions& options, const std::string& text) {
@@ -333,7 +353,7 @@ int Rename(const TOptions& options, const std::string& text) {
   if (tally.planned > 0) {
     journal = OpenJournal(options, JournalStem(options.input, "renames"));
   }
-  const std::string stop = RunNoted(journal, [&] {
+  const TStop stop = RunNoted(journal, [&] {
     if (journal) {
       CarryOut(out, SourceName(options.input), plan, *journal, tally);
     } else {
@@ -344,8 +364,7 @@ int Rename(const TOptions& options, const std::string& text) {
     out.Finish();
   });
   PrintSummary(tally, journal.get(), stop);
-  return allPassed && tally.refused == 0 && tally.failed == 0 && stop.empty() ? kAllPassed
-                                                                              : kSomeFailed;
+  return StatusOf(stop, allPassed && tally.refused == 0 && tally.failed == 0);
 }
 
 // How a rename a journal notes stands now.
@@ -397,7 +416,7 @@ int Undo(const TOptions& options) {
                 << QuoteForMessage(rename.from) << ": " << reason << '\n';
     }
   };
-  const std::string stop = RunNoted(journal, [&] {
+  const TStop stop = RunNoted(journal, [&] {
     for (auto rename = renames.rbegin(); rename != renames.rend(); ++rename) {
       switch (StateOf(*rename)) {
         case TUndoState::Restored:
@@ -414,10 +433,11 @@ int Undo(const TOptions& options) {
           break;
       }
       if (!journal) {
-        // "books-renames-20261215-093000-undo.journal" beside the journal.
+        // "undo-of-books-renames-20261215-093000.journal" beside the
+        // journal, where "books-renames-*.journal" does not find it.
         const std::filesystem::path undone(options.undo);
-        journal = OpenJournal(options,
-                              (undone.parent_path() / (undone.stem().string() + "-undo")).string());
+        journal = OpenJournal(
+            options, (undone.parent_path() / ("undo-of-" + undone.stem().string())).string());
       }
       const TJournalRename back{rename->to, rename->from, FileIdOf(rename->to)};
       journal->Renaming(back);
@@ -433,7 +453,7 @@ int Undo(const TOptions& options) {
     }
     out.Finish();
   });
-  if (restored == 0 && notRestored == 0 && stop.empty() && already > 0) {
+  if (restored == 0 && notRestored == 0 && stop.reason.empty() && already > 0) {
     std::cerr << "quillory-name: already undone: every file has its old name\n";
     return kAllPassed;
   }
@@ -443,24 +463,24 @@ int Undo(const TOptions& options) {
     std::cerr << "; journal: " << journal->Path();
   }
   std::cerr << '\n';
-  if (!stop.empty()) {
-    std::cerr << "quillory-name: stopped before the next rename: " << stop << '\n';
-  }
-  return notRestored == 0 && stop.empty() ? kAllPassed : kSomeFailed;
+  PrintStop(stop);
+  return StatusOf(stop, notRestored == 0);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  // Standard output closed by its reader (a pipe into head) is an output
+  // error like any other: the batch stops and says what it did.
+  std::signal(SIGPIPE, SIG_IGN);
   TOptions options;
   CLI::App app(
       "Composes the standardised file name of every scanned book in a catalogue (CSV with a "
       "header row) and renames the scans.",
       "quillory-name");
   app.set_version_flag("--version", "quillory-name " QUILLORY_VERSION);
-  CLI::Option* input =
-      app.add_option("CATALOGUE", options.input, "The catalogue as CSV, or - for standard input");
+  app.add_option("CATALOGUE", options.input, "The catalogue as CSV, or - for standard input");
   CLI::Option* rename =
       app.add_flag("--rename", options.rename,
                    "Plan the rename of every row's file to its name, and print the plan");
@@ -475,13 +495,18 @@ int main(int argc, char** argv) {
   app.add_flag("--outside", options.outside,
                "Rename files outside the catalogue's folder tree too (with --rename)")
       ->needs(rename);
-  undo->excludes(input)->excludes(rename);
-  input->excludes(undo);
+  undo->excludes(rename);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     const int status = app.exit(error);
     return status == 0 ? kAllPassed : kUsageOrInput;
+  }
+  if (!options.undo.empty() && !options.input.empty()) {
+    // As when a shell pattern for one journal matched two.
+    std::cerr << "quillory-name: --undo takes one journal, and no catalogue, but "
+              << QuoteForMessage(options.input) << " was given too\n";
+    return kUsageOrInput;
   }
   if (options.input.empty() && options.undo.empty()) {
     std::cerr << "quillory-name: give a catalogue, or --undo with a journal\n" << app.help();

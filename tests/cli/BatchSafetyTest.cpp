@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <functional>
 #include <iostream>
 #include <random>
 #include <thread>
@@ -81,6 +82,34 @@ TRun RunOnAFillingDisk(const fs::path& folder, const std::vector<std::string>& a
   int status = 0;
   waitpid(child, &status, 0);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+// Runs quillory-name in `folder` with `out` as its standard output; its
+// standard error comes back through a pipe.
+TRun RunWithOutput(const fs::path& folder, const std::vector<std::string>& arguments, int out) {
+  int err[2];
+  if (pipe(err) != 0) {
+    return {};
+  }
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(out, STDOUT_FILENO);
+    dup2(err[1], STDERR_FILENO);
+    close(err[0]);
+    BecomeQuilloryName(folder, arguments);
+  }
+  close(err[1]);
+  TRun run;
+  char buffer[4096];
+  ssize_t count = 0;
+  while ((count = read(err[0], buffer, sizeof buffer)) > 0) {
+    run.err.append(buffer, static_cast<std::size_t>(count));
+  }
+  close(err[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return run;
 }
 
@@ -254,6 +283,86 @@ TEST_F(RenameTest, OutputThatCannotBeWrittenIsAnError) {
   EXPECT_EQ(WEXITSTATUS(status), 2);
   EXPECT_EQ(ReadFile(folder / "err.txt"),
             "quillory-name: cannot write the output: No space left on device\n");
+}
+
+TEST_F(BatchTest, OutputLostMidBatchStopsItAndTheSummarySaysWhatWasDone) {
+  const struct {
+    const char* what;
+    std::function<int()> output;
+    const char* reason;
+  } cases[] = {
+      {"a full device", [] { return open("/dev/full", O_WRONLY | O_CLOEXEC); },
+       "No space left on device"},
+      {"a pipe its reader closed (head)",
+       [] {
+         int ends[2] = {-1, -1};
+         if (pipe2(ends, O_CLOEXEC) != 0) {
+           return -1;
+         }
+         close(ends[0]);
+         return ends[1];
+       },
+       "Broken pipe"},
+  };
+  MakeScans(3);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int out = c.output();
+    ASSERT_GE(out, 0);
+    const TRun run =
+        RunWithOutput(folder, {"--rename", "--apply", "--journal", "j.journal", "books.csv"}, out);
+    close(out);
+    // Standard output fails right after the first rename: the batch stops
+    // there, and standard error tells it all.
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "quillory-name: 1 renamed, 0 unchanged, 0 refused, 0 failed; journal: j.journal\n"
+              "quillory-name: stopped before the next rename: cannot write the output: " +
+                  std::string(c.reason) + "\n");
+    EXPECT_TRUE(fs::exists(folder / "scans" / "Author A. Volume 0000.djvu"));
+    EXPECT_TRUE(fs::exists(folder / "scans" / "0001.djvu"));
+    const TRun undone = Run({"--undo", "j.journal", "--journal", "undo.journal"});
+    EXPECT_EQ(undone.status, 0) << undone.err;
+    EXPECT_EQ(Files(), before);
+    fs::remove(folder / "j.journal");
+    fs::remove(folder / "undo.journal");
+  }
+}
+
+TEST_F(RenameTest, AJournalThatCannotBeKeptSaysWhereToKeepItAndLeavesNoFile) {
+  WriteCatalogue("scans/a.djvu,Smith J.,Widgets,\n");
+  const TRun nowhere = Run({"--rename", "--apply", "--journal", "no/such/j.journal", "books.csv"});
+  EXPECT_EQ(nowhere.status, 2);
+  EXPECT_EQ(nowhere.err,
+            "quillory-name: cannot keep a journal: no/such/j.journal: No such file or directory "
+            "(give --journal PATH to keep it elsewhere)\n");
+  // A disk full before the journal's first line: no journal stays behind.
+  const TRun full = RunOnAFillingDisk(folder, {"--rename", "--apply", "books.csv"}, 0);
+  EXPECT_EQ(full.status, 2);
+  EXPECT_NE(full.err.find("File too large (give --journal PATH to keep it elsewhere)\n"),
+            std::string::npos)
+      << full.err;
+  EXPECT_TRUE(Journals().empty());
+  EXPECT_EQ(Files(), before);
+}
+
+TEST_F(RenameTest, UndoTakesOneJournalWhichIsAFile) {
+  WriteCatalogue("scans/a.djvu,Smith J.,Widgets,\n");
+  ASSERT_EQ(
+      Run({"--rename", "--apply", "--journal", "books-renames-1.journal", "books.csv"}).status, 0);
+  const TRun undone = Run({"--undo", "books-renames-1.journal"});
+  EXPECT_EQ(undone.status, 0) << undone.err;
+  // The undo's own journal is not found by the pattern of the journal undone.
+  ASSERT_EQ(Journals().size(), 2U);
+  EXPECT_TRUE(fs::exists(folder / "undo-of-books-renames-1.journal"));
+  const TRun two = Run({"--undo", "books-renames-1.journal", "books-renames-2.journal"});
+  EXPECT_EQ(two.status, 2);
+  EXPECT_EQ(two.err,
+            "quillory-name: --undo takes one journal, and no catalogue, but "
+            "\"books-renames-2.journal\" was given too\n");
+  const TRun device = Run({"--undo", "/dev/null"});
+  EXPECT_EQ(device.status, 2);
+  EXPECT_EQ(device.err, "quillory-name: /dev/null: not a quillory-name journal (not a file)\n");
 }
 
 TEST_F(RenameTest, FileNamesAreEscapedInTabSeparatedLinesAndWholeInJson) {
