@@ -39,10 +39,32 @@ bool IsWithin(const std::filesystem::path& folder, const std::filesystem::path& 
   return true;
 }
 
+// Whether `done` notes the file of `path` as renamed to `target`, and it is
+// there still.
+bool RenamedBefore(const std::multimap<std::string, const TJournalRename*>& done,
+                   const std::string& path, const std::string& target) {
+  const auto [first, last] = done.equal_range(path);
+  for (auto note = first; note != last; ++note) {
+    if (note->second->to != target) {
+      continue;
+    }
+    const std::optional<TFileId> atTarget = FileIdOf(target);
+    if (atTarget && (!note->second->id || note->second->id == atTarget)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<TPlannedRename> PlanRenames(const std::vector<TRenameRequest>& requests,
-                                        const std::optional<std::filesystem::path>& within) {
+                                        const std::optional<std::filesystem::path>& within,
+                                        const std::vector<TJournalRename>& done) {
+  std::multimap<std::string, const TJournalRename*> doneFrom;
+  for (const TJournalRename& note : done) {
+    doneFrom.emplace(note.from, &note);
+  }
   std::vector<TPlannedRename> plan;
   std::map<std::pair<std::uint64_t, std::uint64_t>, std::vector<std::size_t>> rowsOfFile;
   std::map<std::string, std::vector<std::size_t>> rowsOfTarget;
@@ -70,6 +92,8 @@ std::vector<TPlannedRename> PlanRenames(const std::vector<TRenameRequest>& reque
     struct stat status {};
     if (request.failed) {
       step.refusal = "the row has errors";
+    } else if (!id && RenamedBefore(doneFrom, request.path, step.target)) {
+      step.alreadyRenamed = true;
     } else if (!id) {
       step.refusal = std::strerror(ENOENT);
     } else if (within && !(real->second && IsWithin(*real->second, *within))) {
@@ -94,7 +118,7 @@ std::vector<TPlannedRename> PlanRenames(const std::vector<TRenameRequest>& reque
 
   for (std::size_t i = 0; i < plan.size(); ++i) {
     TPlannedRename& step = plan[i];
-    if (!step.refusal.empty()) {
+    if (!step.refusal.empty() || step.alreadyRenamed) {
       continue;
     }
     const std::vector<std::size_t>& sameFile = rowsOfFile[{ids[i]->device, ids[i]->inode}];

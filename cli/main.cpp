@@ -177,11 +177,33 @@ int PrintNames(const std::string& input, const std::string& text, TOutput& out) 
 // How the steps of a rename plan ended.
 struct TRenameTally {
   std::size_t planned = 0;
+  std::size_t alreadyRenamed = 0;
   std::size_t unchanged = 0;
   std::size_t refused = 0;
   std::size_t renamed = 0;
   std::size_t failed = 0;
 };
+
+// Every rename the journals in the catalogue's folder note as made: what
+// an earlier run of it did. What is no journal, or one that cannot be read,
+// notes nothing.
+std::vector<TJournalRename> RenamesNotedBeside(const std::string& input) {
+  std::vector<TJournalRename> done;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(CatalogueFolder(input), error)) {
+    if (entry.path().extension() != ".journal" || !entry.is_regular_file(error)) {
+      continue;
+    }
+    try {
+      std::vector<TJournalRename> noted = ReadJournal(entry.path().string());
+      done.insert(done.end(), std::make_move_iterator(noted.begin()),
+                  std::make_move_iterator(noted.end()));
+    } catch (const EJournal&) {
+      continue;
+    }
+  }
+  return done;
+}
 
 // The plan for every row that names a file.
 std::vector<TPlannedRename> PlanCatalogue(const TOptions& options,
@@ -201,7 +223,7 @@ std::vector<TPlannedRename> PlanCatalogue(const TOptions& options,
     const std::filesystem::path real = std::filesystem::weakly_canonical(folder, error);
     within = error ? folder : real;
   }
-  return PlanRenames(requests, within);
+  return PlanRenames(requests, within, RenamesNotedBeside(options.input));
 }
 
 // Counts the plan's steps and reports each refusal on standard error.
@@ -212,6 +234,8 @@ TRenameTally TallyPlan(const std::string& source, const std::vector<TPlannedRena
       ++tally.refused;
       std::cerr << source << ":" << step.row << ": file: " << QuoteForMessage(step.file)
                 << ": not renamed: " << step.refusal << '\n';
+    } else if (step.alreadyRenamed) {
+      ++tally.alreadyRenamed;
     } else if (step.unchanged) {
       ++tally.unchanged;
     } else {
@@ -226,18 +250,28 @@ void PrintStep(TOutput& out, const TPlannedRename& step, std::string_view status
   out.Step(step.row, status, step.file, step.newName, reason);
 }
 
+// The status of a step that renames nothing now.
+std::string_view SettledStatus(const TPlannedRename& step) {
+  return !step.refusal.empty() ? "refused" : step.alreadyRenamed ? "already renamed" : "unchanged";
+}
+
+// ", 3 already renamed" in a summary, when there are any.
+std::string AlreadyRenamed(const TRenameTally& tally) {
+  return tally.alreadyRenamed == 0
+             ? std::string()
+             : ", " + std::to_string(tally.alreadyRenamed) + " already renamed";
+}
+
 // Prints the plan without touching a file.
 void PrintPlan(TOutput& out, const std::vector<TPlannedRename>& plan, const TRenameTally& tally) {
   for (const TPlannedRename& step : plan) {
-    PrintStep(out, step,
-              !step.refusal.empty() ? "refused"
-              : step.unchanged      ? "unchanged"
-                                    : "rename",
-              step.refusal);
+    const bool toRename = step.refusal.empty() && !step.alreadyRenamed && !step.unchanged;
+    PrintStep(out, step, toRename ? "rename" : SettledStatus(step), step.refusal);
   }
   out.Finish();
-  std::cerr << "quillory-name: " << tally.planned << " to rename, " << tally.unchanged
-            << " unchanged, " << tally.refused << " refused; nothing was renamed (add --apply)\n";
+  std::cerr << "quillory-name: " << tally.planned << " to rename" << AlreadyRenamed(tally) << ", "
+            << tally.unchanged << " unchanged, " << tally.refused
+            << " refused; nothing was renamed (add --apply)\n";
 }
 
 // The journal of a run that renames anything: at the path asked for, or
@@ -260,8 +294,8 @@ std::unique_ptr<TJournal> OpenJournal(const TOptions& options, const std::string
 void CarryOut(TOutput& out, const std::string& source, const std::vector<TPlannedRename>& plan,
               TJournal& journal, TRenameTally& tally) {
   for (const TPlannedRename& step : plan) {
-    if (!step.refusal.empty() || step.unchanged) {
-      PrintStep(out, step, step.unchanged ? "unchanged" : "refused", step.refusal);
+    if (!step.refusal.empty() || step.alreadyRenamed || step.unchanged) {
+      PrintStep(out, step, SettledStatus(step), step.refusal);
       continue;
     }
     const TJournalRename note{step.path, step.target, FileIdOf(step.path)};
@@ -294,8 +328,9 @@ void PrintStop(const TStop& stop) {
 }
 
 void PrintSummary(const TRenameTally& tally, const TJournal* journal, const TStop& stop) {
-  std::cerr << "quillory-name: " << tally.renamed << " renamed, " << tally.unchanged
-            << " unchanged, " << tally.refused << " refused, " << tally.failed << " failed";
+  std::cerr << "quillory-name: " << tally.renamed << " renamed" << AlreadyRenamed(tally) << ", "
+            << tally.unchanged << " unchanged, " << tally.refused << " refused, " << tally.failed
+            << " failed";
   if (journal != nullptr) {
     std::cerr << "; journal: " << journal->Path();
   }
@@ -358,7 +393,7 @@ int Rename(const TOptions& options, const std::string& text) {
       CarryOut(out, SourceName(options.input), plan, *journal, tally);
     } else {
       for (const TPlannedRename& step : plan) {
-        PrintStep(out, step, step.unchanged ? "unchanged" : "refused", step.refusal);
+        PrintStep(out, step, SettledStatus(step), step.refusal);
       }
     }
     out.Finish();

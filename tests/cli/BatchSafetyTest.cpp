@@ -232,7 +232,7 @@ TEST(JournalTest, ALastLineCutOffAnywhereIsNoNote) {
   fs::remove_all(folder);
 }
 
-TEST_F(BatchTest, KilledAtAnyMomentEveryFileIsFoundAgainAndUndoRestoresAll) {
+TEST_F(BatchTest, KilledAtAnyMomentEveryFileIsFoundAgainTheBatchResumesAndUndoRestoresAll) {
   MakeScans(2000);
   const std::uint32_t seed = std::random_device()();
   std::cout << "kill seed " << seed << "\n";
@@ -251,6 +251,20 @@ TEST_F(BatchTest, KilledAtAnyMomentEveryFileIsFoundAgainAndUndoRestoresAll) {
       EXPECT_TRUE(bytes.starts_with("scan ")) << name;
     }
     EXPECT_EQ(found, 2000U);
+    // Run again, the batch goes to its end, and its two journals undo it.
+    if (round % 2 == 0) {
+      const std::string again = "round" + std::to_string(round) + "-again.journal";
+      const TRun resumed = Run({"--rename", "--apply", "--journal", again, "books.csv"});
+      EXPECT_EQ(resumed.status, 0) << resumed.err;
+      std::size_t named = 0;
+      for (const auto& [name, bytes] : Files()) {
+        named += name.find("Volume") != std::string::npos ? 1 : 0;
+      }
+      EXPECT_EQ(named, 2000U);
+      if (fs::exists(folder / again)) {
+        EXPECT_EQ(Run({"--undo", again}).status, 0);
+      }
+    }
     if (!fs::exists(folder / journal)) {
       continue;
     }
@@ -283,6 +297,48 @@ TEST_F(RenameTest, OutputThatCannotBeWrittenIsAnError) {
   EXPECT_EQ(WEXITSTATUS(status), 2);
   EXPECT_EQ(ReadFile(folder / "err.txt"),
             "quillory-name: cannot write the output: No space left on device\n");
+}
+
+TEST_F(BatchTest, RunAgainAfterACutOffTheBatchFinishesAndSaysWhatWasAlreadyRenamed) {
+  MakeScans(40);
+  const TRun cut = RunOnAFillingDisk(folder, {"--rename", "--apply", "books.csv"}, 2 * 1024);
+  ASSERT_EQ(cut.status, 1) << cut.err;
+  const std::size_t renamed = CountLines(cut.out, "\trenamed\t");
+  ASSERT_GT(renamed, 0U);
+  ASSERT_LT(renamed, 40U);
+
+  const TRun plan = Run({"--rename", "books.csv"});
+  EXPECT_EQ(plan.status, 0) << plan.err;
+  EXPECT_EQ(CountLines(plan.out, "\talready renamed\t"), renamed);
+  EXPECT_NE(plan.out.find("2\talready renamed\tscans/0000.djvu\tAuthor A. Volume 0000.djvu\t\n"),
+            std::string::npos)
+      << plan.out;
+  const TRun json = Run({"--rename", "--json", "books.csv"});
+  EXPECT_NE(json.out.find("{\"row\":2,\"status\":\"already renamed\",\"file\":\"scans/0000.djvu\""),
+            std::string::npos)
+      << json.out;
+
+  const TRun resumed = Run({"--rename", "--apply", "books.csv"});
+  EXPECT_EQ(resumed.status, 0) << resumed.err;
+  EXPECT_EQ(CountLines(resumed.out, "\trenamed\t"), 40 - renamed);
+  EXPECT_NE(resumed.err.find(std::to_string(40 - renamed) + " renamed, " + std::to_string(renamed) +
+                             " already renamed, 0 unchanged, 0 refused, 0 failed; journal: "),
+            std::string::npos)
+      << resumed.err;
+  // Once all are done, a third run has nothing left to do, and keeps no journal.
+  const std::size_t journals = Journals().size();
+  const TRun third = Run({"--rename", "--apply", "books.csv"});
+  EXPECT_EQ(third.status, 0) << third.err;
+  EXPECT_EQ(CountLines(third.out, "\talready renamed\t"), 40U);
+  EXPECT_EQ(Journals().size(), journals);
+
+  // A file put under the new name by hand was not renamed by the batch.
+  fs::rename(folder / "scans" / "Author A. Volume 0000.djvu", folder / "scans" / "0000.djvu");
+  WriteFile(folder / "scans" / "Author A. Volume 0000.djvu", "another file");
+  fs::remove(folder / "scans" / "0000.djvu");
+  const TRun replaced = Run({"--rename", "books.csv"});
+  EXPECT_EQ(replaced.status, 1);
+  EXPECT_NE(replaced.out.find("2\trefused\tscans/0000.djvu\t"), std::string::npos) << replaced.out;
 }
 
 TEST_F(BatchTest, OutputLostMidBatchStopsItAndTheSummarySaysWhatWasDone) {
