@@ -19,6 +19,8 @@ namespace {
 constexpr std::string_view kFirstLine = "# quillory-name journal";
 constexpr std::string_view kHeader =
     "# quillory-name journal; undo with: quillory-name --undo JOURNAL";
+constexpr std::string_view kUndoHeader =
+    "# quillory-name journal of an undo; undo with: quillory-name --undo JOURNAL";
 
 // Gives up on finding a free journal name only after this many tries.
 constexpr int kJournalNameTries = 100000;
@@ -73,11 +75,13 @@ std::optional<std::uint64_t> Number(const std::string& text) {
 
 }  // namespace
 
-TJournal::TJournal(std::string path) : TJournal(path, CreateOrThrow(path), TCreated{}) {}
+TJournal::TJournal(std::string path, TJournalKind kind)
+    : TJournal(path, CreateOrThrow(path), kind, TCreated{}) {}
 
-TJournal::TJournal(std::string path, int fd, TCreated) : path_(std::move(path)), fd_(fd) {
+TJournal::TJournal(std::string path, int fd, TJournalKind kind, TCreated)
+    : path_(std::move(path)), fd_(fd) {
   try {
-    Write(std::string(kHeader), true);
+    Write(std::string(kind == TJournalKind::Undo ? kUndoHeader : kHeader), true);
   } catch (const EJournal&) {
     // A journal that could not begin noted nothing: it is not left behind.
     close(fd_);
@@ -88,12 +92,12 @@ TJournal::TJournal(std::string path, int fd, TCreated) : path_(std::move(path)),
   SyncFolder(FolderOf(path_));
 }
 
-std::unique_ptr<TJournal> TJournal::CreateNew(const std::string& stem) {
+std::unique_ptr<TJournal> TJournal::CreateNew(const std::string& stem, TJournalKind kind) {
   for (int n = 1; n <= kJournalNameTries; ++n) {
     std::string path = stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".journal";
     const int fd = CreateExclusive(path);
     if (fd >= 0) {
-      return std::unique_ptr<TJournal>(new TJournal(std::move(path), fd, TCreated{}));
+      return std::unique_ptr<TJournal>(new TJournal(std::move(path), fd, kind, TCreated{}));
     }
     if (errno != EEXIST) {
       throw EJournal(SystemError(path, errno));
@@ -173,7 +177,8 @@ std::vector<TJournalRename> ReadJournal(const std::string& path) {
   }
   const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   // A batch cut off before its journal's first line was whole noted nothing.
-  if (text.find('\n') == std::string::npos && kHeader.starts_with(text)) {
+  if (text.find('\n') == std::string::npos &&
+      (kHeader.starts_with(text) || kUndoHeader.starts_with(text))) {
     return {};
   }
   if (!text.starts_with(kFirstLine)) {
@@ -227,6 +232,12 @@ std::vector<TJournalRename> ReadJournal(const std::string& path) {
     }
   }
   return renames;
+}
+
+bool RecordsAnUndo(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::string first;
+  return std::getline(file, first) && first == kUndoHeader;
 }
 
 std::string JournalStem(const std::string& input, const std::string& what) {

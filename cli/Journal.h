@@ -15,6 +15,9 @@ class EJournal : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// What a journal records: a batch of renames, or the undo of one.
+enum class TJournalKind { Batch, Undo };
+
 // One rename a journal notes, by absolute paths, with the identity of the
 // file renamed (none in journals written before identities were kept).
 struct TJournalRename {
@@ -32,10 +35,10 @@ struct TJournalRename {
 class TJournal {
  public:
   // Creates the journal at `path`; an existing file is never replaced.
-  explicit TJournal(std::string path);
+  TJournal(std::string path, TJournalKind kind);
   // Creates a journal named after `stem`: "stem.journal", or the first of
   // "stem-2.journal", "stem-3.journal" ... that no file has.
-  static std::unique_ptr<TJournal> CreateNew(const std::string& stem);
+  static std::unique_ptr<TJournal> CreateNew(const std::string& stem, TJournalKind kind);
   ~TJournal();
   TJournal(const TJournal&) = delete;
   TJournal& operator=(const TJournal&) = delete;
@@ -52,7 +55,7 @@ class TJournal {
 
  private:
   struct TCreated {};
-  TJournal(std::string path, int fd, TCreated);
+  TJournal(std::string path, int fd, TJournalKind kind, TCreated);
   void Write(const std::string& line, bool sync);
 
   std::string path_;
@@ -64,6 +67,10 @@ class TJournal {
 // less those it notes as failed. A last line that was cut off before its
 // end is no note.
 std::vector<TJournalRename> ReadJournal(const std::string& path);
+
+// Whether the journal at `path` records an undo; one that cannot be read
+// does not.
+bool RecordsAnUndo(const std::string& path);
 
 // The stem of a new journal beside `input` (the working folder for standard
 // input), named after it, `what` ("renames") and the local date and time.

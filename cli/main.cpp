@@ -11,9 +11,11 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Catalogue.h"
@@ -185,13 +187,14 @@ struct TRenameTally {
 };
 
 // Every rename the journals in the catalogue's folder note as made: what
-// an earlier run of it did. What is no journal, or one that cannot be read,
-// notes nothing.
+// an earlier run of it did. What is no journal, one that cannot be read, or
+// one of an undo, notes nothing.
 std::vector<TJournalRename> RenamesNotedBeside(const std::string& input) {
   std::vector<TJournalRename> done;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(CatalogueFolder(input), error)) {
-    if (entry.path().extension() != ".journal" || !entry.is_regular_file(error)) {
+    if (entry.path().extension() != ".journal" || !entry.is_regular_file(error) ||
+        RecordsAnUndo(entry.path().string())) {
       continue;
     }
     try {
@@ -276,42 +279,56 @@ void PrintPlan(TOutput& out, const std::vector<TPlannedRename>& plan, const TRen
 
 // The journal of a run that renames anything: at the path asked for, or
 // under a name of its own beginning with `stem`.
-std::unique_ptr<TJournal> OpenJournal(const TOptions& options, const std::string& stem) {
+std::unique_ptr<TJournal> OpenJournal(const TOptions& options, const std::string& stem,
+                                      TJournalKind kind) {
   try {
     if (!options.journal.empty()) {
-      return std::make_unique<TJournal>(options.journal);
+      return std::make_unique<TJournal>(options.journal, kind);
     }
-    return TJournal::CreateNew(stem);
+    return TJournal::CreateNew(stem, kind);
   } catch (const EJournal& error) {
     throw EInput{std::string("cannot keep a journal: ") + error.what() +
                  " (give --journal PATH to keep it elsewhere)"};
   }
 }
 
-// Renames what the plan lets through, each rename noted in the journal, and
-// on disk, before it is made. A note that cannot be written stops the batch
-// before its rename.
+// Renames what the plan lets through, in `order`, each move noted in the
+// journal, and on disk, before it is made. A note that cannot be written
+// stops the batch before its move. A step's line is written once its last
+// move is made, or when a move of it fails.
 void CarryOut(TOutput& out, const std::string& source, const std::vector<TPlannedRename>& plan,
-              TJournal& journal, TRenameTally& tally) {
+              const std::vector<TRenameMove>& order, TJournal& journal, TRenameTally& tally) {
   for (const TPlannedRename& step : plan) {
     if (!step.refusal.empty() || step.alreadyRenamed || step.unchanged) {
       PrintStep(out, step, SettledStatus(step), step.refusal);
+    }
+  }
+  std::vector<bool> failed(plan.size(), false);
+  for (const TRenameMove& move : order) {
+    const TPlannedRename& step = plan[move.step];
+    if (failed[move.step]) {
       continue;
     }
-    const TJournalRename note{step.path, step.target, FileIdOf(step.path)};
+    const TJournalRename note{move.from, move.to, FileIdOf(move.from)};
     journal.Renaming(note);
-    const int error = RenameNoReplace(step.path, step.target);
+    const int error = RenameNoReplace(move.from, move.to);
     if (error == 0) {
-      ++tally.renamed;
-      PrintStep(out, step, "renamed", "");
-    } else {
-      ++tally.failed;
-      const std::string reason = std::strerror(error);
-      std::cerr << source << ":" << step.row << ": file: " << QuoteForMessage(step.file)
-                << ": not renamed: " << reason << '\n';
-      PrintStep(out, step, "failed", reason);
-      journal.Failed(note, reason);
+      if (move.last) {
+        ++tally.renamed;
+        PrintStep(out, step, "renamed", "");
+      }
+      continue;
     }
+    failed[move.step] = true;
+    ++tally.failed;
+    std::string reason = std::strerror(error);
+    if (IsCycleName(move.from)) {
+      reason += " (the file is at " + QuoteForMessage(move.from) + ")";
+    }
+    std::cerr << source << ":" << step.row << ": file: " << QuoteForMessage(step.file)
+              << ": not renamed: " << reason << '\n';
+    PrintStep(out, step, "failed", reason);
+    journal.Failed(note, reason);
   }
 }
 
@@ -377,7 +394,8 @@ int Rename(const TOptions& options, const std::string& text) {
   NameRows(options.input, text, [&rows](TNamedRow&& row) { rows.push_back(std::move(row)); });
   const bool allPassed =
       std::all_of(rows.begin(), rows.end(), [](const TNamedRow& row) { return row.passed; });
-  const std::vector<TPlannedRename> plan = PlanCatalogue(options, rows);
+  std::vector<TPlannedRename> plan = PlanCatalogue(options, rows);
+  const std::vector<TRenameMove> order = OrderRenames(plan);
   TRenameTally tally = TallyPlan(SourceName(options.input), plan);
   TOutput out(options.json, options.apply);
   if (!options.apply) {
@@ -386,11 +404,11 @@ int Rename(const TOptions& options, const std::string& text) {
   }
   std::unique_ptr<TJournal> journal;
   if (tally.planned > 0) {
-    journal = OpenJournal(options, JournalStem(options.input, "renames"));
+    journal = OpenJournal(options, JournalStem(options.input, "renames"), TJournalKind::Batch);
   }
   const TStop stop = RunNoted(journal, [&] {
     if (journal) {
-      CarryOut(out, SourceName(options.input), plan, *journal, tally);
+      CarryOut(out, SourceName(options.input), plan, order, *journal, tally);
     } else {
       for (const TPlannedRename& step : plan) {
         PrintStep(out, step, SettledStatus(step), step.refusal);
@@ -410,7 +428,26 @@ enum class TUndoState {
   Gone,        // the file is at neither name
 };
 
-TUndoState StateOf(const TJournalRename& rename) {
+// How the rename `index` of `renames` stands now. A file the journal moves
+// more than once (aside and on, round a cycle) is restored past this rename
+// when it is back at the old name of this one or of an earlier one.
+using TNotesOfFile =
+    std::multimap<std::tuple<std::uint64_t, std::uint64_t, std::uint64_t>, std::size_t>;
+
+// Which renames of `renames` move each file, by its identity.
+TNotesOfFile NotesOfFile(const std::vector<TJournalRename>& renames) {
+  TNotesOfFile notes;
+  for (std::size_t i = 0; i < renames.size(); ++i) {
+    if (const std::optional<TFileId>& id = renames[i].id) {
+      notes.emplace(std::tuple(id->device, id->inode, id->birth), i);
+    }
+  }
+  return notes;
+}
+
+TUndoState StateOf(const std::vector<TJournalRename>& renames, const TNotesOfFile& notesOfFile,
+                   std::size_t index) {
+  const TJournalRename& rename = renames[index];
   const std::optional<TFileId> atNew = FileIdOf(rename.to);
   const std::optional<TFileId> atOld = FileIdOf(rename.from);
   if (!rename.id) {
@@ -419,6 +456,14 @@ TUndoState StateOf(const TJournalRename& rename) {
   }
   if (atOld == rename.id) {
     return TUndoState::Restored;
+  }
+  const auto [first, last] =
+      notesOfFile.equal_range(std::tuple(rename.id->device, rename.id->inode, rename.id->birth));
+  for (auto note = first; note != last; ++note) {
+    const TJournalRename& earlier = renames[note->second];
+    if (note->second < index && earlier.to == rename.from && FileIdOf(earlier.from) == rename.id) {
+      return TUndoState::Restored;
+    }
   }
   if (atNew == rename.id) {
     return TUndoState::Restorable;
@@ -437,6 +482,7 @@ int Undo(const TOptions& options) {
   } catch (const EJournal& error) {
     throw EInput{error.what()};
   }
+  const TNotesOfFile notesOfFile = NotesOfFile(renames);
   TOutput out(options.json, true);
   std::unique_ptr<TJournal> journal;
   std::size_t restored = 0;
@@ -453,7 +499,8 @@ int Undo(const TOptions& options) {
   };
   const TStop stop = RunNoted(journal, [&] {
     for (auto rename = renames.rbegin(); rename != renames.rend(); ++rename) {
-      switch (StateOf(*rename)) {
+      switch (
+          StateOf(renames, notesOfFile, static_cast<std::size_t>(renames.rend() - rename - 1))) {
         case TUndoState::Restored:
           ++already;
           report(*rename, "already restored", "");
@@ -472,7 +519,8 @@ int Undo(const TOptions& options) {
         // journal, where "books-renames-*.journal" does not find it.
         const std::filesystem::path undone(options.undo);
         journal = OpenJournal(
-            options, (undone.parent_path() / ("undo-of-" + undone.stem().string())).string());
+            options, (undone.parent_path() / ("undo-of-" + undone.stem().string())).string(),
+            TJournalKind::Undo);
       }
       const TJournalRename back{rename->to, rename->from, FileIdOf(rename->to)};
       journal->Renaming(back);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <iostream>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "Journal.h"
@@ -125,16 +126,6 @@ pid_t Start(const fs::path& folder, const std::vector<std::string>& arguments) {
   return child;
 }
 
-std::size_t CountLines(const std::string& text, const std::string& word) {
-  std::size_t count = 0;
-  std::istringstream lines(text);
-  std::string line;
-  while (std::getline(lines, line)) {
-    count += line.find(word) != std::string::npos ? 1 : 0;
-  }
-  return count;
-}
-
 // `count` scans, each named by its own row, with every name of its own.
 class BatchTest : public QuilloryNameTest {
  protected:
@@ -150,7 +141,33 @@ class BatchTest : public QuilloryNameTest {
     before = Files();
   }
 
+  // `count` scans (a multiple of 4) that the batch renames in chains and
+  // cycles: in each four, the first takes the second's name, the second a
+  // new one, and the third and fourth swap. Sets `after`, the files as the
+  // whole batch leaves them.
+  void MakeChainedScans(std::size_t count) {
+    fs::create_directory(folder / "scans");
+    const auto name = [](std::size_t number) {
+      return "Author A. Volume " + std::to_string(100000 + number).substr(1);
+    };
+    std::string rows = "file,author1,title\n";
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::size_t first = i - i % 4;
+      const std::size_t takes = i % 4 == 0   ? i + 1
+                                : i % 4 == 1 ? 50000 + i
+                                : i % 4 == 2 ? i + 1
+                                             : first + 2;
+      const std::string content = "scan " + std::to_string(i);
+      WriteFile(folder / "scans" / (name(i) + ".djvu"), content);
+      after["scans/" + name(takes) + ".djvu"] = content;
+      rows += "scans/" + name(i) + ".djvu,Author A.," + name(takes).substr(10) + "\n";
+    }
+    WriteFile(folder / "books.csv", rows);
+    before = Files();
+  }
+
   std::map<std::string, std::string> before;
+  std::map<std::string, std::string> after;
 };
 
 TEST_F(BatchTest, AFullDiskStopsTheBatchWithATrueJournalAndEveryRenameListed) {
@@ -186,7 +203,7 @@ TEST(JournalTest, ALastLineCutOffAnywhereIsNoNote) {
   const TJournalRename first{"/scans/a\tb.djvu", "/scans/A B.djvu", TFileId{1, 2, 3}};
   const TJournalRename second{"/scans/c.djvu", "/scans/C\\D.djvu", TFileId{1, 4, 5}};
   {
-    TJournal journal(path);
+    TJournal journal(path, TJournalKind::Batch);
     journal.Renaming(first);
     journal.Renaming(second);
     journal.Failed(second, "Permission denied");
@@ -233,34 +250,31 @@ TEST(JournalTest, ALastLineCutOffAnywhereIsNoNote) {
 }
 
 TEST_F(BatchTest, KilledAtAnyMomentEveryFileIsFoundAgainTheBatchResumesAndUndoRestoresAll) {
-  MakeScans(2000);
+  MakeChainedScans(2000);
   const std::uint32_t seed = std::random_device()();
   std::cout << "kill seed " << seed << "\n";
   std::mt19937 random(seed);
-  for (int round = 0; round < 4; ++round) {
+  for (int round = 0; round < 6; ++round) {
     SCOPED_TRACE(::testing::Message() << "seed " << seed << " round " << round);
     const std::string journal = "round" + std::to_string(round) + ".journal";
     const pid_t apply = Start(folder, {"--rename", "--apply", "--journal", journal, "books.csv"});
     std::this_thread::sleep_for(std::chrono::milliseconds(random() % 700));
     kill(apply, SIGKILL);
     waitpid(apply, nullptr, 0);
-    // Every scan is at its old name or its new one, with its bytes.
-    std::size_t found = 0;
+    // Every scan is somewhere, with its bytes: at its old name, its new one,
+    // or aside on its way round a cycle.
+    std::set<std::string> contents;
     for (const auto& [name, bytes] : Files()) {
-      found += name.starts_with("scans/") ? 1 : 0;
-      EXPECT_TRUE(bytes.starts_with("scan ")) << name;
+      EXPECT_TRUE(name.starts_with("scans/")) << name;
+      contents.insert(bytes);
     }
-    EXPECT_EQ(found, 2000U);
+    EXPECT_EQ(contents.size(), 2000U);
     // Run again, the batch goes to its end, and its two journals undo it.
     if (round % 2 == 0) {
       const std::string again = "round" + std::to_string(round) + "-again.journal";
       const TRun resumed = Run({"--rename", "--apply", "--journal", again, "books.csv"});
       EXPECT_EQ(resumed.status, 0) << resumed.err;
-      std::size_t named = 0;
-      for (const auto& [name, bytes] : Files()) {
-        named += name.find("Volume") != std::string::npos ? 1 : 0;
-      }
-      EXPECT_EQ(named, 2000U);
+      ASSERT_EQ(Files(), after);
       if (fs::exists(folder / again)) {
         EXPECT_EQ(Run({"--undo", again}).status, 0);
       }

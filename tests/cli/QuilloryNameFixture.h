@@ -46,6 +46,17 @@ inline void WriteFile(const fs::path& path, const std::string& text) {
   file << text;
 }
 
+// How many lines of `text` hold `word`.
+inline std::size_t CountLines(const std::string& text, const std::string& word) {
+  std::size_t count = 0;
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    count += line.find(word) != std::string::npos ? 1 : 0;
+  }
+  return count;
+}
+
 struct TRun {
   int status = -1;
   std::string out;

@@ -190,6 +190,57 @@ TEST_F(RenameTest, RefusesClashesAndExistingNamesAndKeepsBothFiles) {
   EXPECT_TRUE(Journals().empty());
 }
 
+TEST_F(QuilloryNameTest, ChainsAndCyclesAreOrderedAndUndoneExactly) {
+  fs::create_directory(folder / "s");
+  // a to b to c; x and y swap; p, q and r go round; m waits on n, which
+  // would take the name of a file the batch leaves alone.
+  for (const char* name : {"a", "b", "x", "y", "p", "q", "r", "m", "n", "o"}) {
+    WriteFile(folder / "s" / (std::string(name) + ".djvu"), std::string("scan ") + name);
+  }
+  WriteFile(folder / "books.csv",
+            "file,title\n"
+            "s/a.djvu,b\n"
+            "s/b.djvu,c\n"
+            "s/x.djvu,y\n"
+            "s/y.djvu,x\n"
+            "s/p.djvu,q\n"
+            "s/q.djvu,r\n"
+            "s/r.djvu,p\n"
+            "s/m.djvu,n\n"
+            "s/n.djvu,o\n");
+  const std::map<std::string, std::string> start = Files();
+  const TRun plan = Run({"--rename", "books.csv"});
+  EXPECT_EQ(plan.status, 1);
+  EXPECT_EQ(plan.out,
+            "2\trename\ts/a.djvu\tb.djvu\t\n"
+            "3\trename\ts/b.djvu\tc.djvu\t\n"
+            "4\trename\ts/x.djvu\ty.djvu\t\n"
+            "5\trename\ts/y.djvu\tx.djvu\t\n"
+            "6\trename\ts/p.djvu\tq.djvu\t\n"
+            "7\trename\ts/q.djvu\tr.djvu\t\n"
+            "8\trename\ts/r.djvu\tp.djvu\t\n"
+            "9\trefused\ts/m.djvu\tn.djvu\ta file of that name already exists\n"
+            "10\trefused\ts/n.djvu\to.djvu\ta file of that name already exists\n");
+
+  const TRun applied = Run({"--rename", "--apply", "--journal", "j.journal", "books.csv"});
+  EXPECT_EQ(applied.status, 1);
+  EXPECT_NE(applied.err.find("7 renamed, 0 unchanged, 2 refused, 0 failed"), std::string::npos)
+      << applied.err;
+  const std::map<std::string, std::string> expected = {
+      {"s/b.djvu", "scan a"}, {"s/c.djvu", "scan b"}, {"s/y.djvu", "scan x"},
+      {"s/x.djvu", "scan y"}, {"s/q.djvu", "scan p"}, {"s/r.djvu", "scan q"},
+      {"s/p.djvu", "scan r"}, {"s/m.djvu", "scan m"}, {"s/n.djvu", "scan n"},
+      {"s/o.djvu", "scan o"}};
+  EXPECT_EQ(Files(), expected);
+  // Run again, every rename is found done.
+  const TRun again = Run({"--rename", "--apply", "books.csv"});
+  EXPECT_EQ(CountLines(again.out, "\talready renamed\t"), 7U) << again.out;
+
+  const TRun undone = Run({"--undo", "j.journal"});
+  EXPECT_EQ(undone.status, 0) << undone.err;
+  EXPECT_EQ(Files(), start);
+}
+
 // Makes `path` a folder in which nothing can be renamed, for root too.
 bool LockFolder(const fs::path& path, bool lock) {
   if (geteuid() != 0) {
