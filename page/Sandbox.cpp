@@ -138,6 +138,9 @@ constexpr int kAllowed[] = {
     SCMP_SYS(close),
     SCMP_SYS(fstat),
     SCMP_SYS(newfstatat),
+    // Poppler lists its data folders (poppler-data's nameToUnicode, cMap)
+    // each time it starts reading: folders Landlock lets it open.
+    SCMP_SYS(getdents64),
     SCMP_SYS(statx),
     SCMP_SYS(fcntl),
     SCMP_SYS(dup),

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev libicu-dev libcli11-dev libcsv-dev
   libdjvulibre-dev libpoppler-qt6-dev libseccomp-dev libfontconfig-dev
   qt6-image-formats-plugins djvulibre-bin libtiff-tools
-  poppler-utils
+  poppler-utils poppler-data
   fonts-liberation
   clang libclang-rt-dev
   dpkg-dev debhelper file appstream desktop-file-utils lintian autopkgtest
