@@ -121,6 +121,13 @@ void TJournal::Renaming(const TJournalRename& rename) {
   } else {
     line += "\t\t";
   }
+  if (rename.fingerprint) {
+    line += "\t" + std::to_string(rename.fingerprint->size) + "\t" +
+            std::to_string(rename.fingerprint->modified) + "\t" +
+            std::to_string(rename.fingerprint->hash);
+  } else {
+    line += "\t\t\t";
+  }
   Write(line + "\t" + EscapeField(rename.from) + "\t" + EscapeField(rename.to), true);
   folders_.insert(FolderOf(rename.to));
 }
@@ -196,7 +203,10 @@ std::vector<TJournalRename> ReadJournal(const std::string& path) {
     start = end + 1;
     const std::string where = path + ":" + std::to_string(number);
     const std::string& kind = fields.front();
-    if (kind == "rename" && fields.size() == 6) {
+    if (kind == "rename" && (fields.size() == 6 || fields.size() == 9)) {
+      // Journals written before fingerprints were kept have no fields for
+      // them.
+      const std::size_t paths = fields.size() - 2;
       const std::optional<std::uint64_t> device = Number(fields[1]);
       const std::optional<std::uint64_t> inode = Number(fields[2]);
       const std::optional<std::uint64_t> birth = Number(fields[3]);
@@ -204,11 +214,20 @@ std::vector<TJournalRename> ReadJournal(const std::string& path) {
       if (device && inode && birth) {
         id = TFileId{*device, *inode, *birth};
       }
-      noted.push_back({fields[4], fields[5], id});
+      std::optional<TFileFingerprint> fingerprint;
+      if (fields.size() == 9) {
+        const std::optional<std::uint64_t> size = Number(fields[4]);
+        const std::optional<std::uint64_t> modified = Number(fields[5]);
+        const std::optional<std::uint64_t> hash = Number(fields[6]);
+        if (size && modified && hash) {
+          fingerprint = TFileFingerprint{*size, *modified, *hash};
+        }
+      }
+      noted.push_back({fields[paths], fields[paths + 1], id, fingerprint});
       failed.push_back(false);
     } else if (kind == "begin" && fields.size() == 3) {
       // Journals written before identities were kept.
-      noted.push_back({fields[1], fields[2], std::nullopt});
+      noted.push_back({fields[1], fields[2], std::nullopt, std::nullopt});
       failed.push_back(false);
     } else if (kind == "done" && fields.size() == 3) {
       continue;
@@ -232,6 +251,24 @@ std::vector<TJournalRename> ReadJournal(const std::string& path) {
     }
   }
   return renames;
+}
+
+TJournalRename NoteOf(const std::string& from, const std::string& to) {
+  return {from, to, FileIdOf(from), FingerprintOf(from)};
+}
+
+bool IsNotedFile(const TJournalRename& note, const std::string& path) {
+  const std::optional<TFileId> id = FileIdOf(path);
+  if (!id || !note.id) {
+    return false;
+  }
+  if (*id == *note.id && note.id->birth != 0) {
+    return true;
+  }
+  if (!note.fingerprint) {
+    return *id == *note.id;
+  }
+  return id->inode == note.id->inode && FingerprintOf(path) == note.fingerprint;
 }
 
 bool RecordsAnUndo(const std::string& path) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FileFingerprint.h"
 #include "FileRename.h"
 
 // A journal that cannot be created, written or read.
@@ -19,12 +20,25 @@ class EJournal : public std::runtime_error {
 enum class TJournalKind { Batch, Undo };
 
 // One rename a journal notes, by absolute paths, with the identity of the
-// file renamed (none in journals written before identities were kept).
+// file renamed (none in journals written before identities were kept) and
+// its fingerprint (none in journals written before fingerprints were).
 struct TJournalRename {
   std::string from;
   std::string to;
   std::optional<TFileId> id;
+  std::optional<TFileFingerprint> fingerprint;
 };
+
+// The rename about to be made of the file at `from`, with its identity and
+// fingerprint as they are now.
+TJournalRename NoteOf(const std::string& from, const std::string& to);
+
+// Whether the file at `path` is provably the one `note` renamed. Its
+// identity says so where the file system keeps birth times; otherwise, or
+// where the device has changed (a disk mounted again through another
+// device), the same inode and fingerprint do. A note without an identity
+// proves nothing.
+bool IsNotedFile(const TJournalRename& note, const std::string& path);
 
 // The record of a batch of renames, kept on disk as it happens. Each rename
 // is noted before it is made, and the note is on disk before the rename

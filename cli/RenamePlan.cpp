@@ -57,8 +57,7 @@ std::optional<std::string> NotedPlace(const std::multimap<std::string, const TJo
       if (to != target && !IsCycleName(to)) {
         continue;
       }
-      const std::optional<TFileId> there = FileIdOf(to);
-      if (there && (!note->second->id || note->second->id == there)) {
+      if (FileIdOf(to) && (!note->second->id || IsNotedFile(*note->second, to))) {
         return to;
       }
       if (IsCycleName(to)) {

@@ -309,7 +309,7 @@ void CarryOut(TOutput& out, const std::string& source, const std::vector<TPlanne
     if (failed[move.step]) {
       continue;
     }
-    const TJournalRename note{move.from, move.to, FileIdOf(move.from)};
+    const TJournalRename note = NoteOf(move.from, move.to);
     journal.Renaming(note);
     const int error = RenameNoReplace(move.from, move.to);
     if (error == 0) {
@@ -448,27 +448,26 @@ TNotesOfFile NotesOfFile(const std::vector<TJournalRename>& renames) {
 TUndoState StateOf(const std::vector<TJournalRename>& renames, const TNotesOfFile& notesOfFile,
                    std::size_t index) {
   const TJournalRename& rename = renames[index];
-  const std::optional<TFileId> atNew = FileIdOf(rename.to);
-  const std::optional<TFileId> atOld = FileIdOf(rename.from);
   if (!rename.id) {
     // A journal from before identities were kept: the names alone tell.
-    return atNew || !atOld ? TUndoState::Restorable : TUndoState::Restored;
+    return FileIdOf(rename.to) || !FileIdOf(rename.from) ? TUndoState::Restorable
+                                                         : TUndoState::Restored;
   }
-  if (atOld == rename.id) {
+  if (IsNotedFile(rename, rename.from)) {
     return TUndoState::Restored;
   }
   const auto [first, last] =
       notesOfFile.equal_range(std::tuple(rename.id->device, rename.id->inode, rename.id->birth));
   for (auto note = first; note != last; ++note) {
     const TJournalRename& earlier = renames[note->second];
-    if (note->second < index && earlier.to == rename.from && FileIdOf(earlier.from) == rename.id) {
+    if (note->second < index && earlier.to == rename.from && IsNotedFile(rename, earlier.from)) {
       return TUndoState::Restored;
     }
   }
-  if (atNew == rename.id) {
+  if (IsNotedFile(rename, rename.to)) {
     return TUndoState::Restorable;
   }
-  return atNew ? TUndoState::Replaced : TUndoState::Gone;
+  return FileIdOf(rename.to) ? TUndoState::Replaced : TUndoState::Gone;
 }
 
 // Renames back, newest first, what a journal shows as renamed. A file is
@@ -522,7 +521,7 @@ int Undo(const TOptions& options) {
             options, (undone.parent_path() / ("undo-of-" + undone.stem().string())).string(),
             TJournalKind::Undo);
       }
-      const TJournalRename back{rename->to, rename->from, FileIdOf(rename->to)};
+      const TJournalRename back = NoteOf(rename->to, rename->from);
       journal->Renaming(back);
       const int error = RenameNoReplace(back.from, back.to);
       if (error == 0) {

@@ -196,12 +196,34 @@ TEST_F(BatchTest, AFullDiskStopsTheBatchWithATrueJournalAndEveryRenameListed) {
   EXPECT_EQ(Files(), before);
 }
 
+TEST(JournalTest, JournalsWrittenBeforeFingerprintsOrIdentitiesAreStillRead) {
+  const fs::path folder = fs::temp_directory_path() / ("old-journal-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  const std::string path = (folder / "old.journal").string();
+  WriteFile(path,
+            "# quillory-name journal; undo with: quillory-name --undo JOURNAL\n"
+            "rename\t2049\t131\t1797405001000000000\t/s/a.djvu\t/s/A.djvu\n"
+            "rename\t\t\t\t/s/b.djvu\t/s/B.djvu\n"
+            "begin\t/s/c.djvu\t/s/C.djvu\n"
+            "done\t/s/c.djvu\t/s/C.djvu\n");
+  const std::vector<TJournalRename> renames = ReadJournal(path);
+  ASSERT_EQ(renames.size(), 3U);
+  EXPECT_EQ(renames[0].from, "/s/a.djvu");
+  EXPECT_EQ(renames[0].to, "/s/A.djvu");
+  EXPECT_EQ(renames[0].id, (TFileId{2049, 131, 1797405001000000000U}));
+  EXPECT_EQ(renames[0].fingerprint, std::nullopt);
+  EXPECT_EQ(renames[1].id, std::nullopt);
+  EXPECT_EQ(renames[2].to, "/s/C.djvu");
+  fs::remove_all(folder);
+}
+
 TEST(JournalTest, ALastLineCutOffAnywhereIsNoNote) {
   const fs::path folder = fs::temp_directory_path() / ("journal-" + std::to_string(getpid()));
   fs::create_directories(folder);
   const std::string path = (folder / "whole.journal").string();
-  const TJournalRename first{"/scans/a\tb.djvu", "/scans/A B.djvu", TFileId{1, 2, 3}};
-  const TJournalRename second{"/scans/c.djvu", "/scans/C\\D.djvu", TFileId{1, 4, 5}};
+  const TJournalRename first{"/scans/a\tb.djvu", "/scans/A B.djvu", TFileId{1, 2, 3},
+                             TFileFingerprint{10, 20, 30}};
+  const TJournalRename second{"/scans/c.djvu", "/scans/C\\D.djvu", TFileId{1, 4, 5}, std::nullopt};
   {
     TJournal journal(path, TJournalKind::Batch);
     journal.Renaming(first);
@@ -217,7 +239,7 @@ TEST(JournalTest, ALastLineCutOffAnywhereIsNoNote) {
     }
     for (std::size_t i = 0; i < renames.size(); ++i) {
       if (renames[i].from != expected[i].from || renames[i].to != expected[i].to ||
-          renames[i].id != expected[i].id) {
+          renames[i].id != expected[i].id || renames[i].fingerprint != expected[i].fingerprint) {
         return false;
       }
     }

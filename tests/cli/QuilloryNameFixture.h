@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "FileFingerprint.h"
 #include "FileRename.h"
 #include "Repeat.h"
 

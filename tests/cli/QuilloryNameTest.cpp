@@ -280,15 +280,20 @@ TEST_F(RenameTest, AFailureInTheMiddleLeavesATrueJournalThatUndoes) {
   EXPECT_TRUE(fs::exists(folder / "scans" / "Third C. Three.pdf"));
   EXPECT_EQ(ReadFile(folder / "locked" / "x.djvu"), "locked bytes");
 
-  // The journal notes each rename, with the identity of its file, and the
-  // one that failed.
+  // The journal notes each rename, with the identity and fingerprint of its
+  // file, and the one that failed.
   const std::string journal = ReadFile(folder / "batch.journal");
   const std::string scans = (folder / "scans").string();
   const TFileId third = FileIdOf(scans + "/Third C. Three.pdf").value();
-  EXPECT_NE(journal.find("rename\t" + std::to_string(third.device) + "\t" +
-                         std::to_string(third.inode) + "\t" + std::to_string(third.birth) + "\t" +
-                         scans + "/b.pdf\t" + scans + "/Third C. Three.pdf\n"),
-            std::string::npos);
+  const TFileFingerprint content = FingerprintOf(scans + "/Third C. Three.pdf").value();
+  EXPECT_EQ(content.size, ReadFile(scans + "/Third C. Three.pdf").size());
+  EXPECT_NE(
+      journal.find("rename\t" + std::to_string(third.device) + "\t" + std::to_string(third.inode) +
+                   "\t" + std::to_string(third.birth) + "\t" + std::to_string(content.size) + "\t" +
+                   std::to_string(content.modified) + "\t" + std::to_string(content.hash) + "\t" +
+                   scans + "/b.pdf\t" + scans + "/Third C. Three.pdf\n"),
+      std::string::npos)
+      << journal;
   EXPECT_NE(journal.find("failed\t" + (folder / "locked").string() + "/x.djvu\t"),
             std::string::npos);
 

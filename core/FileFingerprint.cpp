@@ -1,0 +1,55 @@
+#include "FileFingerprint.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <xxhash.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "UniqueFd.h"
+
+namespace {
+
+constexpr std::size_t kEndBytes = 64 * 1024;
+
+// Reads `count` bytes at `offset` whole, or says it could not.
+bool ReadAt(int fd, char* into, std::size_t count, off_t offset) {
+  while (count > 0) {
+    const ssize_t got = pread(fd, into, count, offset);
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got <= 0) {
+      return false;
+    }
+    into += got;
+    offset += got;
+    count -= static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<TFileFingerprint> FingerprintOf(const std::string& path) {
+  const TUniqueFd fd(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  struct stat status {};
+  if (!fd.Valid() || fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    return std::nullopt;
+  }
+  const auto size = static_cast<std::uint64_t>(status.st_size);
+  // The first 64 KiB and, of what follows, the last 64 KiB.
+  const std::size_t head = size < kEndBytes ? static_cast<std::size_t>(size) : kEndBytes;
+  const std::uint64_t rest = size - head;
+  const std::size_t tail = rest < kEndBytes ? static_cast<std::size_t>(rest) : kEndBytes;
+  std::vector<char> bytes(head + tail);
+  if (!ReadAt(fd.Get(), bytes.data(), head, 0) ||
+      !ReadAt(fd.Get(), bytes.data() + head, tail, static_cast<off_t>(size - tail))) {
+    return std::nullopt;
+  }
+  const std::uint64_t modified = static_cast<std::uint64_t>(status.st_mtim.tv_sec) * 1000000000U +
+                                 static_cast<std::uint64_t>(status.st_mtim.tv_nsec);
+  return TFileFingerprint{size, modified, XXH3_64bits(bytes.data(), bytes.size())};
+}
