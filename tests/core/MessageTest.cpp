@@ -45,7 +45,10 @@ TEST(MessageTest, SystemErrorsAreTheCLibrarysEnglish) {
   const locale_t english = newlocale(LC_ALL_MASK, "C", nullptr);
   ASSERT_NE(english, nullptr);
   for (int error = 1; error < 134; ++error) {
-    EXPECT_EQ(SystemErrorText(error, InEnglish), strerror_l(error, english)) << error;
+    // Copied at once: the C library's text of an unknown error lives only
+    // until its next call.
+    const std::string expected = strerror_l(error, english);
+    EXPECT_EQ(SystemErrorText(error, InEnglish), expected) << error;
   }
   freelocale(english);
   int asked = 0;
