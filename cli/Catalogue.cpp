@@ -17,11 +17,11 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kColumnNames = {
-    "file", "language", "role",      "and_others", "year",  "pages",
-    "dpi",  "edition",  "landscape", "ocr",        "color", "processed",
+constexpr std::array<std::string_view, 13> kColumnNames = {
+    "file",    "language",  "role", "and_others", "year",      "pages",   "dpi",
+    "edition", "landscape", "ocr",  "color",      "processed", "problem",
 };
-static_assert(kColumnNames.size() == static_cast<std::size_t>(TColumn::Processed) + 1);
+static_assert(kColumnNames.size() == static_cast<std::size_t>(TColumn::Problem) + 1);
 
 std::string Lower(std::string_view text) {
   std::string lower(text);

@@ -29,6 +29,9 @@ enum class TColumn {
   Ocr,
   Color,
   Processed,
+  // What --read says of a name that does not follow the convention; not
+  // read back.
+  Problem,
 };
 
 // A column of the header: a text field's or another. Each appears at most

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <csv.h>
+
 #include "FieldEscape.h"
 #include "Utf8.h"
 
@@ -73,6 +75,36 @@ void TOutput::Undone(std::string_view status, const std::string& path, const std
   } else {
     Line(std::string(status) + "\t" + EscapeField(path) + "\t" + EscapeField(oldPath) + "\t" +
          EscapeField(reason));
+  }
+}
+
+void TOutput::CsvRecord(const std::vector<std::string>& cells) {
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) {
+      line += ',';
+    }
+    const std::string& cell = cells[i];
+    // Quoted only where a spreadsheet needs it: a comma, a quote, a line
+    // break, or a blank at either end.
+    if (cell.find_first_of(",\"\r\n") == std::string::npos &&
+        (cell.empty() || (cell.front() != ' ' && cell.back() != ' '))) {
+      line += cell;
+      continue;
+    }
+    std::string quoted(cell.size() * 2 + 2, '\0');
+    quoted.resize(csv_write(quoted.data(), quoted.size(), cell.data(), cell.size()));
+    line += quoted;
+  }
+  Line(line);
+}
+
+void TOutput::Problem(const std::string& file, std::string_view kind, const std::string& detail) {
+  if (json_) {
+    Line("{\"file\":" + JsonString(file) + ",\"problem\":" + JsonString(kind) +
+         ",\"detail\":" + JsonString(detail) + "}");
+  } else {
+    Line(EscapeField(file) + "\t" + std::string(kind) + "\t" + EscapeField(detail));
   }
 }
 

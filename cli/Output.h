@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Standard output that cannot be written.
 class EOutput : public std::runtime_error {
@@ -31,6 +32,11 @@ class TOutput {
   // and the reason when it did not.
   void Undone(std::string_view status, const std::string& path, const std::string& oldPath,
               const std::string& reason);
+  // A record of a catalogue in CSV, each cell quoted where it must be.
+  void CsvRecord(const std::vector<std::string>& cells);
+  // A problem of a file of a collection: the file, what kind of problem,
+  // and what it is.
+  void Problem(const std::string& file, std::string_view kind, const std::string& detail);
   // Hands what is left to the system and makes sure all of it was written.
   void Finish();
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Catalogue.h"
+#include "CheckFolder.h"
 #include "ComposeName.h"
 #include "CsvReader.h"
 #include "FileNameCheck.h"
@@ -26,6 +27,7 @@
 #include "FileRename.h"
 #include "Journal.h"
 #include "Output.h"
+#include "ReadFolder.h"
 #include "RenamePlan.h"
 
 namespace {
@@ -43,6 +45,9 @@ struct TOptions {
   std::string undo;
   bool json = false;
   bool outside = false;
+  bool read = false;
+  bool check = false;
+  bool recursive = false;
 };
 
 // A problem the input as a whole has; the run stops with `kUsageOrInput`.
@@ -562,7 +567,9 @@ int main(int argc, char** argv) {
       "header row) and renames the scans.",
       "quillory-name");
   app.set_version_flag("--version", "quillory-name " QUILLORY_VERSION);
-  app.add_option("CATALOGUE", options.input, "The catalogue as CSV, or - for standard input");
+  app.add_option("CATALOGUE", options.input,
+                 "The catalogue as CSV, or - for standard input; the folder with --read or "
+                 "--check");
   CLI::Option* rename =
       app.add_flag("--rename", options.rename,
                    "Plan the rename of every row's file to its name, and print the plan");
@@ -577,12 +584,31 @@ int main(int argc, char** argv) {
   app.add_flag("--outside", options.outside,
                "Rename files outside the catalogue's folder tree too (with --rename)")
       ->needs(rename);
+  CLI::Option* read = app.add_flag(
+      "--read", options.read,
+      "Write the catalogue (CSV) of the files in the folder given, read back from their names");
+  CLI::Option* check = app.add_flag(
+      "--check", options.check,
+      "Check the names and contents of the files in the folder given, one line per problem");
+  app.add_flag("--recursive", options.recursive,
+               "Read the folders below too (with --read or --check); links are never followed");
   undo->excludes(rename);
+  read->excludes(rename)->excludes(undo)->excludes(check);
+  check->excludes(rename)->excludes(undo);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     const int status = app.exit(error);
     return status == 0 ? kAllPassed : kUsageOrInput;
+  }
+  const bool folder = options.read || options.check;
+  if (folder && options.input.empty()) {
+    std::cerr << "quillory-name: --read and --check take a folder\n";
+    return kUsageOrInput;
+  }
+  if (options.recursive && !folder) {
+    std::cerr << "quillory-name: --recursive goes with --read or --check\n";
+    return kUsageOrInput;
   }
   if (!options.undo.empty() && !options.input.empty()) {
     // As when a shell pattern for one journal matched two.
@@ -591,7 +617,9 @@ int main(int argc, char** argv) {
     return kUsageOrInput;
   }
   if (options.input.empty() && options.undo.empty()) {
-    std::cerr << "quillory-name: give a catalogue, or --undo with a journal\n" << app.help();
+    std::cerr << "quillory-name: give a catalogue, --undo with a journal, or --read or --check "
+                 "with a folder\n"
+              << app.help();
     return kUsageOrInput;
   }
   if (journal->count() > 0 && !options.apply && options.undo.empty()) {
@@ -602,6 +630,17 @@ int main(int argc, char** argv) {
   try {
     if (!options.undo.empty()) {
       return Undo(options);
+    }
+    if (options.read) {
+      TOutput out(false, false);
+      return ReadFolder(options.input, options.recursive, out) ? kAllPassed : kSomeFailed;
+    }
+    if (options.check) {
+      TOutput out(options.json, false);
+      const std::size_t problems = CheckFolder(options.input, options.recursive, out);
+      std::cerr << "quillory-name: " << problems << (problems == 1 ? " problem" : " problems")
+                << '\n';
+      return problems == 0 ? kAllPassed : kSomeFailed;
     }
     const std::string text = ReadInput(options.input);
     if (options.rename) {

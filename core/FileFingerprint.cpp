@@ -6,6 +6,7 @@
 #include <xxhash.h>
 
 #include <cerrno>
+#include <memory>
 #include <vector>
 
 #include "UniqueFd.h"
@@ -52,4 +53,31 @@ std::optional<TFileFingerprint> FingerprintOf(const std::string& path) {
   const std::uint64_t modified = static_cast<std::uint64_t>(status.st_mtim.tv_sec) * 1000000000U +
                                  static_cast<std::uint64_t>(status.st_mtim.tv_nsec);
   return TFileFingerprint{size, modified, XXH3_64bits(bytes.data(), bytes.size())};
+}
+
+std::optional<std::uint64_t> ContentHashOf(const std::string& path) {
+  const TUniqueFd fd(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  struct stat status {};
+  if (!fd.Valid() || fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    return std::nullopt;
+  }
+  const std::unique_ptr<XXH3_state_t, XXH_errorcode (*)(XXH3_state_t*)> state(XXH3_createState(),
+                                                                              XXH3_freeState);
+  if (!state || XXH3_64bits_reset(state.get()) != XXH_OK) {
+    return std::nullopt;
+  }
+  std::vector<char> buffer(1 << 20);
+  while (true) {
+    const ssize_t got = read(fd.Get(), buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got < 0) {
+      return std::nullopt;
+    }
+    if (got == 0) {
+      return XXH3_64bits_digest(state.get());
+    }
+    XXH3_64bits_update(state.get(), buffer.data(), static_cast<std::size_t>(got));
+  }
 }

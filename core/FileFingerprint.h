@@ -19,3 +19,7 @@ struct TFileFingerprint {
 // The fingerprint of the regular file at `path` (a link is not followed),
 // or nothing when there is none or it cannot be read.
 std::optional<TFileFingerprint> FingerprintOf(const std::string& path);
+
+// A hash of the whole content of the regular file at `path` (a link is not
+// followed), or nothing when there is none or it cannot be read.
+std::optional<std::uint64_t> ContentHashOf(const std::string& path);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "Output.h"
+
+// Writes the catalogue of the files of `folder` (and of the folders below it,
+// with `recursive`) on `out`: a header, then a row a file, with the book its
+// name tells, in the columns --rename reads, and its path from `folder`. A
+// name that does not follow the convention gives a row with its file and a
+// `problem`. What is skipped is said on standard error. Returns whether every
+// name was read whole.
+bool ReadFolder(const std::string& folder, bool recursive, TOutput& out);
