@@ -70,7 +70,7 @@ std::size_t CheckFolder(const std::string& folder, bool recursive, TOutput& out)
                       ToNfc(file.name) + "\"");
       ++problems;
     }
-    const TNameReading reading = ReadName(ToNfc(stem));
+    const TNameReading reading = ReadName(IsNfc(stem) ? stem : ToNfc(stem));
     if (!reading.problem.empty()) {
       out.Problem(file.path, "convention", reading.problem);
       ++problems;

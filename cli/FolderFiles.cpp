@@ -22,16 +22,17 @@ std::vector<TFolderFile> FolderFiles(
       error.clear();
       continue;
     }
+    // The kinds come with the folder's listing where its file system gives
+    // them, with no look at each file.
     const fs::path& path = entry->path();
-    const fs::file_status status = entry->symlink_status(error);
-    if (fs::is_symlink(status)) {
+    if (entry->is_symlink(error)) {
       skipped(path.string(), "a link, which is not followed");
-    } else if (fs::is_directory(status)) {
+    } else if (entry->is_directory(error)) {
       if (!recursive) {
         entry.disable_recursion_pending();
         skipped(path.string(), "a folder (give --recursive to read the folders below)");
       }
-    } else if (!fs::is_regular_file(status)) {
+    } else if (!entry->is_regular_file(error)) {
       skipped(path.string(), "not a regular file");
     } else {
       files.push_back({path.string(), path.filename().string()});

@@ -1,6 +1,7 @@
 #include "ReadName.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -272,16 +273,39 @@ bool ReadNames(std::string_view front, TBookDescription& d) {
   return true;
 }
 
+// Whether `field` refuses the ASCII character `c`, from a table made once
+// from the fields' symbol masks.
+bool RefusesAscii(TTextField field, char c) {
+  static const auto kRefused = [] {
+    std::array<std::array<bool, 128>, kTextFields.size()> refused{};
+    for (const TTextFieldRules& rules : kTextFields) {
+      for (char ascii = 0x20; ascii < 0x7F; ++ascii) {
+        refused[static_cast<std::size_t>(rules.field)][static_cast<std::size_t>(ascii)] =
+            MaskTest(std::string(1, ascii), rules.symbols);
+      }
+    }
+    return refused;
+  }();
+  return kRefused[static_cast<std::size_t>(field)][static_cast<std::size_t>(c)];
+}
+
 // The first character of `field`'s text that its field refuses. A Russian
 // book's hard sign comes back as the "~" that stands for it.
 std::optional<char32_t> Refused(TTextField field, std::string_view text, bool russian) {
+  const bool hardSignTaken = russian && RulesOf(field).letters == TLetterRule::Language;
   for (std::size_t pos = 0; pos < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[pos]);
+    if (byte < 0x80U) {
+      const bool control = byte < 0x20U || byte == 0x7FU;
+      if (control ||
+          (RefusesAscii(field, static_cast<char>(byte)) && !(hardSignTaken && byte == '~'))) {
+        return byte;
+      }
+      ++pos;
+      continue;
+    }
     const TUtf8Char c = DecodeUtf8Char(text, pos);
-    std::string character(text.substr(pos, c.size));
-    const bool hardSign =
-        russian && c.code == U'~' && RulesOf(field).letters == TLetterRule::Language;
-    if (!c.valid || c.code < 0x20U || c.code == 0x7FU ||
-        (!hardSign && MaskTest(character, RulesOf(field).symbols))) {
+    if (!c.valid || MaskTest(text.substr(pos, c.size), RulesOf(field).symbols)) {
       return c.code;
     }
     pos += c.size;
