@@ -170,7 +170,8 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 
 // The author list before the title, as names; false when `front` does not
 // begin with one.
-bool ReadAuthors(std::string_view& front, TBookDescription& d, std::vector<std::string>& names) {
+bool ReadAuthors(std::string_view& front, TBookDescription& d, std::vector<std::string>& names,
+                 bool others) {
   std::size_t end = 0;
   while ((end = front.find('.', end)) != front.npos && end + 1 < front.size() &&
          front[end + 1] != ' ') {
@@ -181,13 +182,17 @@ bool ReadAuthors(std::string_view& front, TBookDescription& d, std::vector<std::
   }
   names = Split(front.substr(0, end + 1), ", ");
   front.remove_prefix(end + 1);
-  const std::string_view others = d.Language == blRussian ? "i dr." : "et al.";
-  if (names.size() >= 2 && names.back() == others && names[names.size() - 2].ends_with('.')) {
+  // "et al." may also be read as a name, as it may have been typed.
+  const std::string_view mark = d.Language == blRussian ? "i dr." : "et al.";
+  if (!others) {
+    return names.size() <= d.Authors.size();
+  }
+  if (names.size() >= 2 && names.back() == mark && names[names.size() - 2].ends_with('.')) {
     names.pop_back();
     d.AndOthers = true;
-  } else if (names.back().ends_with(" " + std::string(others))) {
+  } else if (names.back().ends_with(" " + std::string(mark))) {
     std::string& last = names.back();
-    const std::string before = last.substr(0, last.size() - others.size() - 1);
+    const std::string before = last.substr(0, last.size() - mark.size() - 1);
     if (!before.empty() && !before.ends_with('.')) {
       last = before;
       d.AndOthers = true;
@@ -237,13 +242,13 @@ bool ReadEditorsMark(std::string_view& rest, bool bare, TBookDescription& d,
 // The authors and transcriptions before the title, and the title; false when
 // `front` does not begin with an author list, an editors' mark or a
 // transcription block.
-bool ReadNames(std::string_view front, TBookDescription& d) {
+bool ReadNames(std::string_view front, TBookDescription& d, bool others) {
   std::vector<std::string> names;
   std::string_view rest = front;
   // With no names, the editors' mark or the transcriptions begin the name.
   const bool bare = front.starts_with("(_") || front.starts_with("(ed.)") ||
                     front.starts_with("(eds.)") || front.starts_with("(red.)");
-  if (!bare && !ReadAuthors(rest, d, names)) {
+  if (!bare && !ReadAuthors(rest, d, names, others)) {
     return false;
   }
   FillBlanks(names);
@@ -343,9 +348,10 @@ std::string FirstRefusal(const TBookDescription& d) {
 
 // One way of reading `name`: with the first `tagCount` tags of its run (from
 // the end), the publication block if `withBlock`, and an author list if
-// `withNames`. Where the way does not fit the name, says why.
+// `withNames`, with "et al." read as such if `others`. Where the way does
+// not fit the name, says why.
 TNameReading ReadOneWay(std::string_view name, const std::vector<TTag>& tags, std::size_t tagCount,
-                        bool withBlock, bool withNames) {
+                        bool withBlock, bool withNames, bool others) {
   TNameReading reading;
   TBookDescription& d = reading.book;
   const std::size_t bodyEnd = tagCount == 0 ? name.size() : tags[tagCount - 1].start;
@@ -373,7 +379,7 @@ TNameReading ReadOneWay(std::string_view name, const std::vector<TTag>& tags, st
     return reading;
   }
   if (withNames) {
-    if (!ReadNames(body, d)) {
+    if (!ReadNames(body, d, others)) {
       reading.problem = "no author list";
       return reading;
     }
@@ -409,8 +415,9 @@ TNameReading ReadName(std::string_view name) {
   std::optional<TNameReading> closest;
   for (std::size_t tagCount = tags.size() + 1; tagCount-- > 0;) {
     for (const bool withBlock : {true, false}) {
-      for (const bool withNames : {true, false}) {
-        TNameReading reading = ReadOneWay(name, tags, tagCount, withBlock, withNames);
+      for (const auto& [withNames, others] :
+           {std::pair{true, true}, std::pair{true, false}, std::pair{false, false}}) {
+        TNameReading reading = ReadOneWay(name, tags, tagCount, withBlock, withNames, others);
         if (reading.problem.empty()) {
           return reading;
         }
