@@ -219,14 +219,14 @@ class TRowReader {
   // Types the cell into its field, character by character, and notes each
   // refusal once.
   void CheckTyping(const TTextFieldRules& field, const std::string& text, int languageIndex) {
-    const std::string column(field.column);
+    const std::string_view column = field.column;
     const bool previousEmpty = field.previous && Cell(*field.previous).empty();
     const bool title = field.field == TTextField::Title;
     std::set<std::pair<char32_t, std::string>> reported;
     bool prerequisiteReported = false;
     const auto report = [&](char32_t c, std::string_view message) {
       if (reported.emplace(c, std::string(message)).second) {
-        Error(column, DescribeCharacter(c), std::string(message));
+        Error(std::string(column), DescribeCharacter(c), std::string(message));
       }
     };
     for (std::size_t pos = 0; pos < text.size();) {
@@ -234,7 +234,8 @@ class TRowReader {
       pos += c.size;
       if (!c.valid) {
         if (reported.emplace(c.code + 0x110000U, "byte").second) {
-          Error(column, Hex(static_cast<unsigned>(c.code), "byte 0x%02X"), "Not UTF-8!");
+          Error(std::string(column), Hex(static_cast<unsigned>(c.code), "byte 0x%02X"),
+                "Not UTF-8!");
         }
         continue;
       }
@@ -252,6 +253,9 @@ class TRowReader {
       const char32_t key = lineBreak ? U'\r' : c.code;
       const TKeyDecision& decision =
           decisions_.Decide(field.field, key, languageIndex, previousEmpty);
+      if (decision.refusals.empty()) {
+        continue;
+      }
       const std::vector<std::string> warnings = KeyWarnings(field.field, decision, InEnglish);
       for (std::size_t i = 0; i < warnings.size(); ++i) {
         // The prerequisite warning, always last, is about the field, not
@@ -260,7 +264,7 @@ class TRowReader {
         if (prerequisite) {
           if (!prerequisiteReported) {
             prerequisiteReported = true;
-            Error(column, DescribeCharacter(c.code), warnings[i]);
+            Error(std::string(column), DescribeCharacter(c.code), warnings[i]);
           }
         } else {
           report(c.code, warnings[i]);
@@ -315,6 +319,18 @@ std::string_view ColumnName(THeaderColumn column) {
 
 const TKeyDecision& TKeyDecisions::Decide(TTextField field, char32_t key, int languageIndex,
                                           bool previousEmpty) {
+  if (key < 128U && languageIndex >= -1 && languageIndex <= 7) {
+    const std::size_t slot =
+        ((static_cast<std::size_t>(field) * 9 + static_cast<std::size_t>(languageIndex + 1)) * 2 +
+         std::size_t{previousEmpty}) *
+            128 +
+        key;
+    std::optional<TKeyDecision>& known = ascii_[slot];
+    if (!known) {
+      known = FilterKey(field, key, languageIndex, previousEmpty);
+    }
+    return *known;
+  }
   // Field, language (-1 to 7), previous empty and the 21 bits of the key.
   const std::uint64_t question = (std::uint64_t{static_cast<unsigned>(field)} << 40U) |
                                  (std::uint64_t{static_cast<std::uint8_t>(languageIndex)} << 32U) |

@@ -79,6 +79,11 @@ class TKeyDecisions {
   const TKeyDecision& Decide(TTextField field, char32_t key, int languageIndex, bool previousEmpty);
 
  private:
+  // ASCII keys, by field, language (-1 to 7), previous empty and key: most
+  // of what a catalogue holds, looked up with no hashing.
+  static constexpr std::size_t kAsciiSlots = 11 * 9 * 2 * 128;
+  std::vector<std::optional<TKeyDecision>> ascii_ =
+      std::vector<std::optional<TKeyDecision>>(kAsciiSlots);
   std::unordered_map<std::uint64_t, TKeyDecision> decisions_;
 };
 
