@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "Languages.h"
+#include "NameMarks.h"
 #include "TextRoutines.h"
 #include "Title.h"
 #include "Transliterate.h"
@@ -73,9 +74,8 @@ std::string PublicationBlock(const TBookDescription& d) {
   std::string plainEdition;
   if (d.Edition != 1) {
     const std::string number = IntToText(d.Edition);
-    const bool russian = d.Language == blRussian;
-    editionWithComma = number + (russian ? "e izd., " : "ed., ");
-    plainEdition = number + (russian ? "e izd." : "ed.");
+    plainEdition = number + std::string(EditionMark(d.Language));
+    editionWithComma = plainEdition + ", ";
   }
   const std::string publisher = TrimText(d.Publisher);
   const std::string year = IntToText(d.Year);
@@ -107,14 +107,10 @@ std::string AuthorList(const TBookDescription& d) {
     }
   }
   if (d.AndOthers) {
-    list += d.Language == blRussian ? " i dr." : " et al.";
+    list += OthersMark(d.Language);
   }
   if (d.Role == crEditor) {
-    if (d.Language == blRussian || d.Language == blFrench) {
-      list += " (red.)";
-    } else {
-      list += d.Authors[1].empty() ? " (ed.)" : " (eds.)";
-    }
+    list += EditorsMark(d.Language, !d.Authors[1].empty());
   }
   return list;
 }
@@ -137,17 +133,10 @@ std::string TranscriptionBlock(const TBookDescription& d) {
 
 std::string TagRun(const TBookDescription& d) {
   std::string tags = LanguageTag(d.Language);
-  if (d.Landscape) {
-    tags += "(L)";
-  }
-  if (d.Ocr) {
-    tags += "(T)";
-  }
-  if (d.Color) {
-    tags += "(C)";
-  }
-  if (d.Kromsated) {
-    tags += "(K)";
+  for (const auto& [tag, flag] : kFlagTags) {
+    if (d.*flag) {
+      tags += tag;
+    }
   }
   // Appended piece by piece: GCC 12 at -O3 takes "(" + text for an
   // overlapping copy and warns.

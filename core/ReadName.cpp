@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "ComposeName.h"
 #include "Languages.h"
 #include "MaskTest.h"
+#include "NameMarks.h"
 #include "SpinRules.h"
 #include "TextFields.h"
 #include "TextRoutines.h"
@@ -19,31 +21,18 @@ namespace {
 // A whole decimal number as the composer writes one, within `range` and not
 // its start value; nothing otherwise.
 std::optional<int> Number(std::string_view text, const TSpinRange& range, int none) {
-  if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != text.npos) {
-    return std::nullopt;
-  }
-  const int value = std::stoi(std::string(text));
-  if (value < range.minValue || value > range.maxValue || value == none ||
-      IntToText(value) != text) {
+  const std::optional<int> value = ParseWholeNumber(text);
+  if (!value || *value < range.minValue || *value > range.maxValue || *value == none ||
+      IntToText(*value) != text) {
     return std::nullopt;
   }
   return value;
 }
 
-// The flags' tags, in the reverse of the order the composer writes them.
-using TFlag = bool TBookDescription::*;
-constexpr std::pair<std::string_view, TFlag> kFlags[] = {
-    {"(K)", &TBookDescription::Kromsated},
-    {"(C)", &TBookDescription::Color},
-    {"(T)", &TBookDescription::Ocr},
-    {"(L)", &TBookDescription::Landscape},
-};
-
-// One tag of the tag run, where it begins in the name and what it sets.
+// One tag of the tag run: where it begins in the name, and what it sets.
 struct TTag {
   std::size_t start;
-  void (*set)(TBookDescription&, std::string_view);
-  std::string_view value;
+  std::function<void(TBookDescription&)> set;
 };
 
 // The tag run at the end of `name`, read from its end, in the reverse of the
@@ -54,61 +43,43 @@ std::vector<TTag> ReadTags(std::string_view name) {
   if (rest.ends_with('_')) {
     const std::size_t open = rest.rfind('_', rest.size() - 2);
     if (open != rest.npos && open + 2 < rest.size()) {
-      tags.push_back({open,
-                      [](TBookDescription& d, std::string_view v) { d.TopicCode = std::string(v); },
-                      rest.substr(open + 1, rest.size() - open - 2)});
+      std::string topic(rest.substr(open + 1, rest.size() - open - 2));
+      tags.push_back({open, [topic](TBookDescription& d) { d.TopicCode = topic; }});
       rest = rest.substr(0, open);
     }
   }
   // "(312s)", then "(600dpi)".
   if (rest.ends_with("s)")) {
     const std::size_t open = rest.rfind('(');
-    if (open != rest.npos &&
-        Number(rest.substr(open + 1, rest.size() - open - 3), kPagesRange, 0)) {
-      tags.push_back(
-          {open,
-           [](TBookDescription& d, std::string_view v) { d.Pages = std::stoi(std::string(v)); },
-           rest.substr(open + 1, rest.size() - open - 3)});
-      rest = rest.substr(0, open);
+    if (open != rest.npos) {
+      if (const std::optional<int> pages =
+              Number(rest.substr(open + 1, rest.size() - open - 3), kPagesRange, 0)) {
+        tags.push_back({open, [pages](TBookDescription& d) { d.Pages = *pages; }});
+        rest = rest.substr(0, open);
+      }
     }
   }
   for (const std::string_view dpi : kDpiTexts) {
     if (!dpi.empty() && rest.ends_with("(" + std::string(dpi) + "dpi)")) {
       const std::size_t open = rest.size() - dpi.size() - 5;
-      tags.push_back(
-          {open, [](TBookDescription& d, std::string_view v) { d.Dpi = std::string(v); }, dpi});
+      tags.push_back({open, [dpi](TBookDescription& d) { d.Dpi = std::string(dpi); }});
       rest = rest.substr(0, open);
       break;
     }
   }
-  for (const auto& [tag, flag] : kFlags) {
-    if (rest.ends_with(tag)) {
-      rest.remove_suffix(tag.size());
-      // The flag is named by its tag; the member it sets is looked up again.
-      tags.push_back({rest.size(),
-                      [](TBookDescription& d, std::string_view v) {
-                        for (const auto& [known, member] : kFlags) {
-                          if (known == v) {
-                            d.*member = true;
-                          }
-                        }
-                      },
-                      tag});
+  for (auto flag = kFlagTags.rbegin(); flag != kFlagTags.rend(); ++flag) {
+    if (rest.ends_with(flag->first)) {
+      rest.remove_suffix(flag->first.size());
+      tags.push_back(
+          {rest.size(), [member = flag->second](TBookDescription& d) { d.*member = true; }});
     }
   }
   for (const TLanguage& language : kLanguages) {
     const std::string tag = "(" + std::string(language.tag) + ")";
     if (language.tagged && rest.ends_with(tag)) {
       rest.remove_suffix(tag.size());
-      tags.push_back({rest.size(),
-                      [](TBookDescription& d, std::string_view v) {
-                        for (const TLanguage& known : kLanguages) {
-                          if (known.tag == v) {
-                            d.Language = known.language;
-                          }
-                        }
-                      },
-                      language.tag});
+      tags.push_back(
+          {rest.size(), [book = language.language](TBookDescription& d) { d.Language = book; }});
       break;
     }
   }
@@ -119,7 +90,7 @@ std::vector<TTag> ReadTags(std::string_view name) {
 // it for `language`; false when `block` is none.
 bool ReadPublication(std::string_view block, TBookDescription& d) {
   std::string_view inner = block;
-  const std::string_view edition = d.Language == blRussian ? "e izd." : "ed.";
+  const std::string_view edition = EditionMark(d.Language);
   // "(2ed.)" alone.
   if (inner.ends_with(edition)) {
     std::string_view number = inner.substr(0, inner.size() - edition.size());
@@ -183,7 +154,7 @@ bool ReadAuthors(std::string_view& front, TBookDescription& d, std::vector<std::
   names = Split(front.substr(0, end + 1), ", ");
   front.remove_prefix(end + 1);
   // "et al." may also be read as a name, as it may have been typed.
-  const std::string_view mark = d.Language == blRussian ? "i dr." : "et al.";
+  const std::string_view mark = OthersMark(d.Language).substr(1);
   if (!others) {
     return names.size() <= d.Authors.size();
   }
@@ -211,32 +182,24 @@ void FillBlanks(std::vector<std::string>& names) {
   }
 }
 
-// The editors' mark after the author list, and whether the second author
-// was typed: " (eds.)" says it was, " (ed.)" that it was not.
-bool ReadEditorsMark(std::string_view& rest, bool bare, TBookDescription& d,
+// The editors' mark after the author list, if there is one, and whether the
+// second author was typed: " (eds.)" says it was, " (ed.)" that it was not.
+void ReadEditorsMark(std::string_view& rest, bool bare, TBookDescription& d,
                      std::vector<std::string>& names) {
-  const auto mark = [&](std::string_view text) {
-    const std::string_view written = bare ? text.substr(1) : text;
-    if (!rest.starts_with(written)) {
-      return false;
+  for (const bool second : {true, false}) {
+    const std::string_view mark = EditorsMark(d.Language, second);
+    const std::string_view written = bare ? mark.substr(1) : mark;
+    // A blank second name was typed; one that is not there was not.
+    const bool fits = second ? names.size() > 1 : names.size() < 2 || names[1] == " ";
+    if (fits && rest.starts_with(written)) {
+      rest.remove_prefix(written.size());
+      d.Role = crEditor;
+      if (!second && names.size() > 1) {
+        names[1].clear();
+      }
+      return;
     }
-    rest.remove_prefix(written.size());
-    d.Role = crEditor;
-    return true;
-  };
-  if (d.Language == blRussian || d.Language == blFrench) {
-    return mark(" (red.)");
   }
-  if (names.size() > 1 && mark(" (eds.)")) {
-    return true;
-  }
-  if ((names.size() < 2 || names[1] == " ") && mark(" (ed.)")) {
-    if (names.size() > 1) {
-      names[1].clear();
-    }
-    return true;
-  }
-  return false;
 }
 
 // The authors and transcriptions before the title, and the title; false when
@@ -246,8 +209,9 @@ bool ReadNames(std::string_view front, TBookDescription& d, bool others) {
   std::vector<std::string> names;
   std::string_view rest = front;
   // With no names, the editors' mark or the transcriptions begin the name.
-  const bool bare = front.starts_with("(_") || front.starts_with("(ed.)") ||
-                    front.starts_with("(eds.)") || front.starts_with("(red.)");
+  const bool bare = front.starts_with("(_") ||
+                    front.starts_with(EditorsMark(d.Language, false).substr(1)) ||
+                    front.starts_with(EditorsMark(d.Language, true).substr(1));
   if (!bare && !ReadAuthors(rest, d, names, others)) {
     return false;
   }
@@ -356,7 +320,7 @@ TNameReading ReadOneWay(std::string_view name, const std::vector<TTag>& tags, st
   TBookDescription& d = reading.book;
   const std::size_t bodyEnd = tagCount == 0 ? name.size() : tags[tagCount - 1].start;
   for (std::size_t i = 0; i < tagCount; ++i) {
-    tags[i].set(d, tags[i].value);
+    tags[i].set(d);
   }
   std::string_view body = name.substr(0, bodyEnd);
   // Before the tags, the body ends with its publication block, or with the
