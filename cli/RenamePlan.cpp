@@ -206,20 +206,20 @@ std::vector<TRenameMove> OrderRenames(std::vector<TPlannedRename>& plan) {
       }
     }
   }
-  // A step waiting on one that does not move would find its name held.
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (std::size_t i = 0; i < plan.size(); ++i) {
-      if (moves(plan[i]) && waitsFor[i] != kNone && !moves(plan[waitsFor[i]])) {
-        plan[i].refusal = "a file of that name already exists";
-        changed = true;
-      }
-    }
-  }
+  // The step that waits on each: a name has one file, so at most one.
   std::vector<std::size_t> next(plan.size(), kNone);
   for (std::size_t i = 0; i < plan.size(); ++i) {
     if (moves(plan[i]) && waitsFor[i] != kNone) {
       next[waitsFor[i]] = i;
+    }
+  }
+  // A step waiting on one that does not move would find its name held, and
+  // so would every step after it in its chain.
+  for (std::size_t i = 0; i < plan.size(); ++i) {
+    if (moves(plan[i]) && waitsFor[i] != kNone && !moves(plan[waitsFor[i]])) {
+      for (std::size_t step = i; step != kNone && moves(plan[step]); step = next[step]) {
+        plan[step].refusal = "a file of that name already exists";
+      }
     }
   }
   std::vector<TRenameMove> order;

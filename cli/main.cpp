@@ -15,7 +15,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "Catalogue.h"
@@ -433,23 +432,22 @@ enum class TUndoState {
   Gone,        // the file is at neither name
 };
 
-// How the rename `index` of `renames` stands now. A file the journal moves
-// more than once (aside and on, round a cycle) is restored past this rename
-// when it is back at the old name of this one or of an earlier one.
-using TNotesOfFile =
-    std::multimap<std::tuple<std::uint64_t, std::uint64_t, std::uint64_t>, std::size_t>;
+using TNotesOfFile = std::multimap<TFileId, std::size_t>;
 
 // Which renames of `renames` move each file, by its identity.
 TNotesOfFile NotesOfFile(const std::vector<TJournalRename>& renames) {
   TNotesOfFile notes;
   for (std::size_t i = 0; i < renames.size(); ++i) {
     if (const std::optional<TFileId>& id = renames[i].id) {
-      notes.emplace(std::tuple(id->device, id->inode, id->birth), i);
+      notes.emplace(*id, i);
     }
   }
   return notes;
 }
 
+// How the rename `index` of `renames` stands now. A file the journal moves
+// more than once (aside and on, round a cycle) is restored past this rename
+// when it is back at the old name of this one or of an earlier one.
 TUndoState StateOf(const std::vector<TJournalRename>& renames, const TNotesOfFile& notesOfFile,
                    std::size_t index) {
   const TJournalRename& rename = renames[index];
@@ -461,8 +459,7 @@ TUndoState StateOf(const std::vector<TJournalRename>& renames, const TNotesOfFil
   if (IsNotedFile(rename, rename.from)) {
     return TUndoState::Restored;
   }
-  const auto [first, last] =
-      notesOfFile.equal_range(std::tuple(rename.id->device, rename.id->inode, rename.id->birth));
+  const auto [first, last] = notesOfFile.equal_range(*rename.id);
   for (auto note = first; note != last; ++note) {
     const TJournalRename& earlier = renames[note->second];
     if (note->second < index && earlier.to == rename.from && IsNotedFile(rename, earlier.from)) {

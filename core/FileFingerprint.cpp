@@ -32,12 +32,22 @@ bool ReadAt(int fd, char* into, std::size_t count, off_t offset) {
   return true;
 }
 
+// The regular file at `path`, opened for reading with its status; nothing
+// open for a link, anything else, or what cannot be opened.
+TUniqueFd OpenRegularFile(const std::string& path, struct stat& status) {
+  TUniqueFd fd(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (fd.Valid() && (fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode))) {
+    fd.Reset();
+  }
+  return fd;
+}
+
 }  // namespace
 
 std::optional<TFileFingerprint> FingerprintOf(const std::string& path) {
-  const TUniqueFd fd(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   struct stat status {};
-  if (!fd.Valid() || fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+  const TUniqueFd fd = OpenRegularFile(path, status);
+  if (!fd.Valid()) {
     return std::nullopt;
   }
   const auto size = static_cast<std::uint64_t>(status.st_size);
@@ -56,9 +66,9 @@ std::optional<TFileFingerprint> FingerprintOf(const std::string& path) {
 }
 
 std::optional<std::uint64_t> ContentHashOf(const std::string& path) {
-  const TUniqueFd fd(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   struct stat status {};
-  if (!fd.Valid() || fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+  const TUniqueFd fd = OpenRegularFile(path, status);
+  if (!fd.Valid()) {
     return std::nullopt;
   }
   const std::unique_ptr<XXH3_state_t, XXH_errorcode (*)(XXH3_state_t*)> state(XXH3_createState(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,7 +13,7 @@ struct TFileId {
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
   std::uint64_t birth = 0;
-  bool operator==(const TFileId&) const = default;
+  auto operator<=>(const TFileId&) const = default;
 };
 
 // The identity of the directory entry at `path` (a link is not followed),
