@@ -1,5 +1,8 @@
 #include "ReadFolder.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <iostream>
 #include <vector>
@@ -86,10 +89,20 @@ std::string Cell(THeaderColumn column, const std::string& file, const TBookDescr
 }  // namespace
 
 bool ReadFolder(const std::string& folder, bool recursive, TOutput& out) {
-  const std::vector<TFolderFile> files =
+  std::vector<TFolderFile> files =
       FolderFiles(folder, recursive, [](const std::string& path, const std::string& why) {
         std::cerr << "quillory-name: " << QuoteForMessage(path) << ": skipped: " << why << '\n';
       });
+  // The catalogue written into the folder read ("--read scans >
+  // scans/books.csv") is none of its books.
+  struct stat output {};
+  if (fstat(STDOUT_FILENO, &output) == 0 && S_ISREG(output.st_mode)) {
+    std::erase_if(files, [&output](const TFolderFile& file) {
+      struct stat status {};
+      return lstat(file.path.c_str(), &status) == 0 && status.st_dev == output.st_dev &&
+             status.st_ino == output.st_ino;
+    });
+  }
   const std::vector<THeaderColumn> columns = Columns();
   std::vector<std::string> cells;
   for (const THeaderColumn column : columns) {

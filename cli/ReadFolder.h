@@ -8,6 +8,7 @@
 // with `recursive`) on `out`: a header, then a row a file, with the book its
 // name tells, in the columns --rename reads, and its path from `folder`. A
 // name that does not follow the convention gives a row with its file and a
-// `problem`. What is skipped is said on standard error. Returns whether every
-// name was read whole.
+// `problem`. What is skipped is said on standard error, and the file standard
+// output writes to is skipped silently. Returns whether every name was read
+// whole.
 bool ReadFolder(const std::string& folder, bool recursive, TOutput& out);

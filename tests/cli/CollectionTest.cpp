@@ -39,6 +39,14 @@ TEST_F(CollectionTest, AFolderReadBackIsACatalogueThatRenamesItAgainAndUndoes) {
       "more/Gauss C.F. Disquisitiones (1801)(la).djvu,la,Author,Gauss C.F.,,,,,,,,,"
       "Disquisitiones,1801,,,,,,,,,,\n");
 
+  // Saved beside the books, the catalogue is none of them.
+  ASSERT_EQ(std::system(("cd " + Quote(folder.string()) + " && " + Quote(QUILLORY_NAME_BIN) +
+                         " --read books --recursive > books/books.csv 2>/dev/null")
+                            .c_str()) >>
+                8,
+            1);
+  EXPECT_EQ(ReadFile(folder / "books" / "books.csv"), read.out);
+
   // Edited as in a spreadsheet: the photo's row goes, a title changes.
   std::string catalogue = read.out;
   catalogue.erase(catalogue.find("IMG_1234"),
