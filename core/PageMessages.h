@@ -45,6 +45,10 @@
 // The pixels a page may have at the most, drawn: more is a page too huge to
 // show, whatever its file claims.
 inline constexpr std::int64_t kMostPagePixels = 64LL * 1024 * 1024;
+// The pixels an image scan (TIFF, PNG, JPEG) may have at its full size:
+// its reader may have to decode it whole, at four bytes a pixel, before it
+// is scaled to the size shown. An A2 page at 600 dpi has 139 million.
+inline constexpr std::int64_t kMostImagePixels = 160LL * 1000 * 1000;
 // The widest a page is drawn.
 inline constexpr std::int32_t kMostPageWidth = 16384;
 // The most pages a scan is believed to have.
@@ -66,7 +70,7 @@ enum class TPageFailure : std::uint32_t {
   NotReadable = 1,
   // A PDF that needs its password.
   Encrypted = 2,
-  // Bigger than kMostPagePixels at its full size (detail1 × detail2).
+  // Bigger than kMostImagePixels at its full size (detail1 × detail2).
   TooLarge = 3,
   // A later page was asked for first.
   GivenUp = 4,

@@ -34,6 +34,10 @@ QByteArray ImageFormat(TScanKind kind) {
   return "png";
 }
 
+// What an image reader may allocate, in MiB: a whole image of
+// kMostImagePixels at four bytes a pixel.
+constexpr int kImageAllocationLimit = static_cast<int>((kMostImagePixels * 4 + (1 << 20) - 1) >> 20);
+
 bool TooHuge(std::int64_t width, std::int64_t height) {
   return width * height > kMostPagePixels;
 }
@@ -140,9 +144,11 @@ TDrawnPage TScanDocument::TState::DrawImage(int page, int width) {
   if (!size.isValid() || size.isEmpty()) {
     return Failure(TPageFailure::NotReadable, pages);
   }
-  // A reader that cannot decode at a smaller size decodes the whole image
-  // first: one whose full size is beyond reason is not decoded at all.
-  if (TooHuge(size.width(), size.height())) {
+  // A reader that cannot decode at a smaller size (TIFF, PNG) decodes the
+  // whole image first: one whose full size is beyond reason is not decoded
+  // at all, and Qt's own bound on what a reader may allocate is raised to
+  // what that size needs.
+  if (static_cast<std::int64_t>(size.width()) * size.height() > kMostImagePixels) {
     TDrawnPage huge = Failure(TPageFailure::TooLarge, pages);
     huge.fullWidth = static_cast<std::uint32_t>(size.width());
     huge.fullHeight = static_cast<std::uint32_t>(size.height());
@@ -153,6 +159,7 @@ TDrawnPage TScanDocument::TState::DrawImage(int page, int width) {
     return Failure(TPageFailure::NotReadable, pages);
   }
   reader.setScaledSize(QSize(width, height));
+  reader.setAllocationLimit(kImageAllocationLimit);
   QImage image = reader.read();
   if (image.isNull()) {
     return Failure(TPageFailure::NotReadable, pages);

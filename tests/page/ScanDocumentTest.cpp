@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QImageWriter>
 
 #include "ScanDocument.h"
 #include "ScanFolder.h"
@@ -46,6 +47,19 @@ TEST(ScanDocumentTest, DrawsEachKindAtTheWidthAskedFor) {
   const TDrawnPage beyond = tiff.Draw(2, 300);
   EXPECT_TRUE(beyond.image.isNull());
   EXPECT_EQ(beyond.failure, TPageFailure::NotReadable);
+}
+
+// A colour A4 page at 600 dpi needs more than Qt's image readers allocate
+// by default when the reader decodes it whole, as the TIFF reader does.
+TEST(ScanDocumentTest, AColourA4PageAt600DpiIsDrawn) {
+  ScanFolder scans;
+  const QString path = scans.Path("a4.tif");
+  QImageWriter writer(path, "tiff");
+  writer.setCompression(1);
+  ASSERT_TRUE(writer.write(TitlePage({4960, 7016}, "A4")));
+  const TDrawnPage page = Open(path, TScanKind::Tiff).Draw(0, 800);
+  EXPECT_EQ(page.failure, TPageFailure::None);
+  EXPECT_EQ(page.image.size(), QSize(800, 1132));
 }
 
 TEST(ScanDocumentTest, ADrawingGivenUpSaysSoAndTheNextIsDrawn) {
