@@ -294,12 +294,15 @@ int main(int argc, char* argv[]) {
   form.OpenScans({djvu, pdf});
   auto* desk = form.findChild<TDesk*>("Desk");
   auto* title = form.findChild<QPlainTextEdit*>("Memo1");
+  auto* area = desk->findChild<QWidget*>("PageArea");
   std::vector<double> keys;
   for (int i = 0; i < 50; ++i) {
     // A new page asked for every few keys keeps the renderer busy.
     if (i % 5 == 0) {
-      desk->setFocus();
-      QTest::keyClick(desk, Qt::Key_PageDown);
+      QApplication::setActiveWindow(desk);
+      area->setFocus();
+      QTest::keyClick(area, Qt::Key_PageDown);
+      QApplication::setActiveWindow(&form);
     }
     title->setFocus();
     const auto start = TClock::now();

@@ -1,16 +1,19 @@
 #include "Desk.h"
 
+#include <QAction>
 #include <QHBoxLayout>
-#include <QKeyEvent>
+#include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QScrollBar>
+#include <QStyle>
+#include <QTableWidget>
 #include <QVBoxLayout>
+#include <array>
 
 #include "LocalPath.h"
+#include "OneLine.h"
 #include "PageProblemText.h"
 #include "ReadOnlyScan.h"
 #include "Translated.h"
@@ -23,11 +26,25 @@ constexpr double kLeastZoom = 0.25;
 // The narrowest view a page is drawn for.
 constexpr int kNarrowestPage = 32;
 
+// How the table shows a scan's state: a word and an icon, in the order of
+// TScanState.
+struct TStateLook {
+  const char* word;
+  QStyle::StandardPixmap icon;
+};
+constexpr std::array<TStateLook, 4> kStateLooks = {{
+    {QT_TRANSLATE_NOOP("TDesk", "to name"), QStyle::SP_FileIcon},
+    {QT_TRANSLATE_NOOP("TDesk", "renamed"), QStyle::SP_DialogApplyButton},
+    {QT_TRANSLATE_NOOP("TDesk", "skipped"), QStyle::SP_ArrowForward},
+    {QT_TRANSLATE_NOOP("TDesk", "failed"), QStyle::SP_MessageBoxWarning},
+}};
+
 }  // namespace
 
 TDesk::TDesk(const QString& pageProgram, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      list_(new QListWidget(this)),
+      count_(new QLabel(this)),
+      table_(new QTableWidget(0, 3, this)),
       view_(new QScrollArea(this)),
       pageView_(new QLabel),
       pageNumber_(new QLabel(this)),
@@ -36,8 +53,19 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
       pageClient_(new TPageClient(pageProgram, this)) {
   setObjectName(QStringLiteral("Desk"));
   setWindowTitle(tr("Quillory \u2014 scans"));
-  list_->setObjectName(QStringLiteral("ScanList"));
-  list_->setAccessibleName(tr("Scans"));
+  count_->setObjectName(QStringLiteral("ScanCount"));
+  table_->setObjectName(QStringLiteral("ScanList"));
+  table_->setAccessibleName(tr("Scans"));
+  table_->setHorizontalHeaderLabels({tr("State"), tr("File"), tr("New name")});
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setTextElideMode(Qt::ElideMiddle);
+  table_->setWordWrap(false);
+  table_->verticalHeader()->hide();
+  table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  table_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
   pageView_->setObjectName(QStringLiteral("PageView"));
   pageView_->setAlignment(Qt::AlignCenter);
   pageView_->setWordWrap(true);
@@ -46,6 +74,10 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
   view_->setWidgetResizable(false);
   view_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   view_->setFocusPolicy(Qt::StrongFocus);
+  // The room of the scroll bar is always kept: a page fitted to the width
+  // then never changes the width it is fitted to by needing a scroll bar,
+  // or by no longer needing one.
+  view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   pageNumber_->setObjectName(QStringLiteral("PageNumber"));
   skip_->setObjectName(QStringLiteral("Skip"));
   renameBack_->setObjectName(QStringLiteral("RenameBack"));
@@ -56,86 +88,116 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
   buttons->addWidget(renameBack_);
   buttons->addStretch();
   buttons->addWidget(pageNumber_);
+  auto* scans = new QVBoxLayout;
+  scans->addWidget(count_);
+  scans->addWidget(table_, 1);
   auto* side = new QVBoxLayout;
   side->addWidget(view_, 1);
   side->addLayout(buttons);
   auto* layout = new QHBoxLayout(this);
-  layout->addWidget(list_, 2);
-  layout->addLayout(side, 3);
-  resize(720, 560);
+  layout->addLayout(scans, 1);
+  layout->addLayout(side, 1);
+  resize(900, 600);
 
-  connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+  connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) {
     if (row >= 0) {
       emit ScanChosen(row);
     }
   });
-  connect(skip_, &QPushButton::clicked, this, [this] { emit SkipAsked(list_->currentRow()); });
+  connect(skip_, &QPushButton::clicked, this, [this] { emit SkipAsked(table_->currentRow()); });
   connect(renameBack_, &QPushButton::clicked, this,
-          [this] { emit RenameBackAsked(list_->currentRow()); });
+          [this] { emit RenameBackAsked(table_->currentRow()); });
   connect(pageClient_, &TPageClient::Drawn, this, &TDesk::ShowPage);
   connect(pageClient_, &TPageClient::Failed, this, &TDesk::ShowProblem);
+  AddPageKeys();
+}
+
+// The keys of the pages work wherever the focus is on the desk: in the
+// table, on the page or on a button.
+void TDesk::AddPageKeys() {
+  const auto add = [this](const QList<QKeySequence>& keys, auto handler) {
+    auto* action = new QAction(this);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(action, &QAction::triggered, this, handler);
+    addAction(action);
+  };
+  add({QKeySequence(Qt::Key_PageDown)}, [this] { GoToPage(page_ + 1); });
+  add({QKeySequence(Qt::Key_PageUp)}, [this] { GoToPage(page_ - 1); });
+  add({QKeySequence(Qt::Key_Home)}, [this] { GoToPage(0); });
+  add({QKeySequence(Qt::Key_End)}, [this] { GoToPage(pages_ - 1); });
+  add({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+      [this] { Zoom(kZoomStep); });
+  add({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { Zoom(1 / kZoomStep); });
+  add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { Zoom(0); });
 }
 
 void TDesk::ShowScans(const TScanList& scans) {
-  const QSignalBlocker quiet(list_);
-  list_->clear();
-  for (const TScanEntry& entry : scans.Entries()) {
-    QString text;
-    switch (entry.state) {
-      case TScanState::ToName:
-        text = tr("%1 \u2014 to name").arg(ShownFileName(entry.path));
-        break;
-      case TScanState::Renamed:
-        text = tr("%1 \u2192 %2").arg(ShownFileName(entry.oldPath), ShownFileName(entry.path));
-        break;
-      case TScanState::Skipped:
-        text = tr("%1 \u2014 skipped").arg(ShownFileName(entry.path));
-        break;
-      case TScanState::Failed:
-        text = tr("%1 \u2014 failed: %2")
-                   .arg(ShownFileName(entry.path), QString::fromStdString(entry.reason));
-        break;
-    }
-    list_->addItem(text);
-  }
+  ShowRows(scans);
   const TScanEntry* current = scans.CurrentEntry();
-  list_->setCurrentRow(current != nullptr ? static_cast<int>(*scans.Current()) : -1);
   skip_->setEnabled(current != nullptr && current->state != TScanState::Renamed);
   renameBack_->setEnabled(current != nullptr && current->state == TScanState::Renamed);
   const QString path = current != nullptr ? ShownPath(current->path) : QString();
   if (path != path_) {
+    // Another scan's page is never left in view, not even for the time its
+    // own takes to come.
     path_ = path;
     OpenScan(current != nullptr ? current->path : std::string());
     page_ = 0;
     pages_ = 0;
     zoom_ = 1.0;
+    shown_.reset();
+    pageView_->clear();
+    pageNumber_->clear();
     RequestPage();
+  }
+}
+
+void TDesk::ShowRows(const TScanList& scans) {
+  const QSignalBlocker quiet(table_);
+  const std::vector<TScanEntry>& entries = scans.Entries();
+  table_->setRowCount(static_cast<int>(entries.size()));
+  std::array<int, 4> counts{};
+  const auto set = [this](int row, int column, const QString& text, const QIcon& icon = {}) {
+    QTableWidgetItem* item = table_->item(row, column);
+    if (item == nullptr) {
+      item = new QTableWidgetItem;
+      table_->setItem(row, column, item);
+    }
+    if (item->text() != text) {
+      item->setText(text);
+      item->setToolTip(text);
+    }
+    item->setIcon(icon);
+  };
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const TScanEntry& entry = entries[i];
+    const int row = static_cast<int>(i);
+    const auto state = static_cast<std::size_t>(entry.state);
+    ++counts[state];
+    const TStateLook& look = kStateLooks[state];
+    set(row, 0, tr(look.word), style()->standardIcon(look.icon));
+    const bool renamed = entry.state == TScanState::Renamed;
+    set(row, 1, OnOneLine(ShownFileName(renamed ? entry.oldPath : entry.path)));
+    set(row, 2,
+        renamed                             ? OnOneLine(ShownFileName(entry.path))
+        : entry.state == TScanState::Failed ? QString::fromStdString(entry.reason)
+                                            : QString());
+  }
+  count_->setText(tr("%1 of %2 named, %3 skipped, %4 failed")
+                      .arg(counts[static_cast<std::size_t>(TScanState::Renamed)])
+                      .arg(entries.size())
+                      .arg(counts[static_cast<std::size_t>(TScanState::Skipped)])
+                      .arg(counts[static_cast<std::size_t>(TScanState::Failed)]));
+  const std::optional<std::size_t> current = scans.Current();
+  table_->setCurrentCell(current ? static_cast<int>(*current) : -1, 0);
+  if (current) {
+    table_->scrollToItem(table_->item(static_cast<int>(*current), 0));
   }
 }
 
 QString TDesk::PageMessage() const {
   return pageView_->pixmap().isNull() ? pageView_->text() : QString();
-}
-
-void TDesk::keyPressEvent(QKeyEvent* event) {
-  const bool control = event->modifiers().testFlag(Qt::ControlModifier);
-  if (control && (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal)) {
-    Zoom(kZoomStep);
-  } else if (control && event->key() == Qt::Key_Minus) {
-    Zoom(1 / kZoomStep);
-  } else if (control && event->key() == Qt::Key_0) {
-    Zoom(0);
-  } else if (!control && event->key() == Qt::Key_PageDown) {
-    GoToPage(page_ + 1);
-  } else if (!control && event->key() == Qt::Key_PageUp) {
-    GoToPage(page_ - 1);
-  } else if (!control && event->key() == Qt::Key_Home) {
-    GoToPage(0);
-  } else if (!control && event->key() == Qt::Key_End) {
-    GoToPage(pages_ - 1);
-  } else {
-    QWidget::keyPressEvent(event);
-  }
 }
 
 bool TDesk::eventFilter(QObject* watched, QEvent* event) {
@@ -148,8 +210,17 @@ bool TDesk::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void TDesk::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // No page is asked for while the desk is hidden: the scan may have
+  // changed since.
+  RequestPage();
+}
+
 void TDesk::GoToPage(int page) {
-  if (page < 0 || (pages_ > 0 && page >= pages_) || page == page_) {
+  // Until the scan's first page has come, its count of pages is unknown:
+  // there is no other page to go to yet.
+  if (page < 0 || page >= pages_ || page == page_) {
     return;
   }
   page_ = page;
@@ -181,6 +252,8 @@ void TDesk::RequestPage() {
   if (path_.isEmpty()) {
     pageView_->clear();
     pageNumber_->clear();
+    asked_.reset();
+    shown_.reset();
     return;
   }
   if (openProblem_) {
@@ -189,15 +262,22 @@ void TDesk::RequestPage() {
   }
   // Until the view is laid out, its width is not yet known; it asks again
   // once it is.
-  const int viewWidth = view_->viewport()->width() - view_->verticalScrollBar()->sizeHint().width();
-  if (!view_->isVisible() || viewWidth < kNarrowestPage) {
+  const int viewWidth = view_->viewport()->width();
+  if (!isVisible() || viewWidth < kNarrowestPage) {
     return;
   }
-  const int width = std::min(static_cast<int>(viewWidth * zoom_), kMostPageWidth);
-  pageClient_->Ask(scan_, page_, width);
+  const TPageKey wanted{scan_.document, page_,
+                        std::min(static_cast<int>(viewWidth * zoom_), kMostPageWidth)};
+  if (wanted == shown_ || wanted == asked_) {
+    return;
+  }
+  asked_ = wanted;
+  pageClient_->Ask(scan_, wanted.page, wanted.width);
 }
 
 void TDesk::ShowPage(const QImage& page, int pages) {
+  shown_ = asked_;
+  asked_.reset();
   pages_ = pages;
   pageView_->setPixmap(QPixmap::fromImage(page));
   pageView_->resize(page.size());
@@ -205,6 +285,8 @@ void TDesk::ShowPage(const QImage& page, int pages) {
 }
 
 void TDesk::ShowProblem(const TPageProblem& problem, int pages) {
+  shown_ = asked_;
+  asked_.reset();
   pages_ = pages;
   pageView_->setPixmap(QPixmap());
   pageView_->setText(QString::fromStdString(PageProblemText(problem, Translated)));

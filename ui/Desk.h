@@ -9,16 +9,20 @@
 #include "ScanList.h"
 
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QScrollArea;
+class QTableWidget;
 
-// The desk beside the form: the scans open for naming, each with its state,
-// and a page of the current one, fitted to the width of the view. Page Down
-// and Page Up leaf through the pages, Home and End go to the first and the
-// last, Ctrl+Plus and Ctrl+Minus zoom, Ctrl+0 fits the width again. Pages
-// are drawn by the page program, `pageProgram`, in a process of its own, at
-// the size shown; a page asked for later makes one asked for earlier moot.
+// The desk beside the form: the scans open for naming, in a table of their
+// states and names under a count of them, and a page of the current one,
+// fitted to the width of the view. Page Down and Page Up leaf through the
+// pages, Home and End go to the first and the last, Ctrl+Plus and
+// Ctrl+Minus zoom, Ctrl+0 fits the width again, wherever the focus is on
+// the desk. Pages are drawn by the page program, `pageProgram`, in a
+// process of its own, at the size shown, and only while the desk is shown;
+// a page asked for later makes one asked for earlier moot. The page in view
+// is always one of the current scan: another scan's page is taken away as
+// soon as the scan changes.
 class TDesk : public QWidget {
   Q_OBJECT
 
@@ -34,6 +38,8 @@ class TDesk : public QWidget {
   int Pages() const { return pages_; }
   // The message shown in place of the page; empty while a page is shown.
   QString PageMessage() const;
+  // Whether a page asked for is still to come.
+  bool Drawing() const { return asked_.has_value(); }
   // The page program that draws the pages, while one runs.
   std::optional<pid_t> PageProcess() const { return pageClient_->ProcessId(); }
 
@@ -45,10 +51,20 @@ class TDesk : public QWidget {
   void PageShown();
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  // What a page in view was drawn for, or a page asked for is drawn for.
+  struct TPageKey {
+    std::uint64_t document = 0;
+    int page = 0;
+    int width = 0;
+    bool operator==(const TPageKey&) const = default;
+  };
+
+  void AddPageKeys();
+  void ShowRows(const TScanList& scans);
   void GoToPage(int page);
   void Zoom(double factor);
   void OpenScan(const std::string& path);
@@ -57,7 +73,8 @@ class TDesk : public QWidget {
   void ShowProblem(const TPageProblem& problem, int pages);
   void ShowPageNumber();
 
-  QListWidget* list_;
+  QLabel* count_;
+  QTableWidget* table_;
   QScrollArea* view_;
   QLabel* pageView_;
   QLabel* pageNumber_;
@@ -72,4 +89,6 @@ class TDesk : public QWidget {
   int page_ = 0;
   int pages_ = 0;
   double zoom_ = 1.0;
+  std::optional<TPageKey> asked_;
+  std::optional<TPageKey> shown_;
 };

@@ -23,6 +23,7 @@
 #include "Languages.h"
 #include "LocalPath.h"
 #include "MemoAccess.h"
+#include "OneLine.h"
 #include "PrefixCompletion.h"
 #include "ProgramTitle.h"
 #include "ScanFiles.h"
@@ -371,9 +372,9 @@ void TForm1::OpenScans(const QStringList& paths) {
 
 void TForm1::ShowScans() {
   const TScanEntry* scan = scans_.CurrentEntry();
-  setWindowTitle(scan == nullptr
-                     ? caption_
-                     : caption_ + QStringLiteral(" \u2014 ") + ShownFileName(scan->path));
+  setWindowTitle(scan == nullptr ? caption_
+                                 : caption_ + QStringLiteral(" \u2014 ") +
+                                       OnOneLine(ShownFileName(scan->path)));
   if (scans_.Entries().empty()) {
     return;
   }

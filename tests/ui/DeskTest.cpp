@@ -3,8 +3,10 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
-#include <QListWidget>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTableWidget>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -16,12 +18,17 @@ namespace {
 
 class DeskTest : public WindowTest {
  protected:
-  QListWidget* List() const { return form->findChild<QListWidget*>("ScanList"); }
+  QTableWidget* List() const { return form->findChild<QTableWidget*>("ScanList"); }
   TDesk* Desk() const { return form->findChild<TDesk*>("Desk"); }
+  // Each row of the table as "state | file | new name".
   QStringList Items() const {
     QStringList items;
-    for (int i = 0; i < List()->count(); ++i) {
-      items << List()->item(i)->text();
+    for (int row = 0; row < List()->rowCount(); ++row) {
+      QStringList cells;
+      for (int column = 0; column < List()->columnCount(); ++column) {
+        cells << List()->item(row, column)->text();
+      }
+      items << cells.join(" | ");
     }
     return items;
   }
@@ -37,13 +44,13 @@ TEST_F(DeskTest, AFolderOpensItsScansInNaturalOrderOnceEach) {
   form->OpenScans({scans.folder.path()});
   ASSERT_NE(Desk(), nullptr);
   EXPECT_TRUE(Desk()->isVisible());
-  EXPECT_EQ(Items(), (QStringList{"scan 1.tif \u2014 to name", "scan 2.png \u2014 to name",
-                                  "Scan 3.djvu \u2014 to name", "scan 4.jpg \u2014 to name",
-                                  "scan 10.pdf \u2014 to name"}));
+  EXPECT_EQ(Items(), (QStringList{"to name | scan 1.tif | ", "to name | scan 2.png | ",
+                                  "to name | Scan 3.djvu | ", "to name | scan 4.jpg | ",
+                                  "to name | scan 10.pdf | "}));
   EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 scan 1.tif");
   // Opened again, file by file or as the folder, nothing is added twice.
   form->OpenScans({scans.Path("scan 2.png"), scans.folder.path()});
-  EXPECT_EQ(List()->count(), 5);
+  EXPECT_EQ(List()->rowCount(), 5);
   EXPECT_TRUE(shown.empty());
 }
 
@@ -55,16 +62,16 @@ TEST_F(DeskTest, ThePageInViewIsDrawnAndLeafedThrough) {
   const QPixmap first = form->findChild<QLabel*>("PageView")->pixmap();
   EXPECT_FALSE(first.isNull());
   EXPECT_LE(first.width(), form->findChild<QWidget*>("PageArea")->width());
-  Desk()->setFocus();
-  QTest::keyClick(Desk(), Qt::Key_PageDown);
+  QWidget* area = form->findChild<QWidget*>("PageArea");
+  KeyInItsWindow(area, Qt::Key_PageDown);
   WaitForPage();
   EXPECT_EQ(Desk()->Page(), 1);
   // Zoomed in, the page is drawn wider.
-  QTest::keyClick(Desk(), Qt::Key_Plus, Qt::ControlModifier);
+  KeyInItsWindow(area, Qt::Key_Plus, Qt::ControlModifier);
   WaitForPage();
   EXPECT_GT(form->findChild<QLabel*>("PageView")->pixmap().width(), first.width());
   // Ctrl+PgDn goes on to the next scan, whose first page comes into view.
-  QTest::keyClick(Desk(), Qt::Key_PageDown, Qt::ControlModifier);
+  KeyInItsWindow(area, Qt::Key_PageDown, Qt::ControlModifier);
   WaitForPage();
   EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 Scan 3.djvu");
   EXPECT_EQ(Desk()->Page(), 0);
@@ -95,9 +102,10 @@ TEST_F(DeskTest, EachNamedScanLeadsToTheNextOnANewBookOfTheSameBatch) {
     EXPECT_TRUE(Get<QCheckBox>("CheckBox2")->isChecked()) << title;
     EXPECT_EQ(Memo("Memo1")->toPlainText(), QString(title == titles[2] ? title : "")) << title;
   }
-  EXPECT_EQ(Items(), (QStringList{"scan 1.tif \u2192 Weber K. Optik (de)(T)(600dpi).tif",
-                                  "scan 2.png \u2192 Weber K. Mechanik (de)(T)(600dpi).png",
-                                  "Scan 3.djvu \u2192 Weber K. Akustik (de)(T)(600dpi).djvu"}));
+  EXPECT_EQ(Items(), (QStringList{"renamed | scan 1.tif | Weber K. Optik (de)(T)(600dpi).tif",
+                                  "renamed | scan 2.png | Weber K. Mechanik (de)(T)(600dpi).png",
+                                  "renamed | Scan 3.djvu | Weber K. Akustik (de)(T)(600dpi).djvu"}));
+  EXPECT_EQ(form->findChild<QLabel*>("ScanCount")->text(), "3 of 3 named, 0 skipped, 0 failed");
   EXPECT_TRUE(QFile::exists(scans.Path("Weber K. Akustik (de)(T)(600dpi).djvu")));
 
   // The batch is remembered for the next run.
@@ -108,17 +116,18 @@ TEST_F(DeskTest, EachNamedScanLeadsToTheNextOnANewBookOfTheSameBatch) {
 TEST_F(DeskTest, AScanIsSkippedAndARenamedOneRenamedBackUnlessReplaced) {
   form->OpenScans({scans.Path("scan 1.tif"), scans.Path("scan 2.png"), scans.Path("Scan 3.djvu")});
   Get<QPushButton>("Skip")->click();
-  EXPECT_EQ(Items().front(), "scan 1.tif \u2014 skipped");
+  EXPECT_EQ(Items().front(), "skipped | scan 1.tif | ");
   EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 scan 2.png");
 
   answer = true;
   Type(Memo("Memo1"), "Optik");
   Click("Button1");
   ASSERT_TRUE(QFile::exists(scans.Path("Optik.png")));
-  List()->setCurrentRow(1);
+  List()->setCurrentCell(1, 0);
   Get<QPushButton>("RenameBack")->click();
   EXPECT_TRUE(QFile::exists(scans.Path("scan 2.png")));
-  EXPECT_EQ(Items()[1], "scan 2.png \u2014 to name");
+  EXPECT_EQ(Items()[1], "to name | scan 2.png | ");
+  EXPECT_EQ(form->findChild<QLabel*>("ScanCount")->text(), "0 of 3 named, 1 skipped, 0 failed");
 
   // Renamed again, then replaced behind the desk's back: nothing is touched.
   Memo("Memo1")->setPlainText("Optik");
@@ -126,7 +135,7 @@ TEST_F(DeskTest, AScanIsSkippedAndARenamedOneRenamedBackUnlessReplaced) {
   ASSERT_TRUE(QFile::exists(scans.Path("Optik.png")));
   QFile::remove(scans.Path("Optik.png"));
   WriteBytes(scans.Path("Optik.png"), "another file");
-  List()->setCurrentRow(1);
+  List()->setCurrentCell(1, 0);
   shown.clear();
   Get<QPushButton>("RenameBack")->click();
   EXPECT_EQ(shown, std::vector<std::string>{"Warning: \"Optik.png\" was not renamed back: it has "

@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QDeadlineTimer>
-#include <QListWidget>
 #include <QSignalSpy>
 #include <map>
 #include <optional>
@@ -107,7 +106,7 @@ TEST_F(PageProcessTest, EveryPageOfEveryKindIsDrawnInTheSandbox) {
     OpenAndWait(scans.Path(c.name));
     for (int page = 0; page < c.pages; ++page) {
       if (page > 0) {
-        QTest::keyClick(Desk(), Qt::Key_PageDown);
+        KeyInItsWindow(form->findChild<QWidget*>("PageArea"), Qt::Key_PageDown);
         WaitForPage();
       }
       EXPECT_EQ(Desk()->Page(), page);
@@ -238,7 +237,7 @@ TEST_F(PageProcessTest, APageNoLongerWantedThatNeverEndsGivesWayToTheNext) {
   QTest::qWait(200);
   const std::optional<pid_t> hung = Desk()->PageProcess();
   ASSERT_TRUE(hung);
-  QTest::keyClick(Desk(), Qt::Key_PageDown, Qt::ControlModifier);
+  KeyInItsWindow(Memo("Memo1"), Qt::Key_PageDown, Qt::ControlModifier);
   WaitForPage(5);
   EXPECT_EQ(PageMessage(), "");
   EXPECT_FALSE(Page().isNull());

@@ -80,6 +80,16 @@ class WindowTest : public ::testing::Test {
     widget->setFocus();
     QTest::keyClick(widget, key, modifiers);
   }
+  // Presses a key as a keyboard does, on `widget` with the focus in its
+  // window and that window active: the window's shortcuts see it first.
+  void KeyInItsWindow(QWidget* widget, Qt::Key key,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QApplication::setActiveWindow(widget->window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(widget->window()));
+    widget->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), widget);
+    QTest::keyClick(widget, key, modifiers);
+  }
   void SetSpin(const char* name, const QString& text) {
     TCSpinEdit* spin = Spin(name);
     Key(spin, Qt::Key_A, Qt::ControlModifier);

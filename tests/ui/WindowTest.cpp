@@ -11,7 +11,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTableWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -634,7 +634,7 @@ TEST_F(ScanWindowTest, TheScanExtensionCountsInTheCheck) {
   Click("Button1");
   ASSERT_EQ(Files(), (QStringList{"Lumen (Acme Co., 2001)", "scan 0001.djvu"}));
   EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 scan 0001.djvu");
-  Get<QListWidget>("ScanList")->setCurrentRow(1);
+  Get<QTableWidget>("ScanList")->setCurrentCell(1, 0);
   Memo("Memo1")->setPlainText("Lumen.");
   Edit("Edit5")->setText("Acme Co.");
   SetSpin("CSpinEdit1", "2002");
@@ -673,7 +673,7 @@ TEST_F(ScanWindowTest, OpensDroppedFilesAndFoldersAndSaysWhatItCannotOpen) {
   drop({QUrl::fromLocalFile(scan), QUrl::fromLocalFile(other)});
   EXPECT_TRUE(shown.empty());
   EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 other.pdf");
-  EXPECT_EQ(Get<QListWidget>("ScanList")->count(), 2);
+  EXPECT_EQ(Get<QTableWidget>("ScanList")->rowCount(), 2);
 }
 
 TEST(ApplicationTest, ShowsAStartUpFailureAndExitsWithFailure) {

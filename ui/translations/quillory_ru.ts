@@ -398,24 +398,40 @@ New: %2</source>
         <translation>Сканы</translation>
     </message>
     <message>
-        <source>%1 — to name</source>
-        <translation>%1 — ждёт нового имени</translation>
-    </message>
-    <message>
-        <source>%1 → %2</source>
-        <translation>%1 → %2</translation>
-    </message>
-    <message>
-        <source>%1 — skipped</source>
-        <translation>%1 — пропущен</translation>
-    </message>
-    <message>
-        <source>%1 — failed: %2</source>
-        <translation>%1 — ошибка: %2</translation>
-    </message>
-    <message>
         <source>Page %1 of %2</source>
         <translation>Стр. %1 из %2</translation>
+    </message>
+    <message>
+        <source>to name</source>
+        <translation>ждёт имени</translation>
+    </message>
+    <message>
+        <source>renamed</source>
+        <translation>переименован</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>пропущен</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>ошибка</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Новое имя</translation>
+    </message>
+    <message>
+        <source>%1 of %2 named, %3 skipped, %4 failed</source>
+        <translation>Названо %1 из %2, пропущено %3, ошибок %4</translation>
     </message>
 </context>
 <context>

@@ -398,24 +398,40 @@ New: %2</source>
         <translation>Скани</translation>
     </message>
     <message>
-        <source>%1 — to name</source>
-        <translation>%1 — чекає на нове ім&apos;я</translation>
-    </message>
-    <message>
-        <source>%1 → %2</source>
-        <translation>%1 → %2</translation>
-    </message>
-    <message>
-        <source>%1 — skipped</source>
-        <translation>%1 — пропущено</translation>
-    </message>
-    <message>
-        <source>%1 — failed: %2</source>
-        <translation>%1 — помилка: %2</translation>
-    </message>
-    <message>
         <source>Page %1 of %2</source>
         <translation>Стор. %1 з %2</translation>
+    </message>
+    <message>
+        <source>to name</source>
+        <translation>чекає на ім&apos;я</translation>
+    </message>
+    <message>
+        <source>renamed</source>
+        <translation>перейменовано</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>пропущено</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>помилка</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Стан</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Нове ім&apos;я</translation>
+    </message>
+    <message>
+        <source>%1 of %2 named, %3 skipped, %4 failed</source>
+        <translation>Названо %1 з %2, пропущено %3, помилок %4</translation>
     </message>
 </context>
 <context>
