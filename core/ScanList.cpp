@@ -7,7 +7,14 @@
 
 #include "FileNameCheck.h"
 
-TScanList::TAdded TScanList::Add(const std::string& path) {
+TScanList::TAdded TScanList::Add(const std::string& reached) {
+  // A file reached through a link, or through a folder that is one, is the
+  // file itself: it is known, listed and renamed under its own path.
+  std::error_code error;
+  const std::string path = std::filesystem::canonical(reached, error).string();
+  if (error) {
+    return TAdded::Missing;
+  }
   const std::optional<TFileId> id = FileIdOf(path);
   if (!id) {
     return TAdded::Missing;

@@ -28,8 +28,9 @@ struct TScanEntry {
 // the one attached to the form.
 class TScanList {
  public:
-  // Adds the file at `path` unless it is open already; says why not when it
-  // is no file. `path` is absolute.
+  // Adds the file at `path` unless it is open already, however it was
+  // reached; says why not when it is no file. A link is followed: the file
+  // it leads to is added under its own path.
   enum class TAdded { Added, AlreadyOpen, Missing, NotAFile };
   TAdded Add(const std::string& path);
 

@@ -56,9 +56,10 @@ TEST(ScanFilesTest, NamesSortAsAFileManagerSortsThem) {
 }
 
 TEST(ScanListTest, StatesFollowWhatHappensToEachScan) {
-  const std::filesystem::path folder =
+  std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("scan-list-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
+  folder = std::filesystem::canonical(folder);
   for (const char* name : {"a.djvu", "b.pdf", "c"}) {
     std::ofstream(folder / name) << name;
   }
@@ -71,6 +72,14 @@ TEST(ScanListTest, StatesFollowWhatHappensToEachScan) {
   EXPECT_EQ(scans.Add(path("c")), TScanList::TAdded::Added);
   // One file under two names is open once.
   EXPECT_EQ(scans.Add(path("same as a.djvu")), TScanList::TAdded::AlreadyOpen);
+  // Nor is one reached through a link to it, or through a link to its
+  // folder; a file first reached through a link is listed as itself.
+  std::filesystem::create_symlink("a.djvu", folder / "link.djvu");
+  std::filesystem::create_directory_symlink(folder, folder / "same folder");
+  EXPECT_EQ(scans.Add(path("link.djvu")), TScanList::TAdded::AlreadyOpen);
+  EXPECT_EQ(scans.Add(path("same folder/b.pdf")), TScanList::TAdded::AlreadyOpen);
+  std::filesystem::create_symlink("nowhere", folder / "dangling.djvu");
+  EXPECT_EQ(scans.Add(path("dangling.djvu")), TScanList::TAdded::Missing);
   EXPECT_EQ(scans.Add(path("missing")), TScanList::TAdded::Missing);
   EXPECT_EQ(scans.Add(folder.string()), TScanList::TAdded::NotAFile);
   ASSERT_EQ(scans.Entries().size(), 3U);
@@ -102,6 +111,11 @@ TEST(ScanListTest, StatesFollowWhatHappensToEachScan) {
   EXPECT_EQ(scans.Entries()[2].state, TScanState::Failed);
   scans.Select(2);
   EXPECT_EQ(scans.NextToName(), 0U);
+
+  std::ofstream(folder / "d.pdf") << "d";
+  std::filesystem::create_symlink("d.pdf", folder / "link to d.pdf");
+  EXPECT_EQ(scans.Add(path("link to d.pdf")), TScanList::TAdded::Added);
+  EXPECT_EQ(scans.Entries().back().path, path("d.pdf"));
   std::filesystem::remove_all(folder);
 }
 

@@ -3,18 +3,47 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QImageWriter>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTableWidget>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTimer>
+#include <functional>
+#include <map>
 
 #include "Desk.h"
 #include "ScanFolder.h"
 #include "WindowFixture.h"
 
 namespace {
+
+// Scans whose pages are each of one colour, so that the page in view tells
+// which scan, and which of its pages, it was drawn from: a red portrait
+// PNG, a green landscape PNG and a TIFF of blue, yellow and cyan pages.
+class ColourScans {
+ public:
+  ColourScans() {
+    EXPECT_TRUE(Solid({400, 600}, Qt::red).save(Path("red.png"), "PNG"));
+    EXPECT_TRUE(Solid({600, 400}, Qt::green).save(Path("green.png"), "PNG"));
+    QStringList pages;
+    for (const QColor colour : {QColor(Qt::blue), QColor(Qt::yellow), QColor(Qt::cyan)}) {
+      pages << Path(QStringLiteral("page %1.tif").arg(pages.size()));
+      EXPECT_TRUE(QImageWriter(pages.back(), "tiff").write(Solid({500, 700}, colour)));
+    }
+    RunTool("tiffcp", pages + QStringList{Path("three.tif")}, "libtiff-tools");
+  }
+
+  static QImage Solid(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+  }
+  QString Path(const QString& name) const { return folder.filePath(name); }
+
+  QTemporaryDir folder;
+};
 
 class DeskTest : public WindowTest {
  protected:
@@ -39,6 +68,177 @@ class DeskTest : public WindowTest {
 
   ScanFolder scans;
 };
+
+// Whatever is done with the desk (hidden, shown, resized, zoomed, moved
+// between scans, paged, even before a page has come), once the pages asked
+// for have come, the page in view is the one the desk names, of the scan
+// in the caption, fitted to the view's width.
+TEST_F(DeskTest, ThePageInViewIsAlwaysTheAttachedScansAndTheOneItNames) {
+  const ColourScans colours;
+  const std::map<QString, std::vector<QColor>> pages = {
+      {"red.png", {Qt::red}},
+      {"green.png", {Qt::green}},
+      {"three.tif", {Qt::blue, Qt::yellow, Qt::cyan}}};
+  form->OpenScans({colours.Path("red.png"), colours.Path("green.png"), colours.Path("three.tif")});
+  QWidget* area = form->findChild<QWidget*>("PageArea");
+  QWidget* viewport = form->findChild<QScrollArea*>("PageArea")->viewport();
+  const auto nextScan = [this] {
+    KeyInItsWindow(Memo("Memo1"), Qt::Key_PageDown, Qt::ControlModifier);
+  };
+  const auto previousScan = [this] {
+    KeyInItsWindow(Memo("Memo1"), Qt::Key_PageUp, Qt::ControlModifier);
+  };
+  const auto pageDown = [this, area] { KeyInItsWindow(area, Qt::Key_PageDown); };
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    const char* scan;
+    int page;
+    double zoom;
+  } steps[] = {
+      {"opened", [] {}, "red.png", 0, 1.0},
+      {"hidden, next scan, shown",
+       [&] {
+         Desk()->hide();
+         nextScan();
+         Desk()->show();
+       },
+       "green.png", 0, 1.0},
+      {"wider", [&] { Desk()->resize(Desk()->width() + 150, Desk()->height()); }, "green.png", 0,
+       1.0},
+      {"next scan, and Page Down before its first page came",
+       [&] {
+         nextScan();
+         pageDown();
+       },
+       "three.tif", 0, 1.0},
+      {"two pages down",
+       [&] {
+         pageDown();
+         pageDown();
+       },
+       "three.tif", 2, 1.0},
+      {"hidden, back and forth, shown",
+       [&] {
+         Desk()->hide();
+         previousScan();
+         nextScan();
+         Desk()->show();
+       },
+       "three.tif", 0, 1.0},
+      {"zoomed in, hidden, a page down, shown",
+       [&] {
+         KeyInItsWindow(area, Qt::Key_Plus, Qt::ControlModifier);
+         Desk()->hide();
+         KeyInItsWindow(Memo("Memo1"), Qt::Key_A);
+         Desk()->show();
+         pageDown();
+       },
+       "three.tif", 1, 1.25},
+      {"chosen in the table while hidden, then narrower, shown",
+       [&] {
+         Desk()->hide();
+         List()->setCurrentCell(0, 0);
+         Desk()->resize(Desk()->width() - 300, Desk()->height());
+         Desk()->show();
+       },
+       "red.png", 0, 1.0},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    QTest::qWait(20);
+    QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Drawing(), 10000);
+    ASSERT_TRUE(Desk()->isVisible());
+    EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 " + step.scan);
+    const std::vector<QColor>& expected = pages.at(step.scan);
+    EXPECT_EQ(Desk()->Page(), step.page);
+    EXPECT_EQ(form->findChild<QLabel*>("PageNumber")->text(),
+              QStringLiteral("Page %1 of %2").arg(step.page + 1).arg(expected.size()));
+    const QImage page = form->findChild<QLabel*>("PageView")->pixmap().toImage();
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(page.pixelColor(page.rect().center()), expected[static_cast<std::size_t>(step.page)]);
+    EXPECT_EQ(page.width(), static_cast<int>(viewport->width() * step.zoom));
+  }
+}
+
+// A page fitted to the width whose height is close to the view's, whether
+// it needs the scroll bar or not, is drawn once, and the desk is then
+// still.
+TEST_F(DeskTest, APageAsTallAsTheViewIsDrawnOnceAndThenLeftAlone) {
+  const ColourScans colours;
+  form->OpenScans({colours.Path("red.png")});
+  WaitForPage();
+  const QSize view = form->findChild<QScrollArea*>("PageArea")->viewport()->size();
+  QStringList near;
+  for (const int difference : {-12, -4, 0, 4, 12}) {
+    near << colours.Path(QStringLiteral("near %1.png").arg(difference));
+    const int height = (view.height() + difference) * 1000 / view.width();
+    ASSERT_TRUE(ColourScans::Solid({1000, height}, Qt::gray).save(near.back(), "PNG"));
+  }
+  form->OpenScans(near);
+  for (int row = 1; row <= near.size(); ++row) {
+    SCOPED_TRACE(near[row - 1].toStdString());
+    QSignalSpy drawn(Desk(), &TDesk::PageShown);
+    List()->setCurrentCell(row, 0);
+    QTest::qWait(2000);
+    EXPECT_EQ(drawn.count(), 1);
+    EXPECT_EQ(form->findChild<QLabel*>("PageView")->pixmap().width(), view.width());
+  }
+}
+
+// The page keys turn pages from the table, the page and the buttons; the
+// table keeps its arrow keys, and the form's title box its Page Down.
+TEST_F(DeskTest, PageKeysWorkWhereverTheDesksFocusIs) {
+  const ColourScans colours;
+  form->OpenScans({colours.Path("three.tif"), colours.Path("red.png")});
+  WaitForPage();
+  QWidget* area = form->findChild<QWidget*>("PageArea");
+  const auto press = [this](QWidget* widget, Qt::Key key,
+                            Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    KeyInItsWindow(widget, key, modifiers);
+    QTest::qWait(20);
+    QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Drawing(), 10000);
+  };
+  press(List(), Qt::Key_PageDown);
+  EXPECT_EQ(Desk()->Page(), 1);
+  EXPECT_EQ(List()->currentRow(), 0);
+  press(area, Qt::Key_End);
+  EXPECT_EQ(Desk()->Page(), 2);
+  press(Get<QPushButton>("Skip"), Qt::Key_Home);
+  EXPECT_EQ(Desk()->Page(), 0);
+  press(Get<QPushButton>("Skip"), Qt::Key_PageDown);
+  EXPECT_EQ(Desk()->Page(), 1);
+  const int fitted = form->findChild<QLabel*>("PageView")->pixmap().width();
+  press(List(), Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_GT(form->findChild<QLabel*>("PageView")->pixmap().width(), fitted);
+  press(area, Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(form->findChild<QLabel*>("PageView")->pixmap().width(), fitted);
+
+  Memo("Memo1")->setPlainText("Optik\nund\nAkustik");
+  Memo("Memo1")->moveCursor(QTextCursor::Start);
+  press(Memo("Memo1"), Qt::Key_PageDown);
+  EXPECT_EQ(Desk()->Page(), 1);
+  EXPECT_GT(Memo("Memo1")->textCursor().position(), 0);
+
+  press(List(), Qt::Key_Down);
+  EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 red.png");
+}
+
+// One file is one row, however it was reached; a name with a line break or
+// a tab shows them as symbols, on one line.
+TEST_F(DeskTest, AFileIsOneRowHoweverItIsReachedAndItsNameIsOnOneLine) {
+  ASSERT_TRUE(QFile::link(scans.Path("scan 2.png"), scans.Path("link.png")));
+  QDir(scans.folder.path()).mkdir("links");
+  ASSERT_TRUE(QFile::link(scans.Path("scan 2.png"), scans.Path("links/scan.png")));
+  form->OpenScans({scans.Path("link.png"), scans.Path("scan 2.png"), scans.Path("links")});
+  EXPECT_EQ(Items(), QStringList{"to name | scan 2.png | "});
+  ASSERT_TRUE(QFile::copy(scans.Path("scan 4.jpg"), scans.Path("two\nlines\tand a tab.jpg")));
+  form->OpenScans({scans.Path("two\nlines\tand a tab.jpg")});
+  EXPECT_EQ(Items().back(), "to name | two\u2424lines\u2409and a tab.jpg | ");
+  EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 two\u2424lines\u2409and a tab.jpg");
+  EXPECT_EQ(List()->item(1, 1)->toolTip(), "two\u2424lines\u2409and a tab.jpg");
+}
 
 TEST_F(DeskTest, AFolderOpensItsScansInNaturalOrderOnceEach) {
   form->OpenScans({scans.folder.path()});
@@ -102,9 +302,10 @@ TEST_F(DeskTest, EachNamedScanLeadsToTheNextOnANewBookOfTheSameBatch) {
     EXPECT_TRUE(Get<QCheckBox>("CheckBox2")->isChecked()) << title;
     EXPECT_EQ(Memo("Memo1")->toPlainText(), QString(title == titles[2] ? title : "")) << title;
   }
-  EXPECT_EQ(Items(), (QStringList{"renamed | scan 1.tif | Weber K. Optik (de)(T)(600dpi).tif",
-                                  "renamed | scan 2.png | Weber K. Mechanik (de)(T)(600dpi).png",
-                                  "renamed | Scan 3.djvu | Weber K. Akustik (de)(T)(600dpi).djvu"}));
+  EXPECT_EQ(Items(),
+            (QStringList{"renamed | scan 1.tif | Weber K. Optik (de)(T)(600dpi).tif",
+                         "renamed | scan 2.png | Weber K. Mechanik (de)(T)(600dpi).png",
+                         "renamed | Scan 3.djvu | Weber K. Akustik (de)(T)(600dpi).djvu"}));
   EXPECT_EQ(form->findChild<QLabel*>("ScanCount")->text(), "3 of 3 named, 0 skipped, 0 failed");
   EXPECT_TRUE(QFile::exists(scans.Path("Weber K. Akustik (de)(T)(600dpi).djvu")));
 
