@@ -25,6 +25,7 @@
 #include "FileNameProblemText.h"
 #include "FileRename.h"
 #include "Journal.h"
+#include "JournalUndo.h"
 #include "Output.h"
 #include "ReadFolder.h"
 #include "RenamePlan.h"
@@ -424,54 +425,6 @@ int Rename(const TOptions& options, const std::string& text) {
   return StatusOf(stop, allPassed && tally.refused == 0 && tally.failed == 0);
 }
 
-// How a rename a journal notes stands now.
-enum class TUndoState {
-  Restorable,  // the renamed file is at its new name, and its old one is free
-  Restored,    // the file is back at its old name
-  Replaced,    // another file is at the new name
-  Gone,        // the file is at neither name
-};
-
-using TNotesOfFile = std::multimap<TFileId, std::size_t>;
-
-// Which renames of `renames` move each file, by its identity.
-TNotesOfFile NotesOfFile(const std::vector<TJournalRename>& renames) {
-  TNotesOfFile notes;
-  for (std::size_t i = 0; i < renames.size(); ++i) {
-    if (const std::optional<TFileId>& id = renames[i].id) {
-      notes.emplace(*id, i);
-    }
-  }
-  return notes;
-}
-
-// How the rename `index` of `renames` stands now. A file the journal moves
-// more than once (aside and on, round a cycle) is restored past this rename
-// when it is back at the old name of this one or of an earlier one.
-TUndoState StateOf(const std::vector<TJournalRename>& renames, const TNotesOfFile& notesOfFile,
-                   std::size_t index) {
-  const TJournalRename& rename = renames[index];
-  if (!rename.id) {
-    // A journal from before identities were kept: the names alone tell.
-    return FileIdOf(rename.to) || !FileIdOf(rename.from) ? TUndoState::Restorable
-                                                         : TUndoState::Restored;
-  }
-  if (IsNotedFile(rename, rename.from)) {
-    return TUndoState::Restored;
-  }
-  const auto [first, last] = notesOfFile.equal_range(*rename.id);
-  for (auto note = first; note != last; ++note) {
-    const TJournalRename& earlier = renames[note->second];
-    if (note->second < index && earlier.to == rename.from && IsNotedFile(rename, earlier.from)) {
-      return TUndoState::Restored;
-    }
-  }
-  if (IsNotedFile(rename, rename.to)) {
-    return TUndoState::Restorable;
-  }
-  return FileIdOf(rename.to) ? TUndoState::Replaced : TUndoState::Gone;
-}
-
 // Renames back, newest first, what a journal shows as renamed. A file is
 // moved only while it is the one that was renamed, never onto another, and
 // each move is noted in a journal of its own first, so that an undo cut off
@@ -483,7 +436,6 @@ int Undo(const TOptions& options) {
   } catch (const EJournal& error) {
     throw EInput{error.what()};
   }
-  const TNotesOfFile notesOfFile = NotesOfFile(renames);
   TOutput out(options.json, true);
   std::unique_ptr<TJournal> journal;
   std::size_t restored = 0;
@@ -498,43 +450,37 @@ int Undo(const TOptions& options) {
                 << QuoteForMessage(rename.from) << ": " << reason << '\n';
     }
   };
+  const auto undoJournal = [&]() -> TJournal& {
+    // "undo-of-books-renames-20261215-093000.journal" beside the journal,
+    // where "books-renames-*.journal" does not find it.
+    const std::filesystem::path undone(options.undo);
+    journal = OpenJournal(options,
+                          (undone.parent_path() / ("undo-of-" + undone.stem().string())).string(),
+                          TJournalKind::Undo);
+    return *journal;
+  };
   const TStop stop = RunNoted(journal, [&] {
-    for (auto rename = renames.rbegin(); rename != renames.rend(); ++rename) {
-      switch (
-          StateOf(renames, notesOfFile, static_cast<std::size_t>(renames.rend() - rename - 1))) {
-        case TUndoState::Restored:
+    UndoRenames(renames, undoJournal, [&](const TUndoStep& step) {
+      switch (step.outcome) {
+        case TUndoOutcome::Restored:
+          ++restored;
+          report(step.rename, "restored", "");
+          break;
+        case TUndoOutcome::AlreadyRestored:
           ++already;
-          report(*rename, "already restored", "");
-          continue;
-        case TUndoState::Replaced:
-          report(*rename, "left alone", "no longer the file that was renamed");
-          continue;
-        case TUndoState::Gone:
-          report(*rename, "left alone", "the file is gone");
-          continue;
-        case TUndoState::Restorable:
+          report(step.rename, "already restored", "");
+          break;
+        case TUndoOutcome::Replaced:
+          report(step.rename, "left alone", "no longer the file that was renamed");
+          break;
+        case TUndoOutcome::Gone:
+          report(step.rename, "left alone", "the file is gone");
+          break;
+        case TUndoOutcome::Failed:
+          report(step.rename, "not restored", std::strerror(step.error));
           break;
       }
-      if (!journal) {
-        // "undo-of-books-renames-20261215-093000.journal" beside the
-        // journal, where "books-renames-*.journal" does not find it.
-        const std::filesystem::path undone(options.undo);
-        journal = OpenJournal(
-            options, (undone.parent_path() / ("undo-of-" + undone.stem().string())).string(),
-            TJournalKind::Undo);
-      }
-      const TJournalRename back = NoteOf(rename->to, rename->from);
-      journal->Renaming(back);
-      const int error = RenameNoReplace(back.from, back.to);
-      if (error == 0) {
-        ++restored;
-        report(*rename, "restored", "");
-      } else {
-        const std::string reason = std::strerror(error);
-        report(*rename, "not restored", reason);
-        journal->Failed(back, reason);
-      }
-    }
+    });
     out.Finish();
   });
   if (restored == 0 && notRestored == 0 && stop.reason.empty() && already > 0) {
