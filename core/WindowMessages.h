@@ -30,6 +30,23 @@ inline constexpr TMessageText kRenamedSince =
 inline constexpr TMessageText kRenameBackFailed =
     MessageText("Form", "\"%1\" was not renamed back to \"%2\": %3!");
 
+// The journal of the naming session, and its undo. Names are the files',
+// without their folders; reasons are the system's or those below.
+inline constexpr TMessageText kJournalUnwritable =
+    MessageText("Form", "The scan was not renamed: the session's journal cannot be written: %1!");
+inline constexpr TMessageText kUndoSessionQuestion =
+    MessageText("Form", "Give every scan renamed in this session its old name back?");
+inline constexpr TMessageText kReplacedSince =
+    MessageText("Form", "it has been renamed or replaced since");
+inline constexpr TMessageText kFileGone = MessageText("Form", "it is no longer there");
+inline constexpr TMessageText kUnendedSessionQuestion = CountedText(
+    "Form", "The last naming session ended without closing, after %n renames. Show them?");
+inline constexpr TMessageText kUnendedSessionRenames =
+    MessageText("Form",
+                "The renames of the last naming session, oldest first:\n\n%1\n\nIts journal is "
+                "\"%2\"; \"quillory-name --undo\" with it gives the files their old names back.");
+inline constexpr TMessageText kAndMoreRenames = CountedText("Form", "and %n more");
+
 // Attaching scans: a path as it was given.
 inline constexpr TMessageText kOnlyLocalFiles =
     MessageText("Form", "Only a file on this computer can be attached!");

@@ -50,6 +50,7 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
       pageNumber_(new QLabel(this)),
       skip_(new QPushButton(tr("&Skip"), this)),
       renameBack_(new QPushButton(tr("Rename &back"), this)),
+      undo_(new QPushButton(tr("&Undo this session's renames"), this)),
       pageClient_(new TPageClient(pageProgram, this)) {
   setObjectName(QStringLiteral("Desk"));
   setWindowTitle(tr("Quillory \u2014 scans"));
@@ -81,6 +82,7 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
   pageNumber_->setObjectName(QStringLiteral("PageNumber"));
   skip_->setObjectName(QStringLiteral("Skip"));
   renameBack_->setObjectName(QStringLiteral("RenameBack"));
+  undo_->setObjectName(QStringLiteral("UndoSession"));
   view_->viewport()->installEventFilter(this);
 
   auto* buttons = new QHBoxLayout;
@@ -91,6 +93,7 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
   auto* scans = new QVBoxLayout;
   scans->addWidget(count_);
   scans->addWidget(table_, 1);
+  scans->addWidget(undo_, 0, Qt::AlignLeft);
   auto* side = new QVBoxLayout;
   side->addWidget(view_, 1);
   side->addLayout(buttons);
@@ -107,6 +110,7 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
   connect(skip_, &QPushButton::clicked, this, [this] { emit SkipAsked(table_->currentRow()); });
   connect(renameBack_, &QPushButton::clicked, this,
           [this] { emit RenameBackAsked(table_->currentRow()); });
+  connect(undo_, &QPushButton::clicked, this, &TDesk::UndoAsked);
   connect(pageClient_, &TPageClient::Drawn, this, &TDesk::ShowPage);
   connect(pageClient_, &TPageClient::Failed, this, &TDesk::ShowProblem);
   AddPageKeys();
@@ -184,6 +188,7 @@ void TDesk::ShowRows(const TScanList& scans) {
         : entry.state == TScanState::Failed ? QString::fromStdString(entry.reason)
                                             : QString());
   }
+  undo_->setEnabled(counts[static_cast<std::size_t>(TScanState::Renamed)] > 0);
   count_->setText(tr("%1 of %2 named, %3 skipped, %4 failed")
                       .arg(counts[static_cast<std::size_t>(TScanState::Renamed)])
                       .arg(entries.size())

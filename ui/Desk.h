@@ -47,6 +47,7 @@ class TDesk : public QWidget {
   void ScanChosen(int index);
   void SkipAsked(int index);
   void RenameBackAsked(int index);
+  void UndoAsked();
   // A page, or a message in its place, is in view.
   void PageShown();
 
@@ -80,6 +81,7 @@ class TDesk : public QWidget {
   QLabel* pageNumber_;
   QPushButton* skip_;
   QPushButton* renameBack_;
+  QPushButton* undo_;
   TPageClient* pageClient_;
   QString path_;
   // The scan in view, open, or why it could not be opened.

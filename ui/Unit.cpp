@@ -8,12 +8,12 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QShortcut>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 
 #include "Choices.h"
 #include "ComposeName.h"
-#include "Desk.h"
 #include "FieldBound.h"
 #include "FileDropFilter.h"
 #include "FileNameCheck.h"
@@ -28,6 +28,7 @@
 #include "ProgramTitle.h"
 #include "ScanFiles.h"
 #include "SpinRules.h"
+#include "StateFolder.h"
 #include "SystemError.h"
 #include "TextBound.h"
 #include "Title.h"
@@ -65,18 +66,34 @@ TForm1::TForm1(TMessageBoxes boxes, QString pageProgram, QWidget* parent)
     : QWidget(parent),
       ui(std::make_unique<Ui::TForm1>()),
       boxes_(std::move(boxes)),
-      pageProgram_(std::move(pageProgram)) {
+      session_(new TNamingSession(boxes_, std::move(pageProgram),
+                                  StateFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")),
+                                  this)) {
   ui->setupUi(this);
+  SetUpWindow();
+  FillBoxes();
+  SetFonts();
+  BoundFields();
+  ConnectHandlers();
+  // Installed after the bounds, so that a character is checked before its
+  // length is.
+  FilterKeys();
+  ui->ComboBox1->setFocus();
+}
+
+void TForm1::SetUpWindow() {
   caption_ = QString::fromLatin1(kProgramTitle) + QStringLiteral(" | by Varnokel");
   setWindowTitle(caption_);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(size());
+}
 
-  // The boxes' choices and ranges come from the tables the composer and
-  // quillory-name read. Both editable boxes start showing their first item's
-  // text with no item selected, and the dpi box with none.
+// The boxes' choices and ranges come from the tables the composer and
+// quillory-name read. Both editable boxes start showing their first item's
+// text with no item selected, and the dpi box with none.
+void TForm1::FillBoxes() {
   std::array<std::string_view, kLanguages.size()> languages;
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
     languages[i] = kLanguages[i].name;
@@ -92,10 +109,14 @@ TForm1::TForm1(TMessageBoxes boxes, QString pageProgram, QWidget* parent)
     spin->setMinValue(range.minValue);
     spin->setMaxValue(range.maxValue);
   }
+  InstallPrefixCompletion(ui->ComboBox1);
+  InstallPrefixCompletion(ui->ComboBox2);
+}
 
-  // Tighter letters and whole-pixel hinting keep every caption inside its
-  // label, as the fonts of the layout's own desktop do. Text the user types
-  // or copies keeps the font's own spacing, so that every blank shows.
+// Tighter letters and whole-pixel hinting keep every caption inside its
+// label, as the fonts of the layout's own desktop do. Text the user types
+// or copies keeps the font's own spacing, so that every blank shows.
+void TForm1::SetFonts() {
   QFont controlsFont = font();
   controlsFont.setHintingPreference(QFont::PreferFullHinting);
   QFont fieldFont = controlsFont;
@@ -116,11 +137,11 @@ TForm1::TForm1(TMessageBoxes boxes, QString pageProgram, QWidget* parent)
                           QStringLiteral("Liberation Sans")});
   windowFont.setPixelSize(11);
   ui->Label14->setFont(windowFont);
-  InstallPrefixCompletion(ui->ComboBox1);
-  InstallPrefixCompletion(ui->ComboBox2);
+}
 
-  // Every text field holds a bounded text, and the result box what the
-  // composer can make of bounded fields.
+// Every text field holds a bounded text, and the result box what the
+// composer can make of bounded fields.
+void TForm1::BoundFields() {
   const auto refuse = [this](bool result) {
     return [this, result](std::size_t length) {
       const std::string warning = SayCount(
@@ -138,7 +159,9 @@ TForm1::TForm1(TMessageBoxes boxes, QString pageProgram, QWidget* parent)
     }
   }
   new TTextBound(ui->Memo2, kResultCharacters, refuse(true));
+}
 
+void TForm1::ConnectHandlers() {
   const auto guarded = [this](void (TForm1::*handler)(QObject*)) {
     return [this, handler] {
       RunReportingErrors(boxes_, [this, handler] { (this->*handler)(sender()); });
@@ -154,13 +177,15 @@ TForm1::TForm1(TMessageBoxes boxes, QString pageProgram, QWidget* parent)
        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
     connect(new QShortcut(keys, this), &QShortcut::activated, ui->Button1, &QPushButton::click);
   }
-  AddScanKeys(this);
+  session_->AddKeys(this);
+  connect(session_, &TNamingSession::AttachedChanged, this, &TForm1::ShowAttached);
+  connect(session_, &TNamingSession::FirstOpened, this, &TForm1::RestoreBatch);
   new TFileDropFilter(this, [this](QObject* sender, const QList<QUrl>& urls) {
     RunReportingErrors(boxes_, [&] { FormDragDrop(sender, urls); });
   });
+}
 
-  // Installed after the bounds, so that a character is checked before its
-  // length is.
+void TForm1::FilterKeys() {
   using TKeyHandler = void (TForm1::*)(QObject*, char32_t&);
   const std::pair<QWidget*, TKeyHandler> keyHandlers[] = {
       {ui->Edit1, &TForm1::Edit1KeyPress},   {ui->Edit2, &TForm1::Edit2KeyPress},
@@ -178,7 +203,6 @@ TForm1::TForm1(TMessageBoxes boxes, QString pageProgram, QWidget* parent)
       }
     });
   }
-  ui->ComboBox1->setFocus();
 }
 
 TForm1::~TForm1() = default;
@@ -210,8 +234,15 @@ void TForm1::Button1Click(QObject*) {
   if (name.empty() || !NameIsAFileName(name)) {
     return;
   }
-  if (const TScanEntry* scan = scans_.CurrentEntry()) {
-    OfferRename(name + scan->extension);
+  if (const TScanEntry* scan = session_->Attached()) {
+    const TRenameOutcome outcome = session_->OfferRename(name + scan->extension);
+    if (outcome != TRenameOutcome::NotRenamed) {
+      session_->RememberBatch(Batch());
+    }
+    // On to the next scan, on a new book of the same batch.
+    if (outcome == TRenameOutcome::RenamedAndMovedOn) {
+      NewBookOfTheBatch();
+    }
   }
 }
 
@@ -248,7 +279,7 @@ void TForm1::ShowName(const std::string& name) {
 }
 
 bool TForm1::NameIsAFileName(const std::string& name) {
-  const TScanEntry* scan = scans_.CurrentEntry();
+  const TScanEntry* scan = session_->Attached();
   const std::string extension(scan != nullptr ? scan->extension : kRoomForExtension);
   const std::vector<TFileNameProblem> problems = CheckFileName(name, extension);
   if (problems.empty()) {
@@ -256,55 +287,6 @@ bool TForm1::NameIsAFileName(const std::string& name) {
   }
   boxes_.Warning(FileNameWarningText(problems, Translated));
   return false;
-}
-
-bool TForm1::ScanIsStillThere() {
-  const TScanEntry& scan = *scans_.CurrentEntry();
-  const std::string oldName = ShownFileName(scan.path).toStdString();
-  const std::optional<TFileId> current = FileIdOf(scan.path);
-  if (!current) {
-    boxes_.Warning(Say(Translated, kScanGone, {oldName}));
-    return false;
-  }
-  if (*current != scan.id) {
-    boxes_.Warning(Say(Translated, kScanReplaced, {oldName}));
-    return false;
-  }
-  return true;
-}
-
-void TForm1::OfferRename(const std::string& newName) {
-  const std::size_t index = *scans_.Current();
-  const std::string path = scans_.CurrentEntry()->path;
-  const std::string oldName = ShownFileName(path).toStdString();
-  if (newName == oldName || !ScanIsStillThere()) {
-    return;
-  }
-  if (!boxes_.Question(Say(Translated, kRenameQuestion, {oldName, newName}))) {
-    return;
-  }
-  // The file may have gone while the question was open.
-  if (!ScanIsStillThere()) {
-    return;
-  }
-  const std::string newPath =
-      (std::filesystem::path(path).parent_path() / LocalPath(QString::fromStdString(newName)))
-          .string();
-  if (const int error = RenameNoReplace(path, newPath); error != 0) {
-    const std::string reason = SystemErrorText(error, Translated);
-    scans_.Failed(index, reason);
-    ShowScans();
-    boxes_.Warning(Say(Translated, kRenameFailed, {newName, reason}));
-    return;
-  }
-  scans_.Renamed(index, newPath);
-  SaveBatch();
-  // On to the next scan still to name, on a new book of the same batch.
-  if (const std::optional<std::size_t> next = scans_.NextToName()) {
-    scans_.Select(*next);
-    NewBookOfTheBatch();
-  }
-  ShowScans();
 }
 
 void TForm1::FormDragDrop(QObject*, const QList<QUrl>& Urls) {
@@ -324,178 +306,42 @@ void TForm1::AttachScan(const QString& path) {
 }
 
 void TForm1::OpenScans(const QStringList& paths) {
-  const bool first = scans_.Entries().empty();
-  std::optional<std::size_t> opened;
-  QString lastFolder;
-  for (const QString& path : paths) {
-    const QFileInfo file(path);
-    std::vector<std::string> files;
-    if (file.isDir()) {
-      files = ScansInFolder(LocalPath(file.absoluteFilePath()));
-      if (files.empty()) {
-        boxes_.Warning(Say(Translated, kNoScanInFolder, {path.toStdString()}));
-      }
-    } else {
-      files.push_back(LocalPath(file.absoluteFilePath()));
-    }
-    for (const std::string& scan : files) {
-      const std::size_t before = scans_.Entries().size();
-      switch (scans_.Add(scan)) {
-        case TScanList::TAdded::Added:
-          opened = opened.value_or(before);
-          break;
-        case TScanList::TAdded::AlreadyOpen:
-          break;
-        case TScanList::TAdded::Missing:
-          boxes_.Warning(Say(Translated, kNoSuchFile, {path.toStdString()}));
-          break;
-        case TScanList::TAdded::NotAFile:
-          boxes_.Warning(Say(Translated, kNotAFile, {path.toStdString()}));
-          break;
-      }
-    }
-    lastFolder = file.isDir() ? file.absoluteFilePath() : file.absolutePath();
-  }
-  // Written once: each QSettings written to goes to disk when it ends.
-  if (!lastFolder.isEmpty()) {
-    QSettings().setValue(QStringLiteral("folder"), lastFolder);
-  }
-  if (!opened) {
-    return;
-  }
-  if (first) {
-    RestoreBatch();
-  }
-  scans_.Select(*opened);
-  ShowScans();
+  session_->Open(paths);
 }
 
-void TForm1::ShowScans() {
-  const TScanEntry* scan = scans_.CurrentEntry();
+void TForm1::OfferUnendedSession() {
+  session_->OfferUnended();
+}
+
+void TForm1::ShowAttached() {
+  const TScanEntry* scan = session_->Attached();
   setWindowTitle(scan == nullptr ? caption_
                                  : caption_ + QStringLiteral(" \u2014 ") +
                                        OnOneLine(ShownFileName(scan->path)));
-  if (scans_.Entries().empty()) {
-    return;
-  }
-  if (desk_ == nullptr) {
-    desk_ = new TDesk(pageProgram_, this);
-    const QByteArray geometry = QSettings().value(QStringLiteral("desk")).toByteArray();
-    if (geometry.isEmpty() || !desk_->restoreGeometry(geometry)) {
-      PlaceBeside(*desk_, *this);
-    }
-    connect(desk_, &TDesk::ScanChosen, this, [this](int index) { DeskScanChosen(index); });
-    connect(desk_, &TDesk::SkipAsked, this, [this](int index) { DeskSkip(index); });
-    connect(desk_, &TDesk::RenameBackAsked, this, [this](int index) { DeskRenameBack(index); });
-    new TFileDropFilter(desk_, [this](QObject* sender, const QList<QUrl>& urls) {
-      RunReportingErrors(boxes_, [&] { FormDragDrop(sender, urls); });
-    });
-    AddScanKeys(desk_);
-  }
-  desk_->ShowScans(scans_);
-  desk_->show();
-}
-
-void TForm1::DeskScanChosen(int index) {
-  scans_.Select(static_cast<std::size_t>(index));
-  ShowScans();
-}
-
-void TForm1::DeskSkip(int index) {
-  if (index < 0) {
-    return;
-  }
-  scans_.Skipped(static_cast<std::size_t>(index));
-  if (const std::optional<std::size_t> next = scans_.NextToName()) {
-    scans_.Select(*next);
-  }
-  ShowScans();
-}
-
-void TForm1::DeskRenameBack(int index) {
-  if (index < 0 || scans_.Entries()[static_cast<std::size_t>(index)].state != TScanState::Renamed) {
-    return;
-  }
-  const TScanEntry& scan = scans_.Entries()[static_cast<std::size_t>(index)];
-  const std::string name = ShownFileName(scan.path).toStdString();
-  const std::string oldName = ShownFileName(scan.oldPath).toStdString();
-  // Only the very file that was renamed goes back, and onto no other.
-  if (FileIdOf(scan.path) != scan.id) {
-    boxes_.Warning(Say(Translated, kRenamedSince, {name}));
-    return;
-  }
-  if (const int error = RenameNoReplace(scan.path, scan.oldPath); error != 0) {
-    const std::string reason = SystemErrorText(error, Translated);
-    boxes_.Warning(Say(Translated, kRenameBackFailed, {name, oldName, reason}));
-    return;
-  }
-  scans_.RenamedBack(static_cast<std::size_t>(index));
-  ShowScans();
-}
-
-void TForm1::OpenDialog() {
-  const QString folder = QSettings().value(QStringLiteral("folder")).toString();
-  const QStringList files = QFileDialog::getOpenFileNames(
-      this, tr("Open scans"), folder,
-      tr("Scans (*.djvu *.djv *.pdf *.tif *.tiff *.jpg *.jpeg *.png);;DjVu (*.djvu *.djv);;PDF "
-         "(*.pdf);;TIFF (*.tif *.tiff);;Images (*.jpg *.jpeg *.png *.tif *.tiff);;All files (*)"));
-  if (!files.isEmpty()) {
-    OpenScans(files);
-  }
-}
-
-void TForm1::GoToNeighbour(int step) {
-  if (const std::optional<std::size_t> next = scans_.Neighbour(step)) {
-    scans_.Select(*next);
-    ShowScans();
-  }
-}
-
-void TForm1::AddScanKeys(QWidget* window) {
-  const auto add = [this, window](const QKeySequence& keys, void (TForm1::*handler)()) {
-    auto* shortcut = new QShortcut(keys, window);
-    connect(shortcut, &QShortcut::activated, this,
-            [this, handler] { RunReportingErrors(boxes_, [&] { (this->*handler)(); }); });
-  };
-  add(QKeySequence::Open, &TForm1::OpenDialog);
-  add(QKeySequence(Qt::CTRL | Qt::Key_PageDown), &TForm1::NextScan);
-  add(QKeySequence(Qt::CTRL | Qt::Key_PageUp), &TForm1::PreviousScan);
-}
-
-void TForm1::NextScan() {
-  GoToNeighbour(1);
-}
-
-void TForm1::PreviousScan() {
-  GoToNeighbour(-1);
 }
 
 // The properties of a scanning batch: the language, the dpi and the five
 // check boxes.
-void TForm1::SaveBatch() {
-  QSettings settings;
-  settings.setValue(QStringLiteral("batch/language"), ui->ComboBox1->currentIndex());
-  settings.setValue(QStringLiteral("batch/dpi"), ui->ComboBox3->currentIndex());
-  int flags = 0;
+TBatch TForm1::Batch() const {
+  TBatch batch{ui->ComboBox1->currentIndex(), ui->ComboBox3->currentIndex(), 0};
   for (QCheckBox* box : BatchBoxes()) {
-    flags = flags * 2 + (box->isChecked() ? 1 : 0);
+    batch.flags = batch.flags * 2 + (box->isChecked() ? 1 : 0);
   }
-  settings.setValue(QStringLiteral("batch/flags"), flags);
+  return batch;
 }
 
 void TForm1::RestoreBatch() {
-  QSettings settings;
-  if (!settings.contains(QStringLiteral("batch/language"))) {
+  const std::optional<TBatch> batch = session_->RememberedBatch();
+  if (!batch) {
     return;
   }
-  const int language = settings.value(QStringLiteral("batch/language")).toInt();
-  if (language >= 0 && language < ui->ComboBox1->count() &&
-      language != ui->ComboBox1->currentIndex()) {
-    ui->ComboBox1->setCurrentIndex(language);
+  if (batch->language >= 0 && batch->language < ui->ComboBox1->count() &&
+      batch->language != ui->ComboBox1->currentIndex()) {
+    ui->ComboBox1->setCurrentIndex(batch->language);
   }
-  const int dpi = settings.value(QStringLiteral("batch/dpi")).toInt();
-  ui->ComboBox3->setCurrentIndex(dpi >= 0 && dpi < ui->ComboBox3->count() ? dpi : 0);
-  int flags = settings.value(QStringLiteral("batch/flags")).toInt();
+  ui->ComboBox3->setCurrentIndex(batch->dpi >= 0 && batch->dpi < ui->ComboBox3->count() ? batch->dpi
+                                                                                        : 0);
+  int flags = batch->flags;
   const std::array<QCheckBox*, 5> boxes = BatchBoxes();
   for (auto box = boxes.rbegin(); box != boxes.rend(); ++box) {
     (*box)->setChecked(flags % 2 == 1);
@@ -522,10 +368,7 @@ void TForm1::NewBookOfTheBatch() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (desk_ != nullptr) {
-    QSettings().setValue(QStringLiteral("desk"), desk_->saveGeometry());
-    desk_->close();
-  }
+  session_->Close();
   QWidget::closeEvent(event);
 }
 

@@ -11,15 +11,13 @@
 #include <string>
 
 #include "BookForm.h"
-#include "FileRename.h"
 #include "KeystrokeFilter.h"
 #include "MessageBoxes.h"
+#include "NamingSession.h"
 #include "PageProgram.h"
-#include "ScanList.h"
 #include "TextFields.h"
 
 class QCheckBox;
-class TDesk;
 
 namespace Ui {
 class TForm1;
@@ -47,6 +45,8 @@ class TForm1 : public QWidget {
   // out those open already, and attaches the first of them; the desk shows
   // them.
   void OpenScans(const QStringList& paths);
+  // Offers to show what a naming session that ended without closing did.
+  void OfferUnendedSession();
 
   void Edit1KeyPress(QObject* Sender, char32_t& Key);
   void Edit2KeyPress(QObject* Sender, char32_t& Key);
@@ -61,34 +61,26 @@ class TForm1 : public QWidget {
   void Edit10KeyPress(QObject* Sender, char32_t& Key);
 
  private:
+  // The steps of making the window.
+  void SetUpWindow();
+  void FillBoxes();
+  void SetFonts();
+  void BoundFields();
+  void ConnectHandlers();
+  void FilterKeys();
   // The steps of "Generate".
   void RepairSpinBoxes();
   TBookForm ReadForm() const;
   void ShowName(const std::string& name);
   bool NameIsAFileName(const std::string& name);
-  // Asks whether to rename the attached scan to `newName`, and does it on
-  // Yes.
-  void OfferRename(const std::string& newName);
-  // Whether the attached scan is still where it was attached; says why not.
-  bool ScanIsStillThere();
-
   QWidget* FieldWidget(TTextField field) const;
   std::string FieldText(TTextField field) const;
   void CheckKey(TTextField field, char32_t& Key);
-  // Shows the scans in the caption and on the desk.
-  void ShowScans();
-  void DeskScanChosen(int index);
-  void DeskSkip(int index);
-  void DeskRenameBack(int index);
-  void OpenDialog();
-  void NextScan();
-  void PreviousScan();
-  void GoToNeighbour(int step);
-  // The keys that open scans and move between them, in `window`.
-  void AddScanKeys(QWidget* window);
+  // Shows the attached scan in the caption.
+  void ShowAttached();
   // A new book that keeps the properties of the scanning batch.
   void NewBookOfTheBatch();
-  void SaveBatch();
+  TBatch Batch() const;
   void RestoreBatch();
   std::array<QCheckBox*, 5> BatchBoxes() const;
 
@@ -98,8 +90,6 @@ class TForm1 : public QWidget {
  private:
   std::unique_ptr<Ui::TForm1> ui;
   TMessageBoxes boxes_;
-  QString pageProgram_;
   QString caption_;
-  TScanList scans_;
-  TDesk* desk_ = nullptr;
+  TNamingSession* session_;
 };

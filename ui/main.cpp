@@ -73,12 +73,14 @@ int main(int argc, char* argv[]) {
       app,
       [&files] {
         auto window = std::make_unique<TForm1>();
-        if (!files.isEmpty()) {
-          // Attached once the window is shown, so that a message about the
-          // file comes after it.
-          QTimer::singleShot(0, window.get(),
-                             [form = window.get(), files] { form->OpenScans(files); });
-        }
+        // Once the window is shown, so that its boxes come after it: what a
+        // session killed or crashed did, then the files given.
+        QTimer::singleShot(0, window.get(), [form = window.get(), files] {
+          form->OfferUnendedSession();
+          if (!files.isEmpty()) {
+            form->OpenScans(files);
+          }
+        });
         return window;
       },
       DesktopMessageBoxes());

@@ -12,6 +12,9 @@ int main(int argc, char** argv) {
   // The settings the window keeps go to a folder of the tests' own.
   QTemporaryDir config;
   qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+  // And the journals of its naming sessions to another.
+  QTemporaryDir state;
+  qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
   QApplication app(argc, argv);
   ConfigureApplication();
   // The window's texts are checked in English, whatever the machine's

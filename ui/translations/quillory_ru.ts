@@ -148,6 +148,50 @@ New: %2</source>
         <source>Out of memory</source>
         <translation>Недостаточно памяти</translation>
     </message>
+    <message>
+        <source>The scan was not renamed: the session&apos;s journal cannot be written: %1!</source>
+        <translation>Скан не переименован: журнал сеанса не удаётся записать: %1!</translation>
+    </message>
+    <message>
+        <source>Give every scan renamed in this session its old name back?</source>
+        <translation>Вернуть прежние имена всем сканам, переименованным в этом сеансе?</translation>
+    </message>
+    <message>
+        <source>it has been renamed or replaced since</source>
+        <translation>с тех пор он переименован или заменён</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>его больше нет</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last naming session ended without closing, after %n renames. Show them?</source>
+        <translation>
+            <numerusform>Прошлый сеанс именования прервался, не завершившись. Переименований: %n. Показать их?</numerusform>
+            <numerusform>Прошлый сеанс именования прервался, не завершившись. Переименований: %n. Показать их?</numerusform>
+            <numerusform>Прошлый сеанс именования прервался, не завершившись. Переименований: %n. Показать их?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The renames of the last naming session, oldest first:
+
+%1
+
+Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives the files their old names back.</source>
+        <translation>Переименования прошлого сеанса, от первого к последнему:
+
+%1
+
+Его журнал — «%2»; «quillory-name --undo» с этим журналом вернёт файлам прежние имена.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>KeyRefusal</name>
@@ -433,6 +477,10 @@ New: %2</source>
         <source>%1 of %2 named, %3 skipped, %4 failed</source>
         <translation>Названо %1 из %2, пропущено %3, ошибок %4</translation>
     </message>
+    <message>
+        <source>&amp;Undo this session&apos;s renames</source>
+        <translation>&amp;Отменить переименования сеанса</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -593,17 +641,20 @@ New: %2</source>
         <translation>0</translation>
     </message>
     <message>
+        <source>Publisher</source>
+        <comment>the caption beside the box, abbreviated where the language needs it</comment>
+        <translation>Изд-во</translation>
+    </message>
+</context>
+<context>
+    <name>TNamingSession</name>
+    <message>
         <source>Open scans</source>
         <translation>Открыть сканы</translation>
     </message>
     <message>
         <source>Scans (*.djvu *.djv *.pdf *.tif *.tiff *.jpg *.jpeg *.png);;DjVu (*.djvu *.djv);;PDF (*.pdf);;TIFF (*.tif *.tiff);;Images (*.jpg *.jpeg *.png *.tif *.tiff);;All files (*)</source>
         <translation>Сканы (*.djvu *.djv *.pdf *.tif *.tiff *.jpg *.jpeg *.png);;DjVu (*.djvu *.djv);;PDF (*.pdf);;TIFF (*.tif *.tiff);;Изображения (*.jpg *.jpeg *.png *.tif *.tiff);;Все файлы (*)</translation>
-    </message>
-    <message>
-        <source>Publisher</source>
-        <comment>the caption beside the box, abbreviated where the language needs it</comment>
-        <translation>Изд-во</translation>
     </message>
 </context>
 </TS>

@@ -148,6 +148,50 @@ New: %2</source>
         <source>Out of memory</source>
         <translation>Недостатньо пам&apos;яті</translation>
     </message>
+    <message>
+        <source>The scan was not renamed: the session&apos;s journal cannot be written: %1!</source>
+        <translation>Скан не перейменовано: журнал сеансу не вдається записати: %1!</translation>
+    </message>
+    <message>
+        <source>Give every scan renamed in this session its old name back?</source>
+        <translation>Повернути попередні імена всім сканам, перейменованим у цьому сеансі?</translation>
+    </message>
+    <message>
+        <source>it has been renamed or replaced since</source>
+        <translation>відтоді його перейменовано або замінено</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>його більше немає</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last naming session ended without closing, after %n renames. Show them?</source>
+        <translation>
+            <numerusform>Попередній сеанс іменування перервався, не завершившись. Перейменувань: %n. Показати їх?</numerusform>
+            <numerusform>Попередній сеанс іменування перервався, не завершившись. Перейменувань: %n. Показати їх?</numerusform>
+            <numerusform>Попередній сеанс іменування перервався, не завершившись. Перейменувань: %n. Показати їх?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The renames of the last naming session, oldest first:
+
+%1
+
+Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives the files their old names back.</source>
+        <translation>Перейменування попереднього сеансу, від першого до останнього:
+
+%1
+
+Його журнал — «%2»; «quillory-name --undo» з цим журналом поверне файлам попередні імена.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>і ще %n</numerusform>
+            <numerusform>і ще %n</numerusform>
+            <numerusform>і ще %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>KeyRefusal</name>
@@ -433,6 +477,10 @@ New: %2</source>
         <source>%1 of %2 named, %3 skipped, %4 failed</source>
         <translation>Названо %1 з %2, пропущено %3, помилок %4</translation>
     </message>
+    <message>
+        <source>&amp;Undo this session&apos;s renames</source>
+        <translation>&amp;Скасувати перейменування сеансу</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -597,6 +645,9 @@ New: %2</source>
         <source>0</source>
         <translation>0</translation>
     </message>
+</context>
+<context>
+    <name>TNamingSession</name>
     <message>
         <source>Open scans</source>
         <translation>Відкрити скани</translation>

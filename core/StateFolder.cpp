@@ -1,0 +1,15 @@
+#include "StateFolder.h"
+
+#include <filesystem>
+
+std::string StateFolder(const char* xdgStateHome, const char* home) {
+  // A relative path in the variable is to be ignored, as the base
+  // directory specification says.
+  if (xdgStateHome != nullptr && xdgStateHome[0] == '/') {
+    return (std::filesystem::path(xdgStateHome) / "quillory").string();
+  }
+  if (home != nullptr && home[0] == '/') {
+    return (std::filesystem::path(home) / ".local" / "state" / "quillory").string();
+  }
+  return {};
+}

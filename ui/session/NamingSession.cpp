@@ -1,0 +1,363 @@
+#include "NamingSession.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+#include <QShortcut>
+#include <filesystem>
+
+#include "Desk.h"
+#include "FileDropFilter.h"
+#include "LocalPath.h"
+#include "ScanFiles.h"
+#include "SystemError.h"
+#include "Translated.h"
+#include "WindowMessages.h"
+#include "WindowPlacement.h"
+
+namespace {
+
+// The most renames listed in a box; the rest are counted.
+constexpr std::size_t kMostListedRenames = 20;
+
+// The renames of a journal, one to a line, the old path and the new name.
+std::string RenameLines(const std::vector<TJournalRename>& renames) {
+  std::string lines;
+  for (std::size_t i = 0; i < renames.size() && i < kMostListedRenames; ++i) {
+    lines += (i == 0 ? "" : "\n") + ShownPath(renames[i].from).toStdString() + " \u2192 " +
+             ShownFileName(renames[i].to).toStdString();
+  }
+  if (renames.size() > kMostListedRenames) {
+    lines += "\n" + SayCount(Translated, kAndMoreRenames,
+                             static_cast<long long>(renames.size() - kMostListedRenames));
+  }
+  return lines;
+}
+
+}  // namespace
+
+TNamingSession::TNamingSession(TMessageBoxes boxes, QString pageProgram, std::string stateFolder,
+                               QWidget* form)
+    : QObject(form),
+      boxes_(std::move(boxes)),
+      pageProgram_(std::move(pageProgram)),
+      form_(form),
+      journal_(std::move(stateFolder)) {}
+
+TNamingSession::~TNamingSession() = default;
+
+void TNamingSession::Open(const QStringList& paths) {
+  const bool first = scans_.Entries().empty();
+  std::optional<std::size_t> opened;
+  QString lastFolder;
+  for (const QString& path : paths) {
+    const QFileInfo file(path);
+    std::vector<std::string> files;
+    if (file.isDir()) {
+      files = ScansInFolder(LocalPath(file.absoluteFilePath()));
+      if (files.empty()) {
+        boxes_.Warning(Say(Translated, kNoScanInFolder, {path.toStdString()}));
+      }
+    } else {
+      files.push_back(LocalPath(file.absoluteFilePath()));
+    }
+    for (const std::string& scan : files) {
+      const std::size_t before = scans_.Entries().size();
+      switch (scans_.Add(scan)) {
+        case TScanList::TAdded::Added:
+          opened = opened.value_or(before);
+          break;
+        case TScanList::TAdded::AlreadyOpen:
+          break;
+        case TScanList::TAdded::Missing:
+          boxes_.Warning(Say(Translated, kNoSuchFile, {path.toStdString()}));
+          break;
+        case TScanList::TAdded::NotAFile:
+          boxes_.Warning(Say(Translated, kNotAFile, {path.toStdString()}));
+          break;
+      }
+    }
+    lastFolder = file.isDir() ? file.absoluteFilePath() : file.absolutePath();
+  }
+  // Written once: each QSettings written to goes to disk when it ends.
+  if (!lastFolder.isEmpty()) {
+    QSettings().setValue(QStringLiteral("folder"), lastFolder);
+  }
+  if (!opened) {
+    return;
+  }
+  if (first) {
+    emit FirstOpened();
+  }
+  scans_.Select(*opened);
+  ShowScans();
+}
+
+void TNamingSession::OpenDialog() {
+  const QString folder = QSettings().value(QStringLiteral("folder")).toString();
+  const QStringList files = QFileDialog::getOpenFileNames(
+      form_, tr("Open scans"), folder,
+      tr("Scans (*.djvu *.djv *.pdf *.tif *.tiff *.jpg *.jpeg *.png);;DjVu (*.djvu *.djv);;PDF "
+         "(*.pdf);;TIFF (*.tif *.tiff);;Images (*.jpg *.jpeg *.png *.tif *.tiff);;All files (*)"));
+  if (!files.isEmpty()) {
+    Open(files);
+  }
+}
+
+void TNamingSession::Next() {
+  GoToNeighbour(1);
+}
+
+void TNamingSession::Previous() {
+  GoToNeighbour(-1);
+}
+
+void TNamingSession::GoToNeighbour(int step) {
+  if (const std::optional<std::size_t> next = scans_.Neighbour(step)) {
+    scans_.Select(*next);
+    ShowScans();
+  }
+}
+
+void TNamingSession::AddKeys(QWidget* window) {
+  const auto add = [this, window](const QKeySequence& keys, void (TNamingSession::*handler)()) {
+    auto* shortcut = new QShortcut(keys, window);
+    connect(shortcut, &QShortcut::activated, this,
+            [this, handler] { RunReportingErrors(boxes_, [&] { (this->*handler)(); }); });
+  };
+  add(QKeySequence::Open, &TNamingSession::OpenDialog);
+  add(QKeySequence(Qt::CTRL | Qt::Key_PageDown), &TNamingSession::Next);
+  add(QKeySequence(Qt::CTRL | Qt::Key_PageUp), &TNamingSession::Previous);
+}
+
+bool TNamingSession::IsStillThere(const TScanEntry& scan) {
+  const std::string oldName = ShownFileName(scan.path).toStdString();
+  const std::optional<TFileId> current = FileIdOf(scan.path);
+  if (!current) {
+    boxes_.Warning(Say(Translated, kScanGone, {oldName}));
+    return false;
+  }
+  if (*current != scan.id) {
+    boxes_.Warning(Say(Translated, kScanReplaced, {oldName}));
+    return false;
+  }
+  return true;
+}
+
+TRenameOutcome TNamingSession::OfferRename(const std::string& newName) {
+  const TScanEntry* scan = scans_.CurrentEntry();
+  if (scan == nullptr) {
+    return TRenameOutcome::NotRenamed;
+  }
+  const std::size_t index = *scans_.Current();
+  const std::string path = scan->path;
+  const std::string oldName = ShownFileName(path).toStdString();
+  if (newName == oldName || !IsStillThere(*scan)) {
+    return TRenameOutcome::NotRenamed;
+  }
+  if (!boxes_.Question(Say(Translated, kRenameQuestion, {oldName, newName}))) {
+    return TRenameOutcome::NotRenamed;
+  }
+  // The file may have gone while the question was open.
+  if (!IsStillThere(*scans_.CurrentEntry())) {
+    return TRenameOutcome::NotRenamed;
+  }
+  const std::string newPath =
+      (std::filesystem::path(path).parent_path() / LocalPath(QString::fromStdString(newName)))
+          .string();
+  TSessionJournal::TRenamed renamed;
+  try {
+    renamed = journal_.Rename(path, newPath);
+  } catch (const EJournal& error) {
+    boxes_.Warning(Say(Translated, kJournalUnwritable, {error.what()}));
+    return TRenameOutcome::NotRenamed;
+  }
+  if (renamed.error != 0) {
+    const std::string reason = SystemErrorText(renamed.error, Translated);
+    scans_.Failed(index, reason);
+    ShowScans();
+    boxes_.Warning(Say(Translated, kRenameFailed, {newName, reason}));
+    return TRenameOutcome::NotRenamed;
+  }
+  scans_.Renamed(index, newPath);
+  notes_[index] = renamed.note;
+  // On to the next scan still to name.
+  const std::optional<std::size_t> next = scans_.NextToName();
+  if (next) {
+    scans_.Select(*next);
+  }
+  ShowScans();
+  return next ? TRenameOutcome::RenamedAndMovedOn : TRenameOutcome::RenamedLast;
+}
+
+void TNamingSession::ShowScans() {
+  emit AttachedChanged();
+  if (scans_.Entries().empty()) {
+    return;
+  }
+  if (desk_ == nullptr) {
+    desk_ = new TDesk(pageProgram_, form_);
+    const QByteArray geometry = QSettings().value(QStringLiteral("desk")).toByteArray();
+    if (geometry.isEmpty() || !desk_->restoreGeometry(geometry)) {
+      PlaceBeside(*desk_, *form_);
+    }
+    const auto guarded = [this](void (TNamingSession::*handler)(int)) {
+      return [this, handler](int index) {
+        RunReportingErrors(boxes_, [&] { (this->*handler)(index); });
+      };
+    };
+    connect(desk_, &TDesk::ScanChosen, this, guarded(&TNamingSession::Choose));
+    connect(desk_, &TDesk::SkipAsked, this, guarded(&TNamingSession::Skip));
+    connect(desk_, &TDesk::RenameBackAsked, this, guarded(&TNamingSession::RenameBack));
+    connect(desk_, &TDesk::UndoAsked, this,
+            [this] { RunReportingErrors(boxes_, [this] { Undo(); }); });
+    new TFileDropFilter(desk_, [this](QObject*, const QList<QUrl>& urls) {
+      RunReportingErrors(boxes_, [&] {
+        QStringList paths;
+        for (const QUrl& url : urls) {
+          if (!url.isLocalFile()) {
+            boxes_.Warning(Say(Translated, kOnlyLocalFiles));
+            return;
+          }
+          paths << url.toLocalFile();
+        }
+        Open(paths);
+      });
+    });
+    AddKeys(desk_);
+  }
+  desk_->ShowScans(scans_);
+  desk_->show();
+}
+
+void TNamingSession::Choose(int index) {
+  scans_.Select(static_cast<std::size_t>(index));
+  ShowScans();
+}
+
+void TNamingSession::Skip(int index) {
+  if (index < 0) {
+    return;
+  }
+  scans_.Skipped(static_cast<std::size_t>(index));
+  if (const std::optional<std::size_t> next = scans_.NextToName()) {
+    scans_.Select(*next);
+  }
+  ShowScans();
+}
+
+void TNamingSession::RenameBack(int index) {
+  const auto at = static_cast<std::size_t>(index);
+  if (index < 0 || scans_.Entries()[at].state != TScanState::Renamed) {
+    return;
+  }
+  const TScanEntry& scan = scans_.Entries()[at];
+  const std::string name = ShownFileName(scan.path).toStdString();
+  const std::string oldName = ShownFileName(scan.oldPath).toStdString();
+  // Only the very file that was renamed goes back, and onto no other.
+  const auto note = notes_.find(at);
+  if (note == notes_.end() || !IsNotedFile(note->second, scan.path)) {
+    boxes_.Warning(Say(Translated, kRenamedSince, {name}));
+    return;
+  }
+  TSessionJournal::TRenamed renamed;
+  try {
+    renamed = journal_.Rename(scan.path, scan.oldPath);
+  } catch (const EJournal& error) {
+    boxes_.Warning(Say(Translated, kRenameBackFailed, {name, oldName, error.what()}));
+    return;
+  }
+  if (renamed.error != 0) {
+    const std::string reason = SystemErrorText(renamed.error, Translated);
+    boxes_.Warning(Say(Translated, kRenameBackFailed, {name, oldName, reason}));
+    return;
+  }
+  scans_.RenamedBack(at);
+  notes_.erase(at);
+  ShowScans();
+}
+
+void TNamingSession::Undo() {
+  if (journal_.Path().empty() || !boxes_.Question(Say(Translated, kUndoSessionQuestion))) {
+    return;
+  }
+  std::vector<std::string> left;
+  try {
+    journal_.Undo([&left](const TUndoStep& step) {
+      std::string reason;
+      switch (step.outcome) {
+        case TUndoOutcome::Restored:
+        case TUndoOutcome::AlreadyRestored:
+          return;
+        case TUndoOutcome::Replaced:
+          reason = Say(Translated, kReplacedSince);
+          break;
+        case TUndoOutcome::Gone:
+          reason = Say(Translated, kFileGone);
+          break;
+        case TUndoOutcome::Failed:
+          reason = SystemErrorText(step.error, Translated);
+          break;
+      }
+      left.push_back(Say(Translated, kRenameBackFailed,
+                         {ShownFileName(step.rename.to).toStdString(),
+                          ShownFileName(step.rename.from).toStdString(), reason}));
+    });
+  } catch (const EJournal& error) {
+    left.push_back(error.what());
+  }
+  // A scan whose very file is back at its old name is to name again.
+  for (std::size_t i = 0; i < scans_.Entries().size(); ++i) {
+    const TScanEntry& scan = scans_.Entries()[i];
+    if (scan.state == TScanState::Renamed && FileIdOf(scan.oldPath) == scan.id) {
+      scans_.RenamedBack(i);
+      notes_.erase(i);
+    }
+  }
+  ShowScans();
+  for (const std::string& line : left) {
+    boxes_.Warning(line);
+  }
+}
+
+std::optional<TBatch> TNamingSession::RememberedBatch() const {
+  QSettings settings;
+  if (!settings.contains(QStringLiteral("batch/language"))) {
+    return std::nullopt;
+  }
+  return TBatch{settings.value(QStringLiteral("batch/language")).toInt(),
+                settings.value(QStringLiteral("batch/dpi")).toInt(),
+                settings.value(QStringLiteral("batch/flags")).toInt()};
+}
+
+void TNamingSession::RememberBatch(const TBatch& batch) const {
+  QSettings settings;
+  settings.setValue(QStringLiteral("batch/language"), batch.language);
+  settings.setValue(QStringLiteral("batch/dpi"), batch.dpi);
+  settings.setValue(QStringLiteral("batch/flags"), batch.flags);
+}
+
+void TNamingSession::OfferUnended() {
+  for (const std::string& path : UnendedSessions(journal_.Folder())) {
+    // Offered once, whatever the answer.
+    ForgetUnended(path);
+    std::vector<TJournalRename> renames;
+    try {
+      renames = ReadJournal(path);
+    } catch (const EJournal&) {
+      continue;
+    }
+    if (renames.empty() || !boxes_.Question(SayCount(Translated, kUnendedSessionQuestion,
+                                                     static_cast<long long>(renames.size())))) {
+      continue;
+    }
+    boxes_.Warning(Say(Translated, kUnendedSessionRenames, {RenameLines(renames), path}));
+  }
+}
+
+void TNamingSession::Close() {
+  if (desk_ != nullptr) {
+    QSettings().setValue(QStringLiteral("desk"), desk_->saveGeometry());
+    desk_->close();
+  }
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "MessageBoxes.h"
+#include "ScanList.h"
+#include "SessionJournal.h"
+
+class QWidget;
+class TDesk;
+
+// The properties of a scanning batch as the form holds them: the language
+// and dpi boxes' items and the five check boxes, one bit each.
+struct TBatch {
+  int language = 0;
+  int dpi = 0;
+  int flags = 0;
+};
+
+// How an offer to rename the attached scan ended.
+enum class TRenameOutcome {
+  NotRenamed,
+  // Renamed, and the next scan still to name is attached.
+  RenamedAndMovedOn,
+  // Renamed, and no scan is left to name.
+  RenamedLast,
+};
+
+// A naming session: the scans open for naming and the one attached to the
+// form, the desk that shows them, and the journal of every rename made.
+// Opens scans from files and folders, moves between them, skips, renames
+// and renames back, undoes the session, and remembers the batch, the last
+// folder and the desk's place between runs.
+class TNamingSession : public QObject {
+  Q_OBJECT
+
+ public:
+  // The desk is a window of `form`'s, its pages drawn by `pageProgram`;
+  // the journal is kept in `stateFolder`. `boxes` say what went wrong.
+  TNamingSession(TMessageBoxes boxes, QString pageProgram, std::string stateFolder, QWidget* form);
+  ~TNamingSession() override;
+
+  // The scan attached to the form, if any.
+  const TScanEntry* Attached() const { return scans_.CurrentEntry(); }
+  // The journal of the session's renames; empty until the first.
+  std::string JournalPath() const { return journal_.Path(); }
+
+  // Opens the scans at `paths`, each a file or a folder of scans, leaving
+  // out those open already, and attaches the first of them; the desk shows
+  // them. Says why a path opens nothing.
+  void Open(const QStringList& paths);
+  // Opens the scans chosen in the file dialog.
+  void OpenDialog();
+  // Attaches the scan after or before the attached one.
+  void Next();
+  void Previous();
+  // The keys that open scans and move between them, in `window`.
+  void AddKeys(QWidget* window);
+
+  // Asks whether to rename the attached scan to `newName` (a file name in
+  // its folder), and does it on Yes, journaled, moving on to the next scan
+  // to name.
+  TRenameOutcome OfferRename(const std::string& newName);
+
+  // The batch remembered from the last rename, if any.
+  std::optional<TBatch> RememberedBatch() const;
+  void RememberBatch(const TBatch& batch) const;
+
+  // Offers to show what the last sessions that ended without closing did.
+  void OfferUnended();
+
+  // Remembers the desk's place and closes it.
+  void Close();
+
+ signals:
+  // The scan attached to the form changed.
+  void AttachedChanged();
+  // Scans were opened into an empty session: a batch begins.
+  void FirstOpened();
+
+ private:
+  // Shows the scans on the desk, made on the first call.
+  void ShowScans();
+  void Choose(int index);
+  void Skip(int index);
+  void RenameBack(int index);
+  void Undo();
+  bool IsStillThere(const TScanEntry& scan);
+  void GoToNeighbour(int step);
+
+  TMessageBoxes boxes_;
+  QString pageProgram_;
+  QWidget* form_;
+  TScanList scans_;
+  TDesk* desk_ = nullptr;
+  TSessionJournal journal_;
+  // The journal's note of the last rename of each renamed scan, by index:
+  // what tells the very file that was renamed.
+  std::map<std::size_t, TJournalRename> notes_;
+};
