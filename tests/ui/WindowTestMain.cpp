@@ -12,9 +12,12 @@ int main(int argc, char** argv) {
   // The settings the window keeps go to a folder of the tests' own.
   QTemporaryDir config;
   qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-  // And the journals of its naming sessions to another.
+  // And the journals of its naming sessions to another, or to the one a
+  // test that runs these tests as a child process names.
   QTemporaryDir state;
-  qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
+  qputenv("XDG_STATE_HOME", qEnvironmentVariableIsSet("QUILLORY_TEST_STATE_HOME")
+                                ? qgetenv("QUILLORY_TEST_STATE_HOME")
+                                : state.path().toLocal8Bit());
   QApplication app(argc, argv);
   ConfigureApplication();
   // The window's texts are checked in English, whatever the machine's
