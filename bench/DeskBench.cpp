@@ -292,6 +292,10 @@ int main(int argc, char* argv[]) {
   }
   const long formKb = ResidentKilobytes();
   form.OpenScans({djvu, pdf});
+  auto* session = form.findChild<TNamingSession*>();
+  while (session->Opening()) {
+    QTest::qWait(10);
+  }
   auto* desk = form.findChild<TDesk*>("Desk");
   auto* title = form.findChild<QPlainTextEdit*>("Memo1");
   auto* area = desk->findChild<QWidget*>("PageArea");
@@ -328,6 +332,9 @@ int main(int argc, char* argv[]) {
   }
   const long beforeKb = ResidentKilobytes();
   form.OpenScans({many.path()});
+  while (session->Opening()) {
+    QTest::qWait(10);
+  }
   QTest::qWait(500);
   const long afterKb = ResidentKilobytes();
   std::printf(

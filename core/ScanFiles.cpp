@@ -116,26 +116,30 @@ TScanKind ScanKindOfFile(const std::string& path) {
                     std::filesystem::path(path).filename().string());
 }
 
-std::vector<std::string> ScansInFolder(const std::string& folder) {
-  std::vector<std::pair<std::string, std::string>> scans;  // name, path
+std::vector<std::string> FilesInFolder(const std::string& folder) {
+  std::vector<std::pair<std::string, std::string>> files;  // name, path
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     std::error_code kindError;
-    if (!entry.is_regular_file(kindError)) {
-      continue;
-    }
-    const std::string path = entry.path().string();
-    if (ScanKindOfFile(path) != TScanKind::None) {
-      scans.emplace_back(entry.path().filename().string(), path);
+    if (entry.is_regular_file(kindError)) {
+      files.emplace_back(entry.path().filename().string(), entry.path().string());
     }
   }
   const std::unique_ptr<icu::Collator> collator = NaturalCollator();
-  std::sort(scans.begin(), scans.end(), [&collator](const auto& a, const auto& b) {
+  std::sort(files.begin(), files.end(), [&collator](const auto& a, const auto& b) {
     return Before(collator.get(), a.first, b.first);
   });
   std::vector<std::string> paths;
-  for (auto& scan : scans) {
-    paths.push_back(std::move(scan.second));
+  paths.reserve(files.size());
+  for (auto& file : files) {
+    paths.push_back(std::move(file.second));
   }
   return paths;
+}
+
+std::vector<std::string> ScansInFolder(const std::string& folder) {
+  std::vector<std::string> scans = FilesInFolder(folder);
+  std::erase_if(scans,
+                [](const std::string& path) { return ScanKindOfFile(path) == TScanKind::None; });
+  return scans;
 }

@@ -19,8 +19,13 @@ TScanKind ScanKindOfFile(const std::string& path);
 // the file's offset stands) and from its name or path, `name`.
 TScanKind ScanKindOfOpenFile(int fd, const std::string& name);
 
-// The scans in `folder`, not those in the folders below it: every file of a
-// kind above, as paths, in the order a file manager sorts their names: the
-// numbers in them by their value ("scan 2" before "scan 10"), the letters by
-// the alphabet, case aside.
+// The files in `folder`, not those in the folders below it (a link to a
+// file counts), as paths, in the order a file manager sorts their names:
+// the numbers in them by their value ("scan 2" before "scan 10"), the
+// letters by the alphabet, case aside. Reads the folder alone, and the
+// kinds of the entries the folder does not tell.
+std::vector<std::string> FilesInFolder(const std::string& folder);
+
+// The scans in `folder`: those of its files, in the same order, that are of
+// a kind above.
 std::vector<std::string> ScansInFolder(const std::string& folder);

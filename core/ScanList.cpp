@@ -7,29 +7,39 @@
 
 #include "FileNameCheck.h"
 
-TScanList::TAdded TScanList::Add(const std::string& reached) {
+TExaminedScan ExamineScan(const std::string& reached) {
   // A file reached through a link, or through a folder that is one, is the
   // file itself: it is known, listed and renamed under its own path.
   std::error_code error;
   const std::string path = std::filesystem::canonical(reached, error).string();
   if (error) {
-    return TAdded::Missing;
+    return {TScanList::TAdded::Missing};
   }
   const std::optional<TFileId> id = FileIdOf(path);
   if (!id) {
-    return TAdded::Missing;
+    return {TScanList::TAdded::Missing};
   }
   struct stat status {};
   if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
-    return TAdded::NotAFile;
-  }
-  const auto open = std::find_if(entries_.begin(), entries_.end(),
-                                 [&id](const TScanEntry& entry) { return entry.id == *id; });
-  if (open != entries_.end()) {
-    return TAdded::AlreadyOpen;
+    return {TScanList::TAdded::NotAFile};
   }
   const std::string fileName = std::filesystem::path(path).filename().string();
-  entries_.push_back({path, *id, std::string(FileExtension(fileName)), TScanState::ToName, {}, {}});
+  return {TScanEntry{path, *id, std::string(FileExtension(fileName)), TScanState::ToName, {}, {}}};
+}
+
+TScanList::TAdded TScanList::Add(const std::string& path) {
+  TExaminedScan examined = ExamineScan(path);
+  if (const auto* refused = std::get_if<TAdded>(&examined.scan)) {
+    return *refused;
+  }
+  return Add(std::get<TScanEntry>(std::move(examined.scan)));
+}
+
+TScanList::TAdded TScanList::Add(TScanEntry scan) {
+  if (!open_.insert(scan.id).second) {
+    return TAdded::AlreadyOpen;
+  }
+  entries_.push_back(std::move(scan));
   return TAdded::Added;
 }
 

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "FileRename.h"
@@ -33,6 +35,8 @@ class TScanList {
   // it leads to is added under its own path.
   enum class TAdded { Added, AlreadyOpen, Missing, NotAFile };
   TAdded Add(const std::string& path);
+  // Adds a scan examined already, unless it is open.
+  TAdded Add(TScanEntry scan);
 
   const std::vector<TScanEntry>& Entries() const { return entries_; }
   std::optional<std::size_t> Current() const { return current_; }
@@ -53,5 +57,14 @@ class TScanList {
 
  private:
   std::vector<TScanEntry> entries_;
+  std::set<TFileId> open_;
   std::optional<std::size_t> current_;
 };
+
+// What the file at `path` is to a naming session: a scan to add, or why it
+// is none (Missing or NotAFile), as TScanList::Add tells it. Reads the file
+// system; the scan list itself does not.
+struct TExaminedScan {
+  std::variant<TScanEntry, TScanList::TAdded> scan;
+};
+TExaminedScan ExamineScan(const std::string& path);

@@ -61,9 +61,12 @@ class DeskTest : public WindowTest {
     }
     return items;
   }
+  // Waits until the page asked for last, or why there is none, is shown.
   void WaitForPage() {
-    QSignalSpy drawn(Desk(), &TDesk::PageShown);
-    ASSERT_TRUE(drawn.wait(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !Desk()->Drawing() && (!form->findChild<QLabel*>("PageView")->pixmap().isNull() ||
+                               !Desk()->PageMessage().isEmpty()),
+        10000);
   }
 
   ScanFolder scans;
@@ -79,7 +82,7 @@ TEST_F(DeskTest, ThePageInViewIsAlwaysTheAttachedScansAndTheOneItNames) {
       {"red.png", {Qt::red}},
       {"green.png", {Qt::green}},
       {"three.tif", {Qt::blue, Qt::yellow, Qt::cyan}}};
-  form->OpenScans({colours.Path("red.png"), colours.Path("green.png"), colours.Path("three.tif")});
+  Open({colours.Path("red.png"), colours.Path("green.png"), colours.Path("three.tif")});
   QWidget* area = form->findChild<QWidget*>("PageArea");
   QWidget* viewport = form->findChild<QScrollArea*>("PageArea")->viewport();
   const auto nextScan = [this] {
@@ -167,7 +170,7 @@ TEST_F(DeskTest, ThePageInViewIsAlwaysTheAttachedScansAndTheOneItNames) {
 // still.
 TEST_F(DeskTest, APageAsTallAsTheViewIsDrawnOnceAndThenLeftAlone) {
   const ColourScans colours;
-  form->OpenScans({colours.Path("red.png")});
+  Open({colours.Path("red.png")});
   WaitForPage();
   const QSize view = form->findChild<QScrollArea*>("PageArea")->viewport()->size();
   QStringList near;
@@ -176,7 +179,9 @@ TEST_F(DeskTest, APageAsTallAsTheViewIsDrawnOnceAndThenLeftAlone) {
     const int height = (view.height() + difference) * 1000 / view.width();
     ASSERT_TRUE(ColourScans::Solid({1000, height}, Qt::gray).save(near.back(), "PNG"));
   }
-  form->OpenScans(near);
+  Open(near);
+  List()->setCurrentCell(0, 0);
+  WaitForPage();
   for (int row = 1; row <= near.size(); ++row) {
     SCOPED_TRACE(near[row - 1].toStdString());
     QSignalSpy drawn(Desk(), &TDesk::PageShown);
@@ -191,7 +196,7 @@ TEST_F(DeskTest, APageAsTallAsTheViewIsDrawnOnceAndThenLeftAlone) {
 // table keeps its arrow keys, and the form's title box its Page Down.
 TEST_F(DeskTest, PageKeysWorkWhereverTheDesksFocusIs) {
   const ColourScans colours;
-  form->OpenScans({colours.Path("three.tif"), colours.Path("red.png")});
+  Open({colours.Path("three.tif"), colours.Path("red.png")});
   WaitForPage();
   QWidget* area = form->findChild<QWidget*>("PageArea");
   const auto press = [this](QWidget* widget, Qt::Key key,
@@ -231,17 +236,17 @@ TEST_F(DeskTest, AFileIsOneRowHoweverItIsReachedAndItsNameIsOnOneLine) {
   ASSERT_TRUE(QFile::link(scans.Path("scan 2.png"), scans.Path("link.png")));
   QDir(scans.folder.path()).mkdir("links");
   ASSERT_TRUE(QFile::link(scans.Path("scan 2.png"), scans.Path("links/scan.png")));
-  form->OpenScans({scans.Path("link.png"), scans.Path("scan 2.png"), scans.Path("links")});
+  Open({scans.Path("link.png"), scans.Path("scan 2.png"), scans.Path("links")});
   EXPECT_EQ(Items(), QStringList{"to name | scan 2.png | "});
   ASSERT_TRUE(QFile::copy(scans.Path("scan 4.jpg"), scans.Path("two\nlines\tand a tab.jpg")));
-  form->OpenScans({scans.Path("two\nlines\tand a tab.jpg")});
+  Open({scans.Path("two\nlines\tand a tab.jpg")});
   EXPECT_EQ(Items().back(), "to name | two\u2424lines\u2409and a tab.jpg | ");
   EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 two\u2424lines\u2409and a tab.jpg");
   EXPECT_EQ(List()->item(1, 1)->toolTip(), "two\u2424lines\u2409and a tab.jpg");
 }
 
 TEST_F(DeskTest, AFolderOpensItsScansInNaturalOrderOnceEach) {
-  form->OpenScans({scans.folder.path()});
+  Open({scans.folder.path()});
   ASSERT_NE(Desk(), nullptr);
   EXPECT_TRUE(Desk()->isVisible());
   EXPECT_EQ(Items(), (QStringList{"to name | scan 1.tif | ", "to name | scan 2.png | ",
@@ -249,13 +254,13 @@ TEST_F(DeskTest, AFolderOpensItsScansInNaturalOrderOnceEach) {
                                   "to name | scan 10.pdf | "}));
   EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 scan 1.tif");
   // Opened again, file by file or as the folder, nothing is added twice.
-  form->OpenScans({scans.Path("scan 2.png"), scans.folder.path()});
+  Open({scans.Path("scan 2.png"), scans.folder.path()});
   EXPECT_EQ(List()->rowCount(), 5);
   EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(DeskTest, ThePageInViewIsDrawnAndLeafedThrough) {
-  form->OpenScans({scans.Path("scan 10.pdf"), scans.Path("Scan 3.djvu")});
+  Open({scans.Path("scan 10.pdf"), scans.Path("Scan 3.djvu")});
   WaitForPage();
   EXPECT_EQ(Desk()->Pages(), 2);
   EXPECT_TRUE(Desk()->PageMessage().isEmpty());
@@ -279,13 +284,13 @@ TEST_F(DeskTest, ThePageInViewIsDrawnAndLeafedThrough) {
 
   // A damaged scan shows why in place of its page.
   WriteBytes(scans.Path("broken.djvu"), "AT&TFORM and nothing more");
-  form->OpenScans({scans.Path("broken.djvu")});
+  Open({scans.Path("broken.djvu")});
   WaitForPage();
   EXPECT_FALSE(Desk()->PageMessage().isEmpty());
 }
 
 TEST_F(DeskTest, EachNamedScanLeadsToTheNextOnANewBookOfTheSameBatch) {
-  form->OpenScans({scans.Path("scan 1.tif"), scans.Path("scan 2.png"), scans.Path("Scan 3.djvu")});
+  Open({scans.Path("scan 1.tif"), scans.Path("scan 2.png"), scans.Path("Scan 3.djvu")});
   ChooseLanguage(2);
   Combo("ComboBox3")->setCurrentIndex(6);
   Get<QCheckBox>("CheckBox2")->setChecked(true);
@@ -315,7 +320,7 @@ TEST_F(DeskTest, EachNamedScanLeadsToTheNextOnANewBookOfTheSameBatch) {
 }
 
 TEST_F(DeskTest, AScanIsSkippedAndARenamedOneRenamedBackUnlessReplaced) {
-  form->OpenScans({scans.Path("scan 1.tif"), scans.Path("scan 2.png"), scans.Path("Scan 3.djvu")});
+  Open({scans.Path("scan 1.tif"), scans.Path("scan 2.png"), scans.Path("Scan 3.djvu")});
   Get<QPushButton>("Skip")->click();
   EXPECT_EQ(Items().front(), "skipped | scan 1.tif | ");
   EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 scan 2.png");

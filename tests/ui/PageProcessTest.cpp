@@ -31,17 +31,12 @@ class PageProcessTest : public WindowTest {
   // Opens `path` on the desk and waits until its page, or why there is
   // none, is shown.
   void OpenAndWait(const QString& path, int seconds = 15) {
-    std::optional<QSignalSpy> drawn;
-    if (Desk() != nullptr) {
-      drawn.emplace(Desk(), &TDesk::PageShown);
-    }
-    form->OpenScans({path});
-    if (!drawn) {
-      drawn.emplace(Desk(), &TDesk::PageShown);
-    }
-    if (drawn->isEmpty()) {
-      ASSERT_TRUE(drawn->wait(seconds * 1000)) << "no page and no message";
-    }
+    Open({path});
+    // A new scan's page view is empty until its page, or why there is
+    // none, is shown.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !Desk()->Drawing() && (!Page().isNull() || !Desk()->PageMessage().isEmpty()),
+        seconds * 1000);
   }
   void WaitForPage(int seconds = 15) {
     QSignalSpy drawn(Desk(), &TDesk::PageShown);
@@ -233,7 +228,7 @@ TEST_F(PageProcessTest, APageNoLongerWantedThatNeverEndsGivesWayToTheNext) {
   // The page program is left drawing a page that never ends, and the next
   // scan is chosen at once: the hung program is ended and a fresh one
   // draws it.
-  form->OpenScans({Probe("hang"), scans.Path("scan 2.png")});
+  Open({Probe("hang"), scans.Path("scan 2.png")});
   QTest::qWait(200);
   const std::optional<pid_t> hung = Desk()->PageProcess();
   ASSERT_TRUE(hung);
@@ -269,7 +264,7 @@ TEST_F(PageProcessTest, APageProgramKilledWhileIdleIsStartedAfreshForTheNextPage
 }
 
 TEST_F(PageProcessTest, ClosingTheWindowWhileAPageIsDrawnEndsThePageProgram) {
-  form->OpenScans({Probe("hang")});
+  Open({Probe("hang")});
   QTest::qWait(200);
   const std::optional<pid_t> drawing = Desk()->PageProcess();
   ASSERT_TRUE(drawing);

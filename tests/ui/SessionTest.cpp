@@ -65,7 +65,7 @@ class SessionTest : public WindowTest {
 };
 
 TEST_F(SessionTest, EveryRenameIsJournaledAndTheSessionUndoneFromTheDesk) {
-  form->OpenScans({scans.Path("scan 1.tif"), scans.Path("scan 2.png"), scans.Path("Scan 3.djvu")});
+  Open({scans.Path("scan 1.tif"), scans.Path("scan 2.png"), scans.Path("Scan 3.djvu")});
   Name("Optik");
   Name("Mechanik");
   const std::string journal = Session()->JournalPath();
@@ -92,7 +92,7 @@ TEST_F(SessionTest, EveryRenameIsJournaledAndTheSessionUndoneFromTheDesk) {
 // Run by the next test as a process of its own, never by itself: renames
 // every scan in QUILLORY_KILLED_FOLDER, one after another, until killed.
 TEST_F(SessionTest, DISABLED_RenamesUntilKilled) {
-  form->OpenScans({qEnvironmentVariable("QUILLORY_KILLED_FOLDER")});
+  Open({qEnvironmentVariable("QUILLORY_KILLED_FOLDER")});
   for (int i = 0; i < kScansToRename; ++i) {
     Name(QStringLiteral("Book %1").arg(i));
   }

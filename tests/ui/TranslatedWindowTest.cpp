@@ -96,7 +96,7 @@ TEST_P(RussianWindowTest, TheRenameQuestionAndTheSystemsReasonAreRussian) {
     QFile file(folder.filePath(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
-  form->AttachScan(folder.filePath("scan.djvu"));
+  Open({folder.filePath("scan.djvu")});
   Memo("Memo1")->setPlainText("Optik");
   answer = true;
   Click("Button1");

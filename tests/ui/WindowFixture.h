@@ -80,6 +80,15 @@ class WindowTest : public ::testing::Test {
     widget->setFocus();
     QTest::keyClick(widget, key, modifiers);
   }
+  // Opens scans as the window does, and waits until every one is found;
+  // the form is the active window again, as for a user who goes on typing.
+  void Open(const QStringList& paths) {
+    form->OpenScans(paths);
+    auto* session = form->findChild<TNamingSession*>();
+    QTRY_VERIFY_WITH_TIMEOUT(!session->Opening(), 30000);
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
   // Presses a key as a keyboard does, on `widget` with the focus in its
   // window and that window active: the window's shortcuts see it first.
   void KeyInItsWindow(QWidget* widget, Qt::Key key,

@@ -533,7 +533,7 @@ class ScanWindowTest : public WindowTest {
     ASSERT_TRUE(folder.isValid());
     scan = folder.filePath("scan 0001.djvu");
     Write(scan, kScanBytes);
-    form->AttachScan(scan);
+    Open({scan});
     Type(Edit("Edit1"), "Weber K.");
     Type(Memo("Memo1"), "Optik");
     SetSpin("CSpinEdit1", "2001");
@@ -615,7 +615,7 @@ TEST_F(ScanWindowTest, NeverReplacesAFileAndSaysWhy) {
 TEST_F(ScanWindowTest, TheScanExtensionCountsInTheCheck) {
   const QString bare = folder.filePath("scan");
   Write(bare, "x");
-  form->AttachScan(bare);
+  Open({bare});
   Edit("Edit1")->clear();
   Memo("Memo1")->setPlainText("Lumen.");
   Edit("Edit5")->setText("Acme Co.");
@@ -655,6 +655,8 @@ TEST_F(ScanWindowTest, OpensDroppedFilesAndFoldersAndSaysWhatItCannotOpen) {
     QApplication::sendEvent(form->windowHandle(), &enter);
     QDropEvent event(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(form->windowHandle(), &event);
+    auto* session = form->findChild<TNamingSession*>();
+    QTRY_VERIFY_WITH_TIMEOUT(!session->Opening(), 10000);
   };
   const QString other = folder.filePath("other.pdf");
   Write(other, "%PDF-1.4");

@@ -1,7 +1,6 @@
 #include "NamingSession.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QSettings>
 #include <QShortcut>
 #include <filesystem>
@@ -9,7 +8,7 @@
 #include "Desk.h"
 #include "FileDropFilter.h"
 #include "LocalPath.h"
-#include "ScanFiles.h"
+#include "ScanLister.h"
 #include "SystemError.h"
 #include "Translated.h"
 #include "WindowMessages.h"
@@ -47,50 +46,63 @@ TNamingSession::TNamingSession(TMessageBoxes boxes, QString pageProgram, std::st
 TNamingSession::~TNamingSession() = default;
 
 void TNamingSession::Open(const QStringList& paths) {
-  const bool first = scans_.Entries().empty();
-  std::optional<std::size_t> opened;
-  QString lastFolder;
-  for (const QString& path : paths) {
-    const QFileInfo file(path);
-    std::vector<std::string> files;
-    if (file.isDir()) {
-      files = ScansInFolder(LocalPath(file.absoluteFilePath()));
-      if (files.empty()) {
-        boxes_.Warning(Say(Translated, kNoScanInFolder, {path.toStdString()}));
-      }
-    } else {
-      files.push_back(LocalPath(file.absoluteFilePath()));
+  auto opening = std::make_shared<TOpening>();
+  opening->first = scans_.Entries().empty();
+  opening->lister = std::make_unique<TScanLister>(
+      paths, this,
+      [this, opening = opening.get()](std::vector<TListing>&& found) {
+        RunReportingErrors(boxes_, [&] { Found(*opening, std::move(found)); });
+      },
+      [this, opening = opening.get()](const QString& lastFolder) {
+        RunReportingErrors(boxes_, [&] { Opened(*opening, lastFolder); });
+      });
+  openings_.push_back(std::move(opening));
+}
+
+void TNamingSession::Found(TOpening& opening, std::vector<TListing>&& found) {
+  std::vector<std::string> warnings;
+  for (TListing& listing : found) {
+    switch (listing.kind) {
+      case TListing::TKind::Scan:
+        if (scans_.Add(std::move(listing.scan)) == TScanList::TAdded::Added && !opening.opened) {
+          opening.opened = scans_.Entries().size() - 1;
+        }
+        break;
+      case TListing::TKind::Missing:
+        warnings.push_back(Say(Translated, kNoSuchFile, {listing.given.toStdString()}));
+        break;
+      case TListing::TKind::NotAFile:
+        warnings.push_back(Say(Translated, kNotAFile, {listing.given.toStdString()}));
+        break;
+      case TListing::TKind::NoScanInFolder:
+        warnings.push_back(Say(Translated, kNoScanInFolder, {listing.given.toStdString()}));
+        break;
     }
-    for (const std::string& scan : files) {
-      const std::size_t before = scans_.Entries().size();
-      switch (scans_.Add(scan)) {
-        case TScanList::TAdded::Added:
-          opened = opened.value_or(before);
-          break;
-        case TScanList::TAdded::AlreadyOpen:
-          break;
-        case TScanList::TAdded::Missing:
-          boxes_.Warning(Say(Translated, kNoSuchFile, {path.toStdString()}));
-          break;
-        case TScanList::TAdded::NotAFile:
-          boxes_.Warning(Say(Translated, kNotAFile, {path.toStdString()}));
-          break;
-      }
-    }
-    lastFolder = file.isDir() ? file.absoluteFilePath() : file.absolutePath();
   }
-  // Written once: each QSettings written to goes to disk when it ends.
+  // The first scan found is attached at once; the desk fills as the rest
+  // come.
+  if (opening.opened && !opening.attached) {
+    opening.attached = true;
+    if (opening.first) {
+      emit FirstOpened();
+    }
+    scans_.Select(*opening.opened);
+  }
+  if (opening.attached) {
+    ShowScans();
+  }
+  for (const std::string& warning : warnings) {
+    boxes_.Warning(warning);
+  }
+}
+
+void TNamingSession::Opened(TOpening& opening, const QString& lastFolder) {
   if (!lastFolder.isEmpty()) {
     QSettings().setValue(QStringLiteral("folder"), lastFolder);
   }
-  if (!opened) {
-    return;
-  }
-  if (first) {
-    emit FirstOpened();
-  }
-  scans_.Select(*opened);
-  ShowScans();
+  std::erase_if(openings_, [&opening](const std::shared_ptr<TOpening>& each) {
+    return each.get() == &opening;
+  });
 }
 
 void TNamingSession::OpenDialog() {

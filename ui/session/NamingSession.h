@@ -3,11 +3,14 @@
 #include <QObject>
 #include <QStringList>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "MessageBoxes.h"
 #include "ScanList.h"
+#include "ScanLister.h"
 #include "SessionJournal.h"
 
 class QWidget;
@@ -46,12 +49,15 @@ class TNamingSession : public QObject {
 
   // The scan attached to the form, if any.
   const TScanEntry* Attached() const { return scans_.CurrentEntry(); }
+  // Whether scans given to open are still being looked for.
+  bool Opening() const { return !openings_.empty(); }
   // The journal of the session's renames; empty until the first.
   std::string JournalPath() const { return journal_.Path(); }
 
   // Opens the scans at `paths`, each a file or a folder of scans, leaving
   // out those open already, and attaches the first of them; the desk shows
-  // them. Says why a path opens nothing.
+  // them. Says why a path opens nothing. The files are looked at off the
+  // window's thread: the scans come as they are found.
   void Open(const QStringList& paths);
   // Opens the scans chosen in the file dialog.
   void OpenDialog();
@@ -83,6 +89,15 @@ class TNamingSession : public QObject {
   void FirstOpened();
 
  private:
+  // One call of Open while its scans are looked for.
+  struct TOpening {
+    std::unique_ptr<TScanLister> lister;
+    bool first = false;     // the session had no scan when it began
+    bool attached = false;  // its first scan found is attached
+    std::optional<std::size_t> opened;
+  };
+  void Found(TOpening& opening, std::vector<TListing>&& found);
+  void Opened(TOpening& opening, const QString& lastFolder);
   // Shows the scans on the desk, made on the first call.
   void ShowScans();
   void Choose(int index);
@@ -96,6 +111,7 @@ class TNamingSession : public QObject {
   QString pageProgram_;
   QWidget* form_;
   TScanList scans_;
+  std::vector<std::shared_ptr<TOpening>> openings_;
   TDesk* desk_ = nullptr;
   TSessionJournal journal_;
   // The journal's note of the last rename of each renamed scan, by index:
