@@ -111,8 +111,8 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
   connect(renameBack_, &QPushButton::clicked, this,
           [this] { emit RenameBackAsked(table_->currentRow()); });
   connect(undo_, &QPushButton::clicked, this, &TDesk::UndoAsked);
-  connect(pageClient_, &TPageClient::Drawn, this, &TDesk::ShowPage);
-  connect(pageClient_, &TPageClient::Failed, this, &TDesk::ShowProblem);
+  connect(pageClient_, &TPageClient::Drawn, this, &TDesk::Drawn);
+  connect(pageClient_, &TPageClient::Failed, this, &TDesk::NotDrawn);
   AddPageKeys();
 }
 
@@ -142,10 +142,12 @@ void TDesk::ShowScans(const TScanList& scans) {
   skip_->setEnabled(current != nullptr && current->state != TScanState::Renamed);
   renameBack_->setEnabled(current != nullptr && current->state == TScanState::Renamed);
   const QString path = current != nullptr ? ShownPath(current->path) : QString();
+  OpenNextScan(scans);
   if (path != path_) {
     // Another scan's page is never left in view, not even for the time its
     // own takes to come.
     path_ = path;
+    file_ = current != nullptr ? current->id : TFileId{};
     OpenScan(current != nullptr ? current->path : std::string());
     page_ = 0;
     pages_ = 0;
@@ -253,6 +255,37 @@ void TDesk::OpenScan(const std::string& path) {
   scan_ = TOpenScan{std::move(file), ++documents_, kind};
 }
 
+void TDesk::OpenNextScan(const TScanList& scans) {
+  const std::optional<std::size_t> next = scans.NextToName();
+  const TScanEntry* entry = next && next != scans.Current() ? &scans.Entries()[*next] : nullptr;
+  if (entry == nullptr) {
+    next_.reset();
+    nextScan_ = TOpenScan{};
+    return;
+  }
+  if (next_ == entry->id) {
+    return;
+  }
+  next_ = entry->id;
+  nextScan_ = TOpenScan{};
+  auto opened = OpenScanForReading(entry->path);
+  if (auto* file = std::get_if<TUniqueFd>(&opened)) {
+    auto shared = std::make_shared<TUniqueFd>(std::move(*file));
+    const TScanKind kind = ScanKindOfOpenFile(shared->Get(), entry->path);
+    nextScan_ = TOpenScan{std::move(shared), ++documents_, kind};
+  }
+}
+
+int TDesk::PageWidth(double zoom) const {
+  // Until the view is laid out, its width is not yet known; it asks again
+  // once it is.
+  const int viewWidth = view_->viewport()->width();
+  if (!isVisible() || viewWidth < kNarrowestPage) {
+    return 0;
+  }
+  return std::min(static_cast<int>(viewWidth * zoom), kMostPageWidth);
+}
+
 void TDesk::RequestPage() {
   if (path_.isEmpty()) {
     pageView_->clear();
@@ -265,24 +298,83 @@ void TDesk::RequestPage() {
     ShowProblem(*openProblem_, 0);
     return;
   }
-  // Until the view is laid out, its width is not yet known; it asks again
-  // once it is.
-  const int viewWidth = view_->viewport()->width();
-  if (!isVisible() || viewWidth < kNarrowestPage) {
+  const int width = PageWidth(zoom_);
+  if (width == 0) {
     return;
   }
-  const TPageKey wanted{scan_.document, page_,
-                        std::min(static_cast<int>(viewWidth * zoom_), kMostPageWidth)};
-  if (wanted == shown_ || wanted == asked_) {
+  const TPageKey wanted{file_, page_, width};
+  if (wanted == shown_) {
+    Prefetch();
     return;
   }
+  if (wanted == asked_) {
+    return;
+  }
+  if (const std::optional<TCachedPage> cached = cache_.Find(wanted)) {
+    asked_.reset();
+    shown_ = wanted;
+    ShowPage(cached->image, cached->pages);
+    Prefetch();
+    return;
+  }
+  // A page drawn ahead gives way to the one wanted now.
+  prefetch_.reset();
   asked_ = wanted;
   pageClient_->Ask(scan_, wanted.page, wanted.width);
 }
 
+void TDesk::Prefetch() {
+  if (asked_ || prefetch_) {
+    return;
+  }
+  const int fitted = PageWidth(1.0);
+  const int width = PageWidth(zoom_);
+  if (width == 0) {
+    return;
+  }
+  const auto ask = [this](const TOpenScan& scan, const TPageKey& key) {
+    if (scan.file == nullptr || cache_.Holds(key) || unfetchable_.contains(key)) {
+      return false;
+    }
+    prefetch_ = key;
+    pageClient_->Ask(scan, key.page, key.width);
+    return true;
+  };
+  if (next_ && ask(nextScan_, {*next_, 0, fitted})) {
+    return;
+  }
+  if (pages_ > 0 && page_ + 1 < pages_ && ask(scan_, {file_, page_ + 1, width})) {
+    return;
+  }
+  if (page_ > 0) {
+    ask(scan_, {file_, page_ - 1, width});
+  }
+}
+
+void TDesk::Drawn(const QImage& page, int pages) {
+  if (asked_) {
+    cache_.Keep(*asked_, page, pages);
+    shown_ = asked_;
+    asked_.reset();
+    ShowPage(page, pages);
+  } else if (prefetch_) {
+    cache_.Keep(*prefetch_, page, pages);
+    prefetch_.reset();
+  }
+  Prefetch();
+}
+
+void TDesk::NotDrawn(const TPageProblem& problem, int pages) {
+  if (asked_) {
+    ShowProblem(problem, pages);
+  } else if (prefetch_) {
+    unfetchable_.insert(*prefetch_);
+    prefetch_.reset();
+  }
+  Prefetch();
+}
+
 void TDesk::ShowPage(const QImage& page, int pages) {
-  shown_ = asked_;
-  asked_.reset();
   pages_ = pages;
   pageView_->setPixmap(QPixmap::fromImage(page));
   pageView_->resize(page.size());

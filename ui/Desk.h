@@ -3,7 +3,9 @@
 #include <QImage>
 #include <QWidget>
 #include <optional>
+#include <set>
 
+#include "PageCache.h"
 #include "PageClient.h"
 #include "PageProblem.h"
 #include "ScanList.h"
@@ -40,6 +42,8 @@ class TDesk : public QWidget {
   QString PageMessage() const;
   // Whether a page asked for is still to come.
   bool Drawing() const { return asked_.has_value(); }
+  // Whether a page that may be wanted next is being drawn ahead.
+  bool Prefetching() const { return prefetch_.has_value(); }
   // The page program that draws the pages, while one runs.
   std::optional<pid_t> PageProcess() const { return pageClient_->ProcessId(); }
 
@@ -56,20 +60,22 @@ class TDesk : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // What a page in view was drawn for, or a page asked for is drawn for.
-  struct TPageKey {
-    std::uint64_t document = 0;
-    int page = 0;
-    int width = 0;
-    bool operator==(const TPageKey&) const = default;
-  };
-
   void AddPageKeys();
   void ShowRows(const TScanList& scans);
   void GoToPage(int page);
   void Zoom(double factor);
   void OpenScan(const std::string& path);
+  void OpenNextScan(const TScanList& scans);
   void RequestPage();
+  // The width a page is drawn at, at `zoom`; 0 while the view cannot show
+  // one.
+  int PageWidth(double zoom) const;
+  // Asks for the next page that may be wanted soon, while nothing else is
+  // asked for: the first page of the next scan to name, then the pages on
+  // either side of the one in view.
+  void Prefetch();
+  void Drawn(const QImage& page, int pages);
+  void NotDrawn(const TPageProblem& problem, int pages);
   void ShowPage(const QImage& page, int pages);
   void ShowProblem(const TPageProblem& problem, int pages);
   void ShowPageNumber();
@@ -86,11 +92,21 @@ class TDesk : public QWidget {
   QString path_;
   // The scan in view, open, or why it could not be opened.
   TOpenScan scan_;
+  TFileId file_;
+  // The next scan to name after the one in view, open for its first page
+  // to be drawn ahead.
+  std::optional<TFileId> next_;
+  TOpenScan nextScan_;
   std::optional<TPageProblem> openProblem_;
   std::uint64_t documents_ = 0;
   int page_ = 0;
   int pages_ = 0;
   double zoom_ = 1.0;
+  TPageCache cache_;
+  // The page asked for to be shown, and the page in view.
   std::optional<TPageKey> asked_;
   std::optional<TPageKey> shown_;
+  // The page being drawn ahead, and those that could not be.
+  std::optional<TPageKey> prefetch_;
+  std::set<TPageKey> unfetchable_;
 };

@@ -14,6 +14,7 @@
 #include <map>
 
 #include "Desk.h"
+#include "PageCache.h"
 #include "ScanFolder.h"
 #include "WindowFixture.h"
 
@@ -109,12 +110,12 @@ TEST_F(DeskTest, ThePageInViewIsAlwaysTheAttachedScansAndTheOneItNames) {
        "green.png", 0, 1.0},
       {"wider", [&] { Desk()->resize(Desk()->width() + 150, Desk()->height()); }, "green.png", 0,
        1.0},
-      {"next scan, and Page Down before its first page came",
+      {"next scan, its first page drawn ahead, and Page Down at once",
        [&] {
          nextScan();
          pageDown();
        },
-       "three.tif", 0, 1.0},
+       "three.tif", 1, 1.0},
       {"two pages down",
        [&] {
          pageDown();
@@ -151,7 +152,7 @@ TEST_F(DeskTest, ThePageInViewIsAlwaysTheAttachedScansAndTheOneItNames) {
     SCOPED_TRACE(step.what);
     step.act();
     QTest::qWait(20);
-    QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Drawing(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Drawing() && !Desk()->Prefetching(), 10000);
     ASSERT_TRUE(Desk()->isVisible());
     EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 " + step.scan);
     const std::vector<QColor>& expected = pages.at(step.scan);
@@ -163,6 +164,35 @@ TEST_F(DeskTest, ThePageInViewIsAlwaysTheAttachedScansAndTheOneItNames) {
     EXPECT_EQ(page.pixelColor(page.rect().center()), expected[static_cast<std::size_t>(step.page)]);
     EXPECT_EQ(page.width(), static_cast<int>(viewport->width() * step.zoom));
   }
+}
+
+// While the user names one scan, the first page of the next one to name,
+// and the pages on either side of the one in view, are drawn ahead: each is
+// in view as soon as it is wanted.
+TEST_F(DeskTest, TheNextTitlePageAndTheNextPageAreAlreadyThere) {
+  const ColourScans colours;
+  Open({colours.Path("three.tif"), colours.Path("green.png")});
+  QLabel* view = form->findChild<QLabel*>("PageView");
+  const auto colourInView = [view] {
+    const QImage page = view->pixmap().toImage();
+    return page.isNull() ? QColor() : page.pixelColor(page.rect().center());
+  };
+  QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Drawing() && !Desk()->Prefetching(), 10000);
+  EXPECT_EQ(colourInView(), QColor(Qt::blue));
+  KeyInItsWindow(form->findChild<QWidget*>("PageArea"), Qt::Key_PageDown);
+  EXPECT_FALSE(Desk()->Drawing());
+  EXPECT_EQ(colourInView(), QColor(Qt::yellow));
+  QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Prefetching(), 10000);
+  KeyInItsWindow(form->findChild<QWidget*>("PageArea"), Qt::Key_PageUp);
+  EXPECT_EQ(colourInView(), QColor(Qt::blue));
+
+  answer = true;
+  QApplication::setActiveWindow(form.get());
+  Memo("Memo1")->setPlainText("Farben");
+  Click("Button1");
+  EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 green.png");
+  EXPECT_FALSE(Desk()->Drawing());
+  EXPECT_EQ(colourInView(), QColor(Qt::green));
 }
 
 // A page fitted to the width whose height is close to the view's, whether
@@ -362,6 +392,33 @@ TEST_F(DeskTest, CtrlOOpensTheFileDialogFromAnyField) {
   EXPECT_EQ(titles, QStringList{"Open scans"});
   EXPECT_EQ(Memo("Memo1")->toPlainText(), "");
   EXPECT_TRUE(shown.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PageCacheTest, KeepsAtMost64MiBAndLetsGoOfThePageUsedLongestAgo) {
+  // Pages of 24 MiB each: two fit, a third lets go of one.
+  const QImage page(2048, 3072, QImage::Format_RGB32);
+  const auto key = [](int n) { return TPageKey{TFileId{1, 2, 3}, n, 2048}; };
+  TPageCache cache;
+  cache.Keep(key(0), page, 3);
+  cache.Keep(key(1), page, 3);
+  EXPECT_TRUE(cache.Find(key(0)).has_value());
+  cache.Keep(key(2), page, 3);
+  EXPECT_TRUE(cache.Holds(key(0)));
+  EXPECT_FALSE(cache.Holds(key(1)));
+  EXPECT_TRUE(cache.Holds(key(2)));
+  EXPECT_LE(cache.Bytes(), TPageCache::kMostBytes);
+  EXPECT_EQ(cache.Find(key(2))->pages, 3);
+  // Another file, or another width, is another page.
+  EXPECT_FALSE(cache.Holds(TPageKey{TFileId{1, 2, 4}, 0, 2048}));
+  EXPECT_FALSE(cache.Holds(TPageKey{TFileId{1, 2, 3}, 0, 1024}));
+  // A page larger than the whole cache is not kept, and drops nothing.
+  cache.Keep(key(3), QImage(4096, 4500, QImage::Format_RGB32), 3);
+  EXPECT_FALSE(cache.Holds(key(3)));
+  EXPECT_TRUE(cache.Holds(key(0)));
 }
 
 }  // namespace

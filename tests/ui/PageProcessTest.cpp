@@ -32,15 +32,14 @@ class PageProcessTest : public WindowTest {
   // none, is shown.
   void OpenAndWait(const QString& path, int seconds = 15) {
     Open({path});
-    // A new scan's page view is empty until its page, or why there is
-    // none, is shown.
+    WaitForPage(seconds);
+  }
+
+  // Waits until the page asked for last, or why there is none, is shown.
+  void WaitForPage(int seconds = 15) {
     QTRY_VERIFY_WITH_TIMEOUT(
         !Desk()->Drawing() && (!Page().isNull() || !Desk()->PageMessage().isEmpty()),
         seconds * 1000);
-  }
-  void WaitForPage(int seconds = 15) {
-    QSignalSpy drawn(Desk(), &TDesk::PageShown);
-    ASSERT_TRUE(drawn.wait(seconds * 1000)) << "no page and no message";
   }
 
   // A copy of the scan `name`, under a name not yet open.
@@ -232,6 +231,9 @@ TEST_F(PageProcessTest, APageNoLongerWantedThatNeverEndsGivesWayToTheNext) {
   QTest::qWait(200);
   const std::optional<pid_t> hung = Desk()->PageProcess();
   ASSERT_TRUE(hung);
+  // Before the first page has come, there is no other page to go to.
+  KeyInItsWindow(form->findChild<QWidget*>("PageArea"), Qt::Key_PageDown);
+  EXPECT_EQ(Desk()->Page(), 0);
   KeyInItsWindow(Memo("Memo1"), Qt::Key_PageDown, Qt::ControlModifier);
   WaitForPage(5);
   EXPECT_EQ(PageMessage(), "");
@@ -244,9 +246,7 @@ TEST_F(PageProcessTest, APageProgramKilledWhileIdleIsStartedAfreshForTheNextPage
   const std::optional<pid_t> killed = Desk()->PageProcess();
   ASSERT_TRUE(killed);
   // Killed between two pages, before the window has seen it end, and once
-  // it has: the next page is drawn either way, and nothing is said. (Pages
-  // of this shape are drawn once; some others are drawn again and again as
-  // the view's scroll bar comes and goes, and a kill would meet a drawing.)
+  // it has: the next page is drawn either way, and nothing is said.
   ASSERT_EQ(kill(*killed, SIGKILL), 0);
   usleep(100000);
   OpenAndWait(FreshCopy("scan 2.png"));
