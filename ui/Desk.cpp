@@ -53,6 +53,9 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
       undo_(new QPushButton(tr("&Undo this session's renames"), this)),
       pageClient_(new TPageClient(pageProgram, this)) {
   setObjectName(QStringLiteral("Desk"));
+  for (std::size_t state = 0; state < kStateLooks.size(); ++state) {
+    icons_[state] = style()->standardIcon(kStateLooks[state].icon);
+  }
   setWindowTitle(tr("Quillory \u2014 scans"));
   count_->setObjectName(QStringLiteral("ScanCount"));
   table_->setObjectName(QStringLiteral("ScanList"));
@@ -170,19 +173,25 @@ void TDesk::ShowRows(const TScanList& scans) {
       item = new QTableWidgetItem;
       table_->setItem(row, column, item);
     }
-    if (item->text() != text) {
-      item->setText(text);
-      item->setToolTip(text);
-    }
+    item->setText(text);
+    item->setToolTip(text);
     item->setIcon(icon);
   };
+  rows_.resize(entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const TScanEntry& entry = entries[i];
-    const int row = static_cast<int>(i);
     const auto state = static_cast<std::size_t>(entry.state);
     ++counts[state];
-    const TStateLook& look = kStateLooks[state];
-    set(row, 0, tr(look.word), style()->standardIcon(look.icon));
+    // Only a row whose scan has changed since it was shown is shown anew:
+    // a session of thousands of scans is shown again at every change.
+    TScanEntry& shown = rows_[i];
+    if (shown.state == entry.state && shown.path == entry.path && shown.oldPath == entry.oldPath &&
+        shown.reason == entry.reason && table_->item(static_cast<int>(i), 0) != nullptr) {
+      continue;
+    }
+    shown = entry;
+    const int row = static_cast<int>(i);
+    set(row, 0, tr(kStateLooks[state].word), icons_[state]);
     const bool renamed = entry.state == TScanState::Renamed;
     set(row, 1, OnOneLine(ShownFileName(renamed ? entry.oldPath : entry.path)));
     set(row, 2,

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QWidget>
+#include <array>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "PageCache.h"
 #include "PageClient.h"
@@ -81,6 +84,10 @@ class TDesk : public QWidget {
   void ShowPageNumber();
 
   QLabel* count_;
+  // The scans as the table shows them, row by row, and the icons of their
+  // states.
+  std::vector<TScanEntry> rows_;
+  std::array<QIcon, 4> icons_;
   QTableWidget* table_;
   QScrollArea* view_;
   QLabel* pageView_;

@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QSettings>
 #include <QShortcut>
+#include <QTimer>
+#include <chrono>
 #include <filesystem>
 
 #include "Desk.h"
@@ -15,6 +17,9 @@
 #include "WindowPlacement.h"
 
 namespace {
+
+// How often the desk shows the scans found while a folder opens.
+constexpr std::chrono::milliseconds kShowingInterval{100};
 
 // The most renames listed in a box; the rest are counted.
 constexpr std::size_t kMostListedRenames = 20;
@@ -41,7 +46,12 @@ TNamingSession::TNamingSession(TMessageBoxes boxes, QString pageProgram, std::st
       boxes_(std::move(boxes)),
       pageProgram_(std::move(pageProgram)),
       form_(form),
-      journal_(std::move(stateFolder)) {}
+      showSoon_(new QTimer(this)),
+      journal_(std::move(stateFolder)) {
+  showSoon_->setSingleShot(true);
+  showSoon_->setInterval(kShowingInterval);
+  connect(showSoon_, &QTimer::timeout, this, [this] { ShowScans(); });
+}
 
 TNamingSession::~TNamingSession() = default;
 
@@ -87,9 +97,11 @@ void TNamingSession::Found(TOpening& opening, std::vector<TListing>&& found) {
       emit FirstOpened();
     }
     scans_.Select(*opening.opened);
-  }
-  if (opening.attached) {
     ShowScans();
+  }
+  // The rest are shown a few times a second while they come.
+  if (opening.attached && !showSoon_->isActive()) {
+    showSoon_->start();
   }
   for (const std::string& warning : warnings) {
     boxes_.Warning(warning);
@@ -100,9 +112,14 @@ void TNamingSession::Opened(TOpening& opening, const QString& lastFolder) {
   if (!lastFolder.isEmpty()) {
     QSettings().setValue(QStringLiteral("folder"), lastFolder);
   }
+  const bool shown = opening.attached;
   std::erase_if(openings_, [&opening](const std::shared_ptr<TOpening>& each) {
     return each.get() == &opening;
   });
+  if (shown) {
+    showSoon_->stop();
+    ShowScans();
+  }
 }
 
 void TNamingSession::OpenDialog() {

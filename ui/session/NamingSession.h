@@ -13,6 +13,7 @@
 #include "ScanLister.h"
 #include "SessionJournal.h"
 
+class QTimer;
 class QWidget;
 class TDesk;
 
@@ -110,6 +111,8 @@ class TNamingSession : public QObject {
   TMessageBoxes boxes_;
   QString pageProgram_;
   QWidget* form_;
+  // Shows the scans found since they were last shown.
+  QTimer* showSoon_;
   TScanList scans_;
   std::vector<std::shared_ptr<TOpening>> openings_;
   TDesk* desk_ = nullptr;

@@ -1,0 +1,247 @@
+// The naming session's figures, each side by side with its baseline in the
+// same run:
+//  1. keys typed into the title box while a folder of 10,000 scans opens,
+//     each of whose files takes a millisecond more to look at (a statx made
+//     slow by libslow_statx, loaded with LD_PRELOAD), against the same keys
+//     with nothing opening;
+//  2. the time from Yes on the rename question to the next scan's title
+//     page in view, against a title page not drawn ahead (chosen in the
+//     desk's table) in view: 600 dpi DjVu title pages, median of N each.
+//
+// Usage: session_bench FOLDER [rounds]   (default 20)
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Application.h"
+#include "Desk.h"
+#include "Unit.h"
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+constexpr int kSlowFiles = 10000;
+constexpr int kKeys = 50;
+
+double Since(TClock::time_point start) {
+  return std::chrono::duration<double, std::milli>(TClock::now() - start).count();
+}
+
+struct TFigures {
+  double median;
+  double mean;
+  double slowest;
+};
+
+TFigures FiguresOf(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  double sum = 0;
+  for (const double value : values) {
+    sum += value;
+  }
+  return {values[values.size() / 2], sum / static_cast<double>(values.size()), values.back()};
+}
+
+// Runs this program again with the slow statx loaded, unless it is.
+void LoadSlowStatx(char** argv) {
+  const char* preload = std::getenv("LD_PRELOAD");
+  if (preload != nullptr && std::strstr(preload, "slow_statx") != nullptr) {
+    return;
+  }
+  setenv("LD_PRELOAD", QUILLORY_SLOW_STATX, 1);
+  execv("/proc/self/exe", argv);
+  std::perror("session_bench: cannot run itself again");
+  std::exit(1);
+}
+
+// One key typed into `title`, and the time until the window has handled it.
+double TimeOneKey(QPlainTextEdit* title) {
+  const auto start = TClock::now();
+  QTest::keyClick(title, Qt::Key_A);
+  QCoreApplication::processEvents();
+  return Since(start);
+}
+
+// A 600 dpi A5 title page as a bitonal DjVu, made with DjVuLibre's cjb2.
+bool MakeTitlePage(const QDir& folder, const QString& djvu) {
+  QImage page(3500, 4960, QImage::Format_Mono);
+  page.fill(1);
+  QPainter painter(&page);
+  QFont font;
+  font.setPixelSize(180);
+  painter.setFont(font);
+  painter.drawText(QRect(0, 800, 3500, 400), Qt::AlignCenter, "THEORY OF WIDGETS");
+  font.setPixelSize(90);
+  painter.setFont(font);
+  for (int line = 0; line < 20; ++line) {
+    painter.drawText(QRect(0, 1800 + line * 120, 3500, 120), Qt::AlignCenter,
+                     QStringLiteral("Edited by J. K. Smith and A. Brown, line %1").arg(line));
+  }
+  painter.end();
+  const QString pbm = folder.filePath("title.pbm");
+  page.save(pbm, "PBM");
+  QProcess cjb2;
+  cjb2.start("cjb2", {"-dpi", "600", pbm, djvu});
+  const bool made = cjb2.waitForFinished(60000) && cjb2.exitCode() == 0;
+  QFile::remove(pbm);
+  return made;
+}
+
+void WaitIdle(TDesk* desk) {
+  while (desk->Drawing() || desk->Prefetching()) {
+    QTest::qWait(5);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc < 2) {
+    std::fputs("usage: session_bench FOLDER [rounds]\n", stderr);
+    return 2;
+  }
+  LoadSlowStatx(argv);
+  const QDir folder(QString::fromLocal8Bit(argv[1]));
+  const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QTemporaryDir state;
+  setenv("XDG_STATE_HOME", state.path().toLocal8Bit().constData(), 1);
+  QApplication app(argc, argv);
+  ConfigureApplication();
+
+  // The scans: 10,000 empty PDFs in the slow folder, and title pages.
+  const QDir slow(folder.filePath("slow-folder"));
+  slow.mkpath(".");
+  for (int i = 0; i < kSlowFiles; ++i) {
+    QFile file(slow.filePath(QStringLiteral("scan %1.pdf").arg(i)));
+    if (!file.exists()) {
+      file.open(QIODevice::WriteOnly);
+    }
+  }
+  QDir titles(folder.filePath("titles"));
+  titles.removeRecursively();
+  titles.mkpath(".");
+  const QString titlePage = folder.filePath("title.djvu");
+  if (!QFile::exists(titlePage) && !MakeTitlePage(folder, titlePage)) {
+    std::fputs("session_bench: cjb2 (djvulibre-bin) is needed\n", stderr);
+    return 1;
+  }
+  // Each round names one scan and looks at one more; two spare.
+  const int titleCount = 2 * rounds + 2;
+  for (int i = 0; i < titleCount; ++i) {
+    QFile::copy(titlePage, titles.filePath(QStringLiteral("title %1.djvu").arg(i)));
+  }
+
+  TForm1 form(TMessageBoxes{[](const std::string&) {}, [](const std::string&) {},
+                            [](const std::string&) { return true; }});
+  form.show();
+  QApplication::setActiveWindow(&form);
+  if (!QTest::qWaitForWindowActive(&form)) {
+    std::fputs("session_bench: the window did not become active\n", stderr);
+    return 1;
+  }
+  auto* session = form.findChild<TNamingSession*>();
+  auto* memo = form.findChild<QPlainTextEdit*>("Memo1");
+
+  // 1. Keys while the slow folder opens, and keys with nothing opening.
+  memo->setFocus();
+  std::vector<double> idleKeys;
+  for (int i = 0; i < kKeys; ++i) {
+    idleKeys.push_back(TimeOneKey(memo));
+    QTest::qWait(20);
+  }
+  std::vector<double> openingKeys;
+  const auto opening = TClock::now();
+  form.OpenScans({slow.path()});
+  while (session->Opening()) {
+    QApplication::setActiveWindow(&form);
+    memo->setFocus();
+    openingKeys.push_back(TimeOneKey(memo));
+    QTest::qWait(20);
+  }
+  const double openedIn = Since(opening);
+  const TFigures idle = FiguresOf(idleKeys);
+  const TFigures busy = FiguresOf(openingKeys);
+  std::printf(
+      "a key in the title box while a folder of %d scans opens, 1 ms more to look at each (%.1f s "
+      "in all): median %.2f ms, mean %.2f ms, slowest %.2f ms over %zu keys; with nothing "
+      "opening: median %.2f ms, mean %.2f ms, slowest %.2f ms over %zu keys\n",
+      kSlowFiles, openedIn / 1000, busy.median, busy.mean, busy.slowest, openingKeys.size(),
+      idle.median, idle.mean, idle.slowest, idleKeys.size());
+
+  // 2. The next title page after Yes, against a title page not drawn ahead.
+  form.close();
+  TForm1 naming(TMessageBoxes{[](const std::string&) {}, [](const std::string&) {},
+                              [](const std::string&) { return true; }});
+  naming.show();
+  QApplication::setActiveWindow(&naming);
+  if (!QTest::qWaitForWindowActive(&naming)) {
+    std::fputs("session_bench: the window did not become active\n", stderr);
+    return 1;
+  }
+  naming.OpenScans({titles.path()});
+  auto* namingSession = naming.findChild<TNamingSession*>();
+  while (namingSession->Opening()) {
+    QTest::qWait(5);
+  }
+  auto* desk = naming.findChild<TDesk*>("Desk");
+  auto* table = naming.findChild<QTableWidget*>("ScanList");
+  auto* title = naming.findChild<QPlainTextEdit*>("Memo1");
+  auto* generate = naming.findChild<QPushButton*>("Button1");
+  auto* view = naming.findChild<QLabel*>("PageView");
+  std::vector<double> ahead;
+  std::vector<double> cold;
+  for (int round = 0; round < rounds; ++round) {
+    // A title page not drawn ahead: the scan after the next one to name.
+    WaitIdle(desk);
+    const int row = table->currentRow();
+    const auto chosen = TClock::now();
+    table->setCurrentCell(row + 2, 0);
+    while (desk->Drawing()) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    QCoreApplication::processEvents();
+    cold.push_back(Since(chosen));
+    if (view->pixmap().isNull()) {
+      std::fputs("session_bench: no page in view\n", stderr);
+      return 1;
+    }
+    // Named: the next scan's title page, drawn ahead meanwhile.
+    table->setCurrentCell(row + 1, 0);
+    WaitIdle(desk);
+    title->setPlainText(QStringLiteral("Theory of Widgets %1").arg(round));
+    const auto yes = TClock::now();
+    generate->click();
+    while (desk->Drawing()) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    QCoreApplication::processEvents();
+    ahead.push_back(Since(yes));
+  }
+  const TFigures next = FiguresOf(ahead);
+  const TFigures notAhead = FiguresOf(cold);
+  std::printf(
+      "from Yes on the rename question to the next title page in view: median %.1f ms (slowest "
+      "%.1f ms); a title page not drawn ahead: median %.1f ms (slowest %.1f ms); %d rounds\n",
+      next.median, next.slowest, notAhead.median, notAhead.slowest, rounds);
+  return 0;
+}
