@@ -270,9 +270,9 @@ TEST_F(DeskTest, AFileIsOneRowHoweverItIsReachedAndItsNameIsOnOneLine) {
   EXPECT_EQ(Items(), QStringList{"to name | scan 2.png | "});
   ASSERT_TRUE(QFile::copy(scans.Path("scan 4.jpg"), scans.Path("two\nlines\tand a tab.jpg")));
   Open({scans.Path("two\nlines\tand a tab.jpg")});
-  EXPECT_EQ(Items().back(), "to name | two\u2424lines\u2409and a tab.jpg | ");
-  EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 two\u2424lines\u2409and a tab.jpg");
-  EXPECT_EQ(List()->item(1, 1)->toolTip(), "two\u2424lines\u2409and a tab.jpg");
+  EXPECT_EQ(Items().back(), "to name | two\u23CElines\u21E5and a tab.jpg | ");
+  EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 two\u23CElines\u21E5and a tab.jpg");
+  EXPECT_EQ(List()->item(1, 1)->toolTip(), "two\u23CElines\u21E5and a tab.jpg");
 }
 
 TEST_F(DeskTest, AFolderOpensItsScansInNaturalOrderOnceEach) {
