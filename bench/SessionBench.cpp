@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,21 @@ bool MakeTitlePage(const QDir& folder, const QString& djvu) {
   return made;
 }
 
+// A window that says Yes to every question, shown and active; nothing when
+// it does not become active.
+std::unique_ptr<TForm1> ShowWindow() {
+  auto form =
+      std::make_unique<TForm1>(TMessageBoxes{[](const std::string&) {}, [](const std::string&) {},
+                                             [](const std::string&) { return true; }});
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  if (!QTest::qWaitForWindowActive(form.get())) {
+    std::fputs("session_bench: the window did not become active\n", stderr);
+    return nullptr;
+  }
+  return form;
+}
+
 void WaitIdle(TDesk* desk) {
   while (desk->Drawing() || desk->Prefetching()) {
     QTest::qWait(5);
@@ -151,16 +167,12 @@ int main(int argc, char* argv[]) {
     QFile::copy(titlePage, titles.filePath(QStringLiteral("title %1.djvu").arg(i)));
   }
 
-  TForm1 form(TMessageBoxes{[](const std::string&) {}, [](const std::string&) {},
-                            [](const std::string&) { return true; }});
-  form.show();
-  QApplication::setActiveWindow(&form);
-  if (!QTest::qWaitForWindowActive(&form)) {
-    std::fputs("session_bench: the window did not become active\n", stderr);
+  const std::unique_ptr<TForm1> form = ShowWindow();
+  if (!form) {
     return 1;
   }
-  auto* session = form.findChild<TNamingSession*>();
-  auto* memo = form.findChild<QPlainTextEdit*>("Memo1");
+  auto* session = form->findChild<TNamingSession*>();
+  auto* memo = form->findChild<QPlainTextEdit*>("Memo1");
 
   // 1. Keys while the slow folder opens, and keys with nothing opening.
   memo->setFocus();
@@ -171,9 +183,9 @@ int main(int argc, char* argv[]) {
   }
   std::vector<double> openingKeys;
   const auto opening = TClock::now();
-  form.OpenScans({slow.path()});
+  form->OpenScans({slow.path()});
   while (session->Opening()) {
-    QApplication::setActiveWindow(&form);
+    QApplication::setActiveWindow(form.get());
     memo->setFocus();
     openingKeys.push_back(TimeOneKey(memo));
     QTest::qWait(20);
@@ -189,25 +201,21 @@ int main(int argc, char* argv[]) {
       idle.median, idle.mean, idle.slowest, idleKeys.size());
 
   // 2. The next title page after Yes, against a title page not drawn ahead.
-  form.close();
-  TForm1 naming(TMessageBoxes{[](const std::string&) {}, [](const std::string&) {},
-                              [](const std::string&) { return true; }});
-  naming.show();
-  QApplication::setActiveWindow(&naming);
-  if (!QTest::qWaitForWindowActive(&naming)) {
-    std::fputs("session_bench: the window did not become active\n", stderr);
+  form->close();
+  const std::unique_ptr<TForm1> naming = ShowWindow();
+  if (!naming) {
     return 1;
   }
-  naming.OpenScans({titles.path()});
-  auto* namingSession = naming.findChild<TNamingSession*>();
+  naming->OpenScans({titles.path()});
+  auto* namingSession = naming->findChild<TNamingSession*>();
   while (namingSession->Opening()) {
     QTest::qWait(5);
   }
-  auto* desk = naming.findChild<TDesk*>("Desk");
-  auto* table = naming.findChild<QTableWidget*>("ScanList");
-  auto* title = naming.findChild<QPlainTextEdit*>("Memo1");
-  auto* generate = naming.findChild<QPushButton*>("Button1");
-  auto* view = naming.findChild<QLabel*>("PageView");
+  auto* desk = naming->findChild<TDesk*>("Desk");
+  auto* table = naming->findChild<QTableWidget*>("ScanList");
+  auto* title = naming->findChild<QPlainTextEdit*>("Memo1");
+  auto* generate = naming->findChild<QPushButton*>("Button1");
+  auto* view = naming->findChild<QLabel*>("PageView");
   std::vector<double> ahead;
   std::vector<double> cold;
   for (int round = 0; round < rounds; ++round) {
