@@ -1,21 +1,27 @@
 #include "SessionJournal.h"
 
-#include <signal.h>
-#include <unistd.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <string>
 
 namespace {
 
 constexpr std::string_view kOpenMark = ".open";
 
-// Whether the process `pid` still runs (as far as this user can tell).
-bool Runs(pid_t pid) {
-  return pid > 0 && (kill(pid, 0) == 0 || errno == EPERM);
+// Whether the mark at `path` is locked by no process: the window that made
+// it is gone, however it ended (the system lets go of a lock with the
+// process), and whatever process has its id now. A mark taken away while it
+// was looked at belongs to a session that ended.
+bool Abandoned(const std::string& path) {
+  const TUniqueFd mark(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+  struct stat status {};
+  return mark.Valid() && flock(mark.Get(), LOCK_EX | LOCK_NB) == 0 &&
+         fstat(mark.Get(), &status) == 0 && status.st_nlink > 0;
 }
 
 }  // namespace
@@ -42,8 +48,12 @@ void TSessionJournal::Create() {
   // no journal; a session whose mark cannot be written is journaled all the
   // same.
   const std::string mark = journal_->Path() + std::string(kOpenMark);
-  std::ofstream(mark) << getpid() << '\n';
+  TUniqueFd held(open(mark.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+  if (!held.Valid() || flock(held.Get(), LOCK_EX | LOCK_NB) != 0) {
+    return;
+  }
   mark_ = mark;
+  markFd_ = std::move(held);
 }
 
 TSessionJournal::TRenamed TSessionJournal::Rename(const std::string& from, const std::string& to) {
@@ -93,10 +103,8 @@ std::vector<std::string> UnendedSessions(const std::string& folder) {
     if (!mark.ends_with(kOpenMark)) {
       continue;
     }
-    pid_t pid = 0;
-    std::ifstream(mark) >> pid;
     const std::string journal = mark.substr(0, mark.size() - kOpenMark.size());
-    if (!Runs(pid) && std::filesystem::is_regular_file(journal, error)) {
+    if (Abandoned(mark) && std::filesystem::is_regular_file(journal, error)) {
       unended.push_back(journal);
     }
   }

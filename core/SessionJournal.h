@@ -7,14 +7,15 @@
 
 #include "Journal.h"
 #include "JournalUndo.h"
+#include "UniqueFd.h"
 
 // The journal of one naming session of the window, kept in `folder` (made
 // when missing) as "desk-session-YYYYMMDD-HHMMSS.journal", in the format of
 // quillory-name's, so that `quillory-name --undo` undoes it. The journal is
-// created with the session's first rename, and is marked open (a file
-// beside it, ".open" added to its name, that holds the window's process id)
+// created with the session's first rename, and is marked open (an empty
+// file beside it, ".open" added to its name, which the window keeps locked)
 // until the session ends: a session whose window was killed or crashed is
-// known by its mark.
+// known by a mark that nothing holds locked.
 class TSessionJournal {
  public:
   explicit TSessionJournal(std::string folder);
@@ -52,11 +53,12 @@ class TSessionJournal {
   std::string folder_;
   std::unique_ptr<TJournal> journal_;
   std::string mark_;
+  TUniqueFd markFd_;
 };
 
 // The journals of the sessions in `folder` whose window ended without
-// ending them (killed or crashed): marked open by a process that no longer
-// runs. Oldest first.
+// ending them (killed or crashed, the machine cut off included): marked
+// open, and the mark held by no process. Oldest first.
 std::vector<std::string> UnendedSessions(const std::string& folder);
 
 // Forgets that the session of the journal at `path` did not end: it is no

@@ -137,13 +137,30 @@ TEST_F(SessionJournalTest, ASessionNeverEndedIsFoundOnceItsWindowIsGone) {
     usleep(1000);
   }
   kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
+  // Known as soon as the window is dead, before anything has reaped it.
+  siginfo_t dead{};
+  waitid(P_PID, static_cast<id_t>(child), &dead, WEXITED | WNOWAIT);
   const std::string killed = Read((root / "renamed").string());
+  EXPECT_EQ(UnendedSessions(state), std::vector<std::string>{killed});
+  waitpid(child, nullptr, 0);
   EXPECT_EQ(UnendedSessions(state), std::vector<std::string>{killed});
   EXPECT_EQ(ReadJournal(killed).size(), 1U);
   ForgetUnended(killed);
   EXPECT_TRUE(UnendedSessions(state).empty());
   EXPECT_TRUE(fs::exists(killed));
+}
+
+TEST_F(SessionJournalTest, AMarkLeftBeforeTheMachineStoppedIsFoundWhateverRunsNow) {
+  // After a power cut, the process ids start again: the one a mark held
+  // then may be another running process's now.
+  std::string journal;
+  {
+    TSessionJournal session(state);
+    session.Rename(Scan("a.djvu", "a"), Scan("A.djvu"));
+    journal = session.Path();
+  }
+  std::ofstream(journal + ".open") << getpid() << '\n';
+  EXPECT_EQ(UnendedSessions(state), std::vector<std::string>{journal});
 }
 
 }  // namespace
