@@ -40,7 +40,7 @@ inline constexpr TMessageText kReplacedSince =
     MessageText("Form", "it has been renamed or replaced since");
 inline constexpr TMessageText kFileGone = MessageText("Form", "it is no longer there");
 inline constexpr TMessageText kUnendedSessionQuestion = CountedText(
-    "Form", "The last naming session ended without closing, after %n renames. Show them?");
+    "Form", "The last naming session ended without closing. Renames it made: %n. Show them?");
 inline constexpr TMessageText kUnendedSessionRenames =
     MessageText("Form",
                 "The renames of the last naming session, oldest first:\n\n%1\n\nIts journal is "

@@ -47,8 +47,9 @@ class SessionTest : public WindowTest {
     shown.clear();
     form->OfferUnendedSession();
     ASSERT_EQ(shown.size(), 2U);
-    EXPECT_EQ(shown[0], "Question: The last naming session ended without closing, after " +
-                            std::to_string(renames) + " renames. Show them?");
+    EXPECT_EQ(shown[0],
+              "Question: The last naming session ended without closing. Renames it made: " +
+                  std::to_string(renames) + ". Show them?");
     EXPECT_TRUE(
         shown[1].starts_with("Warning: The renames of the last naming session, oldest "
                              "first:\n\n" +

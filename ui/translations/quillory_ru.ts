@@ -165,7 +165,7 @@ New: %2</source>
         <translation>его больше нет</translation>
     </message>
     <message numerus="yes">
-        <source>The last naming session ended without closing, after %n renames. Show them?</source>
+        <source>The last naming session ended without closing. Renames it made: %n. Show them?</source>
         <translation>
             <numerusform>Прошлый сеанс именования прервался, не завершившись. Переименований: %n. Показать их?</numerusform>
             <numerusform>Прошлый сеанс именования прервался, не завершившись. Переименований: %n. Показать их?</numerusform>

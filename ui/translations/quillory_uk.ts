@@ -165,7 +165,7 @@ New: %2</source>
         <translation>його більше немає</translation>
     </message>
     <message numerus="yes">
-        <source>The last naming session ended without closing, after %n renames. Show them?</source>
+        <source>The last naming session ended without closing. Renames it made: %n. Show them?</source>
         <translation>
             <numerusform>Попередній сеанс іменування перервався, не завершившись. Перейменувань: %n. Показати їх?</numerusform>
             <numerusform>Попередній сеанс іменування перервався, не завершившись. Перейменувань: %n. Показати їх?</numerusform>
