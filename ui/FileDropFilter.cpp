@@ -37,3 +37,14 @@ bool TFileDropFilter::eventFilter(QObject* watched, QEvent* event) {
       return false;
   }
 }
+
+std::optional<QStringList> LocalPaths(const QList<QUrl>& urls) {
+  QStringList paths;
+  for (const QUrl& url : urls) {
+    if (!url.isLocalFile()) {
+      return std::nullopt;
+    }
+    paths << url.toLocalFile();
+  }
+  return paths;
+}

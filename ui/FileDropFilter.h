@@ -2,8 +2,10 @@
 
 #include <QList>
 #include <QObject>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -20,3 +22,7 @@ class TFileDropFilter : public QObject {
  private:
   THandler handler_;
 };
+
+// The paths of dropped files; nothing when any of them is not a local file,
+// which the window cannot open.
+std::optional<QStringList> LocalPaths(const QList<QUrl>& urls);

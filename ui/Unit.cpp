@@ -290,15 +290,11 @@ bool TForm1::NameIsAFileName(const std::string& name) {
 }
 
 void TForm1::FormDragDrop(QObject*, const QList<QUrl>& Urls) {
-  QStringList paths;
-  for (const QUrl& url : Urls) {
-    if (!url.isLocalFile()) {
-      boxes_.Warning(Say(Translated, kOnlyLocalFiles));
-      return;
-    }
-    paths << url.toLocalFile();
+  if (const std::optional<QStringList> paths = LocalPaths(Urls)) {
+    OpenScans(*paths);
+  } else {
+    boxes_.Warning(Say(Translated, kOnlyLocalFiles));
   }
-  OpenScans(paths);
 }
 
 void TForm1::AttachScan(const QString& path) {

@@ -242,15 +242,11 @@ void TNamingSession::ShowScans() {
             [this] { RunReportingErrors(boxes_, [this] { Undo(); }); });
     new TFileDropFilter(desk_, [this](QObject*, const QList<QUrl>& urls) {
       RunReportingErrors(boxes_, [&] {
-        QStringList paths;
-        for (const QUrl& url : urls) {
-          if (!url.isLocalFile()) {
-            boxes_.Warning(Say(Translated, kOnlyLocalFiles));
-            return;
-          }
-          paths << url.toLocalFile();
+        if (const std::optional<QStringList> paths = LocalPaths(urls)) {
+          Open(*paths);
+        } else {
+          boxes_.Warning(Say(Translated, kOnlyLocalFiles));
         }
-        Open(paths);
       });
     });
     AddKeys(desk_);
