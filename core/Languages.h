@@ -16,19 +16,20 @@ struct TLanguage {
   std::string_view tag;   // the language's tag, as names write it
   bool tagged;            // whether a name carries the tag
   TLetters letters;
+  std::string_view locale;  // the language's BCP 47 code, for its letter case
 };
 
 // The book languages, in the order of the language box's items: entry i is
 // item i and `TBookLanguage` i.
 inline constexpr std::array<TLanguage, 8> kLanguages = {{
-    {blEnglish, ShownText("Languages", "English"), "en", false, TLetters::Latin},
-    {blRussian, ShownText("Languages", "Russian"), "ru", true, TLetters::Cyrillic},
-    {blGerman, ShownText("Languages", "German"), "de", true, TLetters::Latin},
-    {blFrench, ShownText("Languages", "French"), "fr", true, TLetters::Latin},
-    {blLatin, ShownText("Languages", "Latin"), "la", true, TLetters::Latin},
-    {blSpanish, ShownText("Languages", "Spanish"), "es", true, TLetters::Latin},
-    {blPolish, ShownText("Languages", "Polish"), "pl", true, TLetters::Latin},
-    {blUkrainian, ShownText("Languages", "Ukrainian"), "ua", true, TLetters::Latin},
+    {blEnglish, ShownText("Languages", "English"), "en", false, TLetters::Latin, "en"},
+    {blRussian, ShownText("Languages", "Russian"), "ru", true, TLetters::Cyrillic, "ru"},
+    {blGerman, ShownText("Languages", "German"), "de", true, TLetters::Latin, "de"},
+    {blFrench, ShownText("Languages", "French"), "fr", true, TLetters::Latin, "fr"},
+    {blLatin, ShownText("Languages", "Latin"), "la", true, TLetters::Latin, "la"},
+    {blSpanish, ShownText("Languages", "Spanish"), "es", true, TLetters::Latin, "es"},
+    {blPolish, ShownText("Languages", "Polish"), "pl", true, TLetters::Latin, "pl"},
+    {blUkrainian, ShownText("Languages", "Ukrainian"), "ua", true, TLetters::Latin, "uk"},
 }};
 
 // The language of a language box index. No selection (-1), like any index
