@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QShortcut>
+#include <QTextCursor>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -21,6 +23,7 @@
 #include "KeyPressFilter.h"
 #include "KeystrokeFilter.h"
 #include "Languages.h"
+#include "LetterCase.h"
 #include "LocalPath.h"
 #include "MemoAccess.h"
 #include "OneLine.h"
@@ -141,14 +144,16 @@ void TForm1::SetFonts() {
 
 // Every text field holds a bounded text, and the result box what the
 // composer can make of bounded fields.
+void TForm1::SayTooLong(bool result, std::size_t length) {
+  const std::string warning =
+      SayCount(Translated, result ? kResultTooLong : kFieldTooLong, static_cast<long long>(length),
+               {std::to_string(result ? kResultCharacters : kFieldCharacters)});
+  RunReportingErrors(boxes_, [&] { boxes_.Warning(warning); });
+}
+
 void TForm1::BoundFields() {
   const auto refuse = [this](bool result) {
-    return [this, result](std::size_t length) {
-      const std::string warning = SayCount(
-          Translated, result ? kResultTooLong : kFieldTooLong, static_cast<long long>(length),
-          {std::to_string(result ? kResultCharacters : kFieldCharacters)});
-      RunReportingErrors(boxes_, [&] { boxes_.Warning(warning); });
-    };
+    return [this, result](std::size_t length) { SayTooLong(result, length); };
   };
   for (const TTextFieldRules& field : kTextFields) {
     QWidget* widget = FieldWidget(field.field);
@@ -176,6 +181,13 @@ void TForm1::ConnectHandlers() {
   for (const QKeySequence& keys :
        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
     connect(new QShortcut(keys, this), &QShortcut::activated, ui->Button1, &QPushButton::click);
+  }
+  for (const TTextFieldRules& field : kTextFields) {
+    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), FieldWidget(field.field), nullptr,
+                          nullptr, Qt::WidgetShortcut),
+            &QShortcut::activated, this, [this, field = field.field] {
+              RunReportingErrors(boxes_, [&] { ChangeLetterCase(field); });
+            });
   }
   session_->AddKeys(this);
   connect(session_, &TNamingSession::AttachedChanged, this, &TForm1::ShowAttached);
@@ -219,6 +231,70 @@ std::string TForm1::FieldText(TTextField field) const {
     return MemoText(*box);
   }
   return qobject_cast<QLineEdit*>(widget)->text().toStdString();
+}
+
+void TForm1::ChangeLetterCase(TTextField field) {
+  QWidget* widget = FieldWidget(field);
+  const std::string_view locale = LanguageAt(ui->ComboBox1->currentIndex()).locale;
+  // A person's name has a capital in each of its words.
+  const bool name = RulesOf(field).number != 0;
+  const auto next = [&](const QString& text) {
+    return QString::fromStdU16String(NextLetterCase(text.toStdU16String(), locale, name));
+  };
+  if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
+    QTextCursor cursor = box->textCursor();
+    const bool selected = cursor.hasSelection();
+    const int position = cursor.position();
+    if (!selected) {
+      cursor.select(QTextCursor::Document);
+    }
+    // The cursor gives a line break as a paragraph separator, and keeps a
+    // no-break space.
+    QString before = cursor.selectedText();
+    before.replace(QChar::ParagraphSeparator, u'\n');
+    const QString after = next(before);
+    const std::size_t length =
+        CharacterCount(box->toPlainText()) - CharacterCount(before) + CharacterCount(after);
+    if (after == before) {
+      return;
+    }
+    if (length > kFieldCharacters) {
+      SayTooLong(false, length);
+      return;
+    }
+    const int start = cursor.selectionStart();
+    cursor.insertText(after);
+    if (selected) {
+      cursor.setPosition(start);
+      cursor.setPosition(start + static_cast<int>(after.size()), QTextCursor::KeepAnchor);
+    } else {
+      cursor.setPosition(std::min(position, static_cast<int>(after.size())));
+    }
+    box->setTextCursor(cursor);
+    return;
+  }
+  auto* line = qobject_cast<QLineEdit*>(widget);
+  const bool selected = line->hasSelectedText();
+  const int position = line->cursorPosition();
+  const int start = selected ? line->selectionStart() : 0;
+  const QString before = selected ? line->selectedText() : line->text();
+  const QString after = next(before);
+  const std::size_t length =
+      CharacterCount(line->text()) - CharacterCount(before) + CharacterCount(after);
+  if (after == before) {
+    return;
+  }
+  if (length > kFieldCharacters) {
+    SayTooLong(false, length);
+    return;
+  }
+  line->setSelection(start, static_cast<int>(before.size()));
+  line->insert(after);
+  if (selected) {
+    line->setSelection(start, static_cast<int>(after.size()));
+  } else {
+    line->setCursorPosition(std::min(position, static_cast<int>(after.size())));
+  }
 }
 
 void TForm1::Button1Click(QObject*) {

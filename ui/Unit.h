@@ -76,6 +76,10 @@ class TForm1 : public QWidget {
   QWidget* FieldWidget(TTextField field) const;
   std::string FieldText(TTextField field) const;
   void CheckKey(TTextField field, char32_t& Key);
+  // Shift+F3: the selection of the field, or its whole text when nothing is
+  // selected, in its next letter case, as one undo step.
+  void ChangeLetterCase(TTextField field);
+  void SayTooLong(bool result, std::size_t length);
   // Shows the attached scan in the caption.
   void ShowAttached();
   // A new book that keeps the properties of the scanning batch.

@@ -11,12 +11,12 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +28,7 @@
 #include "Application.h"
 #include "CSpinEdit.h"
 #include "ComposeName.h"
+#include "FieldBound.h"
 #include "MemoAccess.h"
 #include "MessageBoxes.h"
 #include "Unit.h"
@@ -268,6 +269,48 @@ TEST_F(WindowTest, ContextMenusPasteAndUndoAsTheKeyboardDoes) {
     EXPECT_EQ(text(field), "Acme Press");
   }
   EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(WindowTest, ShiftF3ChangesTheLetterCaseAsOneUndoStep) {
+  ChooseLanguage(blRussian);
+  // The whole title box, its line break kept, a press at a time.
+  QPlainTextEdit* title = Memo("Memo1");
+  Type(title, "ТЕОРИЯ ЧИСЕЛ.");
+  Key(title, Qt::Key_Return);
+  Type(title, "ЗАДАЧИ");
+  KeyInItsWindow(title, Qt::Key_F3, Qt::ShiftModifier);
+  EXPECT_EQ(title->toPlainText(), "Теория чисел.\nЗадачи");
+  KeyInItsWindow(title, Qt::Key_F3, Qt::ShiftModifier);
+  EXPECT_EQ(title->toPlainText(), "теория чисел.\nзадачи");
+  KeyInItsWindow(title, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(title->toPlainText(), "Теория чисел.\nЗадачи");
+
+  // The selection alone, which stays selected for the next press; a name
+  // has a capital in each word.
+  QLineEdit* author = Edit("Edit1");
+  Type(author, "А. Н. КОЛМОГОРОВ");
+  author->setSelection(6, 10);
+  KeyInItsWindow(author, Qt::Key_F3, Qt::ShiftModifier);
+  EXPECT_EQ(author->text(), "А. Н. Колмогоров");
+  EXPECT_EQ(author->selectedText(), "Колмогоров");
+  KeyInItsWindow(author, Qt::Key_F3, Qt::ShiftModifier);
+  EXPECT_EQ(author->text(), "А. Н. колмогоров");
+  KeyInItsWindow(author, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(author->text(), "А. Н. Колмогоров");
+  KeyInItsWindow(author, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(author->text(), "А. Н. КОЛМОГОРОВ");
+  EXPECT_TRUE(shown.empty());
+
+  // A change that would take the field past its bound is refused whole.
+  ChooseLanguage(blGerman);
+  QLineEdit* publisher = Edit("Edit5");
+  const QString full = QString(kFieldCharacters - 1, u'a') + QStringLiteral("ß");
+  publisher->setText(full);
+  KeyInItsWindow(publisher, Qt::Key_F3, Qt::ShiftModifier);
+  EXPECT_EQ(publisher->text(), full);
+  EXPECT_EQ(shown, std::vector<std::string>{
+                       "Warning: The text would be 1001 characters long, and a field holds at "
+                       "most 1000!"});
 }
 
 TEST_F(WindowTest, InputMethodTextIsCheckedCharacterByCharacter) {
