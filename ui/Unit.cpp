@@ -238,8 +238,22 @@ void TForm1::ChangeLetterCase(TTextField field) {
   const std::string_view locale = LanguageAt(ui->ComboBox1->currentIndex()).locale;
   // A person's name has a capital in each of its words.
   const bool name = RulesOf(field).number != 0;
-  const auto next = [&](const QString& text) {
-    return QString::fromStdU16String(NextLetterCase(text.toStdU16String(), locale, name));
+  // `before`, part of the field's `whole` text, in its next case; nothing
+  // when that changes nothing, or would take the field past its bound,
+  // which is said.
+  const auto next = [&](const QString& whole, const QString& before) -> std::optional<QString> {
+    QString after =
+        QString::fromStdU16String(NextLetterCase(before.toStdU16String(), locale, name));
+    if (after == before) {
+      return std::nullopt;
+    }
+    const std::size_t length =
+        CharacterCount(whole) - CharacterCount(before) + CharacterCount(after);
+    if (length > kFieldCharacters) {
+      SayTooLong(false, length);
+      return std::nullopt;
+    }
+    return after;
   };
   if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
     QTextCursor cursor = box->textCursor();
@@ -252,23 +266,17 @@ void TForm1::ChangeLetterCase(TTextField field) {
     // no-break space.
     QString before = cursor.selectedText();
     before.replace(QChar::ParagraphSeparator, u'\n');
-    const QString after = next(before);
-    const std::size_t length =
-        CharacterCount(box->toPlainText()) - CharacterCount(before) + CharacterCount(after);
-    if (after == before) {
-      return;
-    }
-    if (length > kFieldCharacters) {
-      SayTooLong(false, length);
+    const std::optional<QString> after = next(box->toPlainText(), before);
+    if (!after) {
       return;
     }
     const int start = cursor.selectionStart();
-    cursor.insertText(after);
+    cursor.insertText(*after);
     if (selected) {
       cursor.setPosition(start);
-      cursor.setPosition(start + static_cast<int>(after.size()), QTextCursor::KeepAnchor);
+      cursor.setPosition(start + static_cast<int>(after->size()), QTextCursor::KeepAnchor);
     } else {
-      cursor.setPosition(std::min(position, static_cast<int>(after.size())));
+      cursor.setPosition(std::min(position, static_cast<int>(after->size())));
     }
     box->setTextCursor(cursor);
     return;
@@ -278,22 +286,16 @@ void TForm1::ChangeLetterCase(TTextField field) {
   const int position = line->cursorPosition();
   const int start = selected ? line->selectionStart() : 0;
   const QString before = selected ? line->selectedText() : line->text();
-  const QString after = next(before);
-  const std::size_t length =
-      CharacterCount(line->text()) - CharacterCount(before) + CharacterCount(after);
-  if (after == before) {
-    return;
-  }
-  if (length > kFieldCharacters) {
-    SayTooLong(false, length);
+  const std::optional<QString> after = next(line->text(), before);
+  if (!after) {
     return;
   }
   line->setSelection(start, static_cast<int>(before.size()));
-  line->insert(after);
+  line->insert(*after);
   if (selected) {
-    line->setSelection(start, static_cast<int>(after.size()));
+    line->setSelection(start, static_cast<int>(after->size()));
   } else {
-    line->setCursorPosition(std::min(position, static_cast<int>(after.size())));
+    line->setCursorPosition(std::min(position, static_cast<int>(after->size())));
   }
 }
 
