@@ -12,6 +12,7 @@ constexpr std::uint32_t Magic(char a, char b, char c, char d) {
 }
 
 constexpr std::uint32_t kRequestMagic = Magic('Q', 'P', 'R', '1');
+constexpr std::uint32_t kTextRequestMagic = Magic('Q', 'P', 'T', '1');
 constexpr std::uint32_t kReplyMagic = Magic('Q', 'P', 'A', '1');
 // The kinds of TScanKind that are scans: DjVu to PNG.
 constexpr std::uint32_t kFirstKind = 1;
@@ -49,7 +50,7 @@ bool KnownFormat(std::uint32_t format) {
 
 bool KnownFailure(std::uint32_t reason) {
   return reason >= static_cast<std::uint32_t>(TPageFailure::NotReadable) &&
-         reason <= static_cast<std::uint32_t>(TPageFailure::Refused);
+         reason <= static_cast<std::uint32_t>(TPageFailure::NoTextLayer);
 }
 
 }  // namespace
@@ -69,12 +70,17 @@ int BytesPerPixel(TPixelFormat format) {
 
 std::vector<std::uint8_t> EncodePageRequest(const TPageRequest& request) {
   TFields fields(kPageRequestSize);
-  fields.Put(0, kRequestMagic);
+  fields.Put(0, request.area ? kTextRequestMagic : kRequestMagic);
   fields.Put(4, request.kind);
   fields.Put(8, request.serial);
   fields.Put(16, request.document);
   fields.Put(24, request.page);
   fields.Put(28, request.width);
+  const TPageArea area = request.area.value_or(TPageArea{});
+  fields.Put(32, area.left);
+  fields.Put(36, area.top);
+  fields.Put(40, area.right);
+  fields.Put(44, area.bottom);
   return fields.Take();
 }
 
@@ -95,15 +101,28 @@ std::vector<std::uint8_t> EncodePageReply(const TPageReply& reply) {
 }
 
 std::optional<TPageRequest> DecodePageRequest(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() != kPageRequestSize || Get<std::uint32_t>(bytes, 0) != kRequestMagic) {
+  if (bytes.size() != kPageRequestSize) {
     return std::nullopt;
   }
-  const TPageRequest request{Get<std::uint32_t>(bytes, 4), Get<std::uint64_t>(bytes, 8),
-                             Get<std::uint64_t>(bytes, 16), Get<std::int32_t>(bytes, 24),
-                             Get<std::int32_t>(bytes, 28)};
+  const auto magic = Get<std::uint32_t>(bytes, 0);
+  if (magic != kRequestMagic && magic != kTextRequestMagic) {
+    return std::nullopt;
+  }
+  TPageRequest request{Get<std::uint32_t>(bytes, 4),  Get<std::uint64_t>(bytes, 8),
+                       Get<std::uint64_t>(bytes, 16), Get<std::int32_t>(bytes, 24),
+                       Get<std::int32_t>(bytes, 28),  std::nullopt};
   if (request.kind < kFirstKind || request.kind > kLastKind || request.page < 0 ||
       request.width < 1 || request.width > kMostPageWidth) {
     return std::nullopt;
+  }
+  if (magic == kTextRequestMagic) {
+    const TPageArea area{Get<std::uint32_t>(bytes, 32), Get<std::uint32_t>(bytes, 36),
+                         Get<std::uint32_t>(bytes, 40), Get<std::uint32_t>(bytes, 44)};
+    if (area.left >= area.right || area.top >= area.bottom || area.right > kWholePage ||
+        area.bottom > kWholePage) {
+      return std::nullopt;
+    }
+    request.area = area;
   }
   return request;
 }
@@ -132,6 +151,13 @@ std::optional<TPageReply> DecodePageReply(std::span<const std::uint8_t> bytes) {
     }
     reply.outcome = TPageOutcome::Failed;
     reply.reason = static_cast<TPageFailure>(reason);
+    return reply;
+  }
+  if (outcome == static_cast<std::uint32_t>(TPageOutcome::Text)) {
+    if (reply.detail1 > kMostTextBytes) {
+      return std::nullopt;
+    }
+    reply.outcome = TPageOutcome::Text;
     return reply;
   }
   if (outcome != static_cast<std::uint32_t>(TPageOutcome::Drawn) || !KnownFormat(format) ||

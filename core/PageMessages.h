@@ -10,21 +10,28 @@
 // SOCK_SEQPACKET sockets, one message to a packet, in this machine's byte
 // order (both ends run on the same machine, from the same build).
 //
-// A request, 32 bytes, from the window; the scan comes with it as an open,
+// A request, 48 bytes, from the window; the scan comes with it as an open,
 // read-only file descriptor (SCM_RIGHTS), never as a path:
 //
 //   offset size  field
-//   0      4     magic     'Q' 'P' 'R' '1'
+//   0      4     magic     'Q' 'P' 'R' '1' to draw a page, 'Q' 'P' 'T' '1'
+//                          to read the text of an area of it
 //   4      4     kind      the scan's kind, TScanKind as a number (1 to 5)
 //   8      8     serial    numbers the request; the reply repeats it
 //   16     8     document  the window's number for the open scan: a request
 //                          with the number of the last one is the same file
 //   24     4     page      from 0
 //   28     4     width     pixels, 1 to kMostPageWidth
+//   32     16    area      to read text: left, top, right and bottom, each
+//                          4 bytes, in kWholePage parts of the page's width
+//                          and height from its top left corner, left before
+//                          right and top above bottom; zeros to draw
 //
 // A reply, 48 bytes, from the page program, one to each request, in the
 // order asked; a drawn page comes with a sealed memfd (F_SEAL_SHRINK,
-// F_SEAL_GROW, F_SEAL_WRITE) holding its rows, `stride` bytes apart:
+// F_SEAL_GROW, F_SEAL_WRITE) holding its rows, `stride` bytes apart, and
+// text read comes in one holding its UTF-8 bytes (none when there are no
+// bytes):
 //
 //   0      4     magic     'Q' 'P' 'A' '1'
 //   4      4     outcome   TPageOutcome
@@ -35,7 +42,8 @@
 //   28     4     stride    bytes from one row to the next (Drawn)
 //   32     4     format    TPixelFormat (Drawn)
 //   36     4     reason    TPageFailure (Failed)
-//   40     4     detail1   the page's full width, for TooLarge
+//   40     4     detail1   the page's full width, for TooLarge; the text's
+//                          bytes, for Text
 //   44     4     detail2   and its full height
 //
 // A page asked for while another is drawn makes the earlier one moot: the
@@ -54,10 +62,17 @@ inline constexpr std::int32_t kMostPageWidth = 16384;
 // The most pages a scan is believed to have.
 inline constexpr std::int32_t kMostPages = 1000000;
 
-inline constexpr std::size_t kPageRequestSize = 32;
+// The parts of a page's width or height an area is given in.
+inline constexpr std::uint32_t kWholePage = 65536;
+// The most bytes of text the page program sends for one area.
+inline constexpr std::uint32_t kMostTextBytes = 1024 * 1024;
+
+inline constexpr std::size_t kPageRequestSize = 48;
 inline constexpr std::size_t kPageReplySize = 48;
 
-enum class TPageOutcome : std::uint32_t { Drawn = 1, Failed = 2 };
+// What was done: a page drawn, the text of an area read (and maybe none
+// there), or neither.
+enum class TPageOutcome : std::uint32_t { Drawn = 1, Failed = 2, Text = 3 };
 
 // How the rows of a drawn page hold their pixels: the layouts of Qt's
 // QImage formats of the same names, in which any bytes are a valid page.
@@ -78,6 +93,19 @@ enum class TPageFailure : std::uint32_t {
   NotAScan = 5,
   // The system refused the page program something it asked for.
   Refused = 6,
+  // A page with no text of its own to read: an image, or a page whose
+  // layer of text is empty.
+  NoTextLayer = 7,
+};
+
+// An area of a page, in kWholePage parts of its width and height.
+struct TPageArea {
+  std::uint32_t left = 0;
+  std::uint32_t top = 0;
+  std::uint32_t right = 0;
+  std::uint32_t bottom = 0;
+
+  bool operator==(const TPageArea&) const = default;
 };
 
 struct TPageRequest {
@@ -86,6 +114,8 @@ struct TPageRequest {
   std::uint64_t document = 0;
   std::int32_t page = 0;
   std::int32_t width = 0;
+  // Set to read the text of the area instead of drawing the page.
+  std::optional<TPageArea> area;
 };
 
 struct TPageReply {
@@ -109,11 +139,12 @@ std::vector<std::uint8_t> EncodePageReply(const TPageReply& reply);
 
 // The request in `bytes`, or nothing when they are not a well-formed one:
 // a wrong size or magic, a kind out of range, a negative page, a width out
-// of range.
+// of range, an area to read that is empty or beyond the page.
 std::optional<TPageRequest> DecodePageRequest(std::span<const std::uint8_t> bytes);
 
 // The reply in `bytes`, or nothing when they are not a well-formed one. A
 // drawn page must have a known format, a width and a height from 1 with no
-// more than kMostPagePixels in all, and a stride that holds a row; a failure
-// a known reason; every reply a page count from 0 to kMostPages.
+// more than kMostPagePixels in all, and a stride that holds a row; text at
+// most kMostTextBytes; a failure a known reason; every reply a page count
+// from 0 to kMostPages.
 std::optional<TPageReply> DecodePageReply(std::span<const std::uint8_t> bytes);

@@ -13,6 +13,7 @@ enum class TPageProblemKind {
   NotAScan,
   GivenUp,
   Refused,
+  NoTextLayer,  // a page with no text of its own to read
   // As the window sees the page program end or fail.
   SandboxStopped,  // killed by its system-call filter
   Crashed,         // figure: the signal

@@ -71,6 +71,9 @@ std::string PageProblemText(const TPageProblem& problem, const TTranslate& trans
     case TPageProblemKind::GivenUp:
       return Say(translate,
                  MessageText("PageProblem", "This page took too long to draw, and was given up."));
+    case TPageProblemKind::NoTextLayer:
+      return Say(translate,
+                 MessageText("PageProblem", "This page has no text of its own to take."));
     default:
       break;
   }

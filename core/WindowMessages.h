@@ -47,6 +47,11 @@ inline constexpr TMessageText kUnendedSessionRenames =
                 "\"%2\"; \"quillory-name --undo\" with it gives the files their old names back.");
 inline constexpr TMessageText kAndMoreRenames = CountedText("Form", "and %n more");
 
+// Text taken from a page: the characters the field's rules left out of it,
+// a line for each rule.
+inline constexpr TMessageText kTakenTextLeftOut =
+    MessageText("Form", "Left out of the text taken from the page:\n%1");
+
 // Attaching scans: a path as it was given.
 inline constexpr TMessageText kOnlyLocalFiles =
     MessageText("Form", "Only a file on this computer can be attached!");

@@ -1,7 +1,7 @@
 // Reads fuzzed bytes as the window reads a reply of the page program: the
 // reply's 48 bytes, then a memfd made of the rest, sealed as the first byte
 // says. Whatever the page program sends, the window must not crash, and a
-// page it accepts must be exactly what the reply describes.
+// page or a text it accepts must be exactly what the reply describes.
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -43,6 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 pixels.size() >= static_cast<std::size_t>(reply->stride) *
                                      static_cast<std::size_t>(reply->height),
             "a page is read only from sealed memory that holds all its rows");
+  }
+  if (const std::optional<std::string> text = PageTextOf(*reply, memory.Get())) {
+    Require(reply->outcome == TPageOutcome::Text && text->size() == reply->detail1 &&
+                pixels.substr(0, text->size()) == *text,
+            "a text is the bytes its reply says");
+    Require(text->empty() || ((seals & F_SEAL_SHRINK) != 0 && (seals & F_SEAL_WRITE) != 0),
+            "a text is read only from sealed memory");
   }
   return 0;
 }

@@ -1,7 +1,10 @@
 // Draws the first page of fuzzed bytes as a scan of each kind (the first
 // byte picks the kind), read through a file descriptor as the page program
-// reads scans, and checks that a page comes out at the width asked for or a
-// failure says why, and that the bytes are never written.
+// reads scans, and reads the text of the whole page and of its upper half;
+// checks that a page comes out at the width asked for or a failure says
+// why, that text read is within what a reply carries (the half's no
+// more than the whole's) or a failure says why, and that the bytes are
+// never written.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -27,6 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const TDrawnPage page = TScanDocument(TUniqueFd(dup(file.Get())), kKinds[kind]).Draw(0, kWidth);
   Require(page.image.isNull() ? page.failure != TPageFailure::None : page.image.width() == kWidth,
           "a page at the width asked for, or a reason why there is none");
+  TScanDocument document(TUniqueFd(dup(file.Get())), kKinds[kind]);
+  const TPageText whole = document.ReadText(0, {0, 0, kWholePage, kWholePage});
+  const TPageText half = document.ReadText(0, {0, 0, kWholePage, kWholePage / 2});
+  for (const TPageText* text : {&whole, &half}) {
+    Require(text->failure != TPageFailure::None || text->text.size() <= kMostTextBytes,
+            "text within what a reply carries, or a reason why there is none");
+    Require(text->failure == TPageFailure::None || text->text.empty(), "no text with a failure");
+  }
+  Require(whole.failure != half.failure || half.text.size() <= whole.text.size(),
+          "the text of half the page is no more than the whole page's");
   std::string after(bytes.size(), '\0');
   Require(pread(file.Get(), after.data(), after.size(), 0) == static_cast<ssize_t>(after.size()) &&
               after == bytes,

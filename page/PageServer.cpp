@@ -36,6 +36,26 @@ TPageReply ReplyTo(const TPageRequest& request, const TDrawnPage& drawn, TUnique
   return reply;
 }
 
+// The reply to a request to read text, with the memory holding it, if any.
+TPageReply ReplyTo(const TPageRequest& request, const TPageText& read, TUniqueFd& text) {
+  TPageReply reply;
+  reply.serial = request.serial;
+  reply.pages = read.pages;
+  reply.outcome = TPageOutcome::Failed;
+  reply.reason = read.failure;
+  if (read.failure != TPageFailure::None) {
+    return reply;
+  }
+  bool failed = false;
+  text = ShareText(read.text, reply, failed);
+  if (failed) {
+    reply.reason = TPageFailure::Refused;
+    return reply;
+  }
+  reply.outcome = TPageOutcome::Text;
+  return reply;
+}
+
 }  // namespace
 
 int ServePages(int socket, const TTestRequest& testRequest) {
@@ -72,7 +92,17 @@ int ServePages(int socket, const TTestRequest& testRequest) {
                                                static_cast<TScanKind>(request->kind));
         document = request->document;
       }
-      drawn = scan->Draw(request->page, request->width, [socket] { return !Interrupted(socket); });
+      const auto keepGoing = [socket] { return !Interrupted(socket); };
+      if (request->area) {
+        TUniqueFd text;
+        const TPageReply reply =
+            ReplyTo(*request, scan->ReadText(request->page, *request->area, keepGoing), text);
+        if (SendPacket(socket, EncodePageReply(reply), text.Get()) != 0) {
+          return 0;
+        }
+        continue;
+      }
+      drawn = scan->Draw(request->page, request->width, keepGoing);
     }
     TUniqueFd pixels;
     const TPageReply reply = ReplyTo(*request, *drawn, pixels);

@@ -1,6 +1,7 @@
 #include "ScanDocument.h"
 
 #include <libdjvu/ddjvuapi.h>
+#include <libdjvu/miniexp.h>
 #include <poppler/qt6/poppler-qt6.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -8,7 +9,9 @@
 #include <QFile>
 #include <QImageReader>
 #include <algorithm>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -36,7 +39,8 @@ QByteArray ImageFormat(TScanKind kind) {
 
 // What an image reader may allocate, in MiB: a whole image of
 // kMostImagePixels at four bytes a pixel.
-constexpr int kImageAllocationLimit = static_cast<int>((kMostImagePixels * 4 + (1 << 20) - 1) >> 20);
+constexpr int kImageAllocationLimit =
+    static_cast<int>((kMostImagePixels * 4 + (1 << 20) - 1) >> 20);
 
 bool TooHuge(std::int64_t width, std::int64_t height) {
   return width * height > kMostPagePixels;
@@ -90,6 +94,9 @@ struct TScanDocument::TState {
   std::unique_ptr<ddjvu_document_t, TDjvuRelease> djvu;
 
   TDrawnPage DrawImage(int page, int width);
+  bool ReadPdf();
+  TPageText PdfText(int page, const TPageArea& area);
+  TPageText DjvuText(int page, const TPageArea& area, const TKeepDrawing& keepDrawing);
   TDrawnPage DrawPdf(int page, int width, const TKeepDrawing& keepDrawing);
   TDrawnPage DrawDjvu(int page, int width, const TKeepDrawing& keepDrawing);
   bool OpenDjvu(const TKeepDrawing& keepDrawing);
@@ -177,7 +184,7 @@ bool StopDrawing(const QVariant& closure) {
 
 }  // namespace
 
-TDrawnPage TScanDocument::TState::DrawPdf(int page, int width, const TKeepDrawing& keepDrawing) {
+bool TScanDocument::TState::ReadPdf() {
   if (!pdfRead) {
     pdfRead = true;
     pdf = Poppler::Document::load(&file);
@@ -186,7 +193,11 @@ TDrawnPage TScanDocument::TState::DrawPdf(int page, int width, const TKeepDrawin
       pdf->setRenderHint(Poppler::Document::TextAntialiasing);
     }
   }
-  if (!pdf) {
+  return pdf != nullptr;
+}
+
+TDrawnPage TScanDocument::TState::DrawPdf(int page, int width, const TKeepDrawing& keepDrawing) {
+  if (!ReadPdf()) {
     return Failure(TPageFailure::NotReadable);
   }
   if (pdf->isLocked()) {
@@ -312,4 +323,179 @@ TDrawnPage TScanDocument::TState::DrawDjvu(int page, int width, const TKeepDrawi
     return Failure(TPageFailure::NotReadable, pages);
   }
   return {std::move(image), pages, TPageFailure::None, 0, 0};
+}
+
+namespace {
+
+// Whether the middle of a box lies in `area`, for a page `width` ×
+// `height` whose y grows downwards.
+bool MiddleIn(const TPageArea& area, double width, double height, double left, double top,
+              double right, double bottom) {
+  const double x = (left + right) / 2 / width * kWholePage;
+  const double y = (top + bottom) / 2 / height * kWholePage;
+  return x >= area.left && x <= area.right && y >= area.top && y <= area.bottom;
+}
+
+// The words taken, a line of them to a line, cut at a character's start
+// where they are more than a reply carries.
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    if (!line.empty()) {
+      text += (text.empty() ? "" : "\n") + line;
+    }
+  }
+  if (text.size() > kMostTextBytes) {
+    std::size_t end = kMostTextBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) {
+      --end;
+    }
+    text.resize(end);
+  }
+  return text;
+}
+
+void AddWord(std::string& line, const std::string& word, bool spaced) {
+  line += (line.empty() || !spaced ? "" : " ") + word;
+}
+
+// The words of a DjVu's text zone (type x0 y0 x1 y1 child...) whose
+// middles lie in `area`, each line's in a line of `lines`.
+void DjvuWords(miniexp_t zone, const TPageArea& area, double width, double height,
+               std::vector<std::string>& lines) {
+  if (!miniexp_consp(zone) || !miniexp_symbolp(miniexp_car(zone))) {
+    return;
+  }
+  const std::string type = miniexp_to_name(miniexp_car(zone));
+  if (type == "line" || type == "para" || type == "region" || type == "column") {
+    lines.emplace_back();
+  }
+  int coordinates[4] = {0, 0, 0, 0};
+  miniexp_t rest = miniexp_cdr(zone);
+  for (int& coordinate : coordinates) {
+    if (!miniexp_numberp(miniexp_car(rest))) {
+      return;
+    }
+    coordinate = miniexp_to_int(miniexp_car(rest));
+    rest = miniexp_cdr(rest);
+  }
+  for (; miniexp_consp(rest); rest = miniexp_cdr(rest)) {
+    const miniexp_t child = miniexp_car(rest);
+    if (miniexp_stringp(child)) {
+      // DjVu's y grows upwards from the page's foot.
+      if (MiddleIn(area, width, height, coordinates[0], height - coordinates[3], coordinates[2],
+                   height - coordinates[1])) {
+        if (lines.empty()) {
+          lines.emplace_back();
+        }
+        AddWord(lines.back(), miniexp_to_str(child), true);
+      }
+    } else {
+      DjvuWords(child, area, width, height, lines);
+    }
+  }
+}
+
+}  // namespace
+
+TPageText TScanDocument::ReadText(int page, const TPageArea& area,
+                                  const TKeepDrawing& keepDrawing) {
+  if (!state_->file.isOpen() || page < 0) {
+    return {{}, 0, TPageFailure::NotReadable};
+  }
+  switch (state_->kind) {
+    case TScanKind::DjVu:
+      return state_->DjvuText(page, area, keepDrawing);
+    case TScanKind::Pdf:
+      return state_->PdfText(page, area);
+    case TScanKind::Tiff:
+    case TScanKind::Jpeg:
+    case TScanKind::Png:
+      return {{}, 0, TPageFailure::NoTextLayer};
+    case TScanKind::None:
+      break;
+  }
+  return {{}, 0, TPageFailure::NotAScan};
+}
+
+TPageText TScanDocument::TState::PdfText(int page, const TPageArea& area) {
+  if (!ReadPdf()) {
+    return {{}, 0, TPageFailure::NotReadable};
+  }
+  if (pdf->isLocked()) {
+    return {{}, 0, TPageFailure::Encrypted};
+  }
+  const int pages = std::clamp(pdf->numPages(), 0, kMostPages);
+  const std::unique_ptr<Poppler::Page> pdfPage(page < pages ? pdf->page(page) : nullptr);
+  if (!pdfPage) {
+    return {{}, pages, TPageFailure::NotReadable};
+  }
+  const QSizeF size = pdfPage->pageSizeF();
+  const std::vector<std::unique_ptr<Poppler::TextBox>> words = pdfPage->textList();
+  if (words.empty() || !(size.width() > 0 && size.height() > 0)) {
+    return {{}, pages, TPageFailure::NoTextLayer};
+  }
+  // Words come in reading order; a word that is not the next of the one
+  // before begins a line.
+  std::vector<std::string> lines;
+  const Poppler::TextBox* previous = nullptr;
+  for (const std::unique_ptr<Poppler::TextBox>& word : words) {
+    const QRectF box = word->boundingBox();
+    if (!MiddleIn(area, size.width(), size.height(), box.left(), box.top(), box.right(),
+                  box.bottom())) {
+      continue;
+    }
+    const bool sameLine = previous != nullptr && previous->nextWord() == word.get();
+    if (!sameLine || lines.empty()) {
+      lines.emplace_back();
+    }
+    AddWord(lines.back(), word->text().toStdString(),
+            previous == nullptr || previous->hasSpaceAfter());
+    previous = word.get();
+  }
+  return {Lines(lines), pages, TPageFailure::None};
+}
+
+TPageText TScanDocument::TState::DjvuText(int page, const TPageArea& area,
+                                          const TKeepDrawing& keepDrawing) {
+  if (!OpenDjvu(keepDrawing)) {
+    const bool givenUp = djvu && !keepDrawing();
+    djvu.reset();
+    djvuContext.reset();
+    return {{}, 0, givenUp ? TPageFailure::GivenUp : TPageFailure::NotReadable};
+  }
+  if (ddjvu_document_decoding_error(djvu.get())) {
+    return {{}, 0, TPageFailure::NotReadable};
+  }
+  const int pages = std::clamp(ddjvu_document_get_pagenum(djvu.get()), 0, kMostPages);
+  if (page >= pages) {
+    return {{}, pages, TPageFailure::NotReadable};
+  }
+  ddjvu_pageinfo_t info{};
+  ddjvu_status_t status = DDJVU_JOB_NOTSTARTED;
+  miniexp_t text = miniexp_dummy;
+  if (!WaitForDjvu(
+          ddjvu_document_job(djvu.get()),
+          [&] {
+            status = ddjvu_document_get_pageinfo(djvu.get(), page, &info);
+            if (status == DDJVU_JOB_OK) {
+              text = ddjvu_document_get_pagetext(djvu.get(), page, "word");
+            }
+            return status > DDJVU_JOB_OK || (status == DDJVU_JOB_OK && text != miniexp_dummy);
+          },
+          keepDrawing)) {
+    return {{}, pages, TPageFailure::GivenUp};
+  }
+  if (status != DDJVU_JOB_OK || info.width <= 0 || info.height <= 0) {
+    ddjvu_miniexp_release(djvu.get(), text);
+    return {{}, pages, TPageFailure::NotReadable};
+  }
+  std::vector<std::string> lines;
+  DjvuWords(text, area, info.width, info.height, lines);
+  const bool layer = miniexp_consp(text);
+  ddjvu_miniexp_release(djvu.get(), text);
+  if (!layer) {
+    return {{}, pages, TPageFailure::NoTextLayer};
+  }
+  return {Lines(lines), pages, TPageFailure::None};
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "PageMessages.h"
 #include "ScanFiles.h"
@@ -17,6 +18,14 @@ struct TDrawnPage {
   // The page's full size, when it is too large to draw.
   std::uint32_t fullWidth = 0;
   std::uint32_t fullHeight = 0;
+};
+
+// The text of an area of a page, a line of it to a line, or why there is
+// none to read.
+struct TPageText {
+  std::string text;  // empty when no word lies in the area
+  int pages = 0;
+  TPageFailure failure = TPageFailure::None;
 };
 
 // Asked now and then while a page is drawn: false gives the drawing up.
@@ -39,6 +48,13 @@ class TScanDocument {
   // `keepDrawing` gives up.
   TDrawnPage Draw(
       int page, int width, const TKeepDrawing& keepDrawing = [] { return true; });
+
+  // Reads the words of page `page` whose middles lie in `area`, from the
+  // page's own layer of text (a DjVu's hidden text, a PDF's text), each
+  // line of them on a line. A page of an image, or one with no text of its
+  // own, gives NoTextLayer.
+  TPageText ReadText(
+      int page, const TPageArea& area, const TKeepDrawing& keepDrawing = [] { return true; });
 
  private:
   struct TState;

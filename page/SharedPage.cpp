@@ -68,3 +68,28 @@ TUniqueFd SharePage(const QImage& image, TPageReply& reply) {
   reply.stride = static_cast<std::int32_t>(stride);
   return memory;
 }
+
+TUniqueFd ShareText(const std::string& text, TPageReply& reply, bool& failed) {
+  failed = false;
+  reply.detail1 = static_cast<std::uint32_t>(text.size());
+  if (text.empty()) {
+    return {};
+  }
+  failed = true;
+  TUniqueFd memory(memfd_create("quillory-text", MFD_CLOEXEC | MFD_ALLOW_SEALING));
+  if (!memory.Valid() || ftruncate(memory.Get(), static_cast<off_t>(text.size())) != 0) {
+    return {};
+  }
+  void* address = mmap(nullptr, text.size(), PROT_READ | PROT_WRITE, MAP_SHARED, memory.Get(), 0);
+  if (address == MAP_FAILED) {
+    return {};
+  }
+  std::memcpy(address, text.data(), text.size());
+  munmap(address, text.size());
+  if (fcntl(memory.Get(), F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) !=
+      0) {
+    return {};
+  }
+  failed = false;
+  return memory;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <string>
 
 #include "PageMessages.h"
 #include "UniqueFd.h"
@@ -11,3 +12,8 @@
 // page's size, stride and format in `reply`. An invalid descriptor when the
 // memory cannot be had.
 TUniqueFd SharePage(const QImage& image, TPageReply& reply);
+
+// Puts `text` into a sealed memfd in the same way, and its size into
+// `reply.detail1`. No descriptor for no text; an invalid one, with
+// `failed` set, when the memory cannot be had.
+TUniqueFd ShareText(const std::string& text, TPageReply& reply, bool& failed);

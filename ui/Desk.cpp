@@ -4,8 +4,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QRubberBand>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTableWidget>
@@ -51,7 +53,10 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
       skip_(new QPushButton(tr("&Skip"), this)),
       renameBack_(new QPushButton(tr("Rename &back"), this)),
       undo_(new QPushButton(tr("&Undo this session's renames"), this)),
-      pageClient_(new TPageClient(pageProgram, this)) {
+      pageClient_(new TPageClient(pageProgram, TPageClient::TWork::Draw, this)),
+      textClient_(new TPageClient(pageProgram, TPageClient::TWork::ReadText, this)),
+      band_(new QRubberBand(QRubberBand::Rectangle, pageView_)),
+      textNote_(new QLabel(this)) {
   setObjectName(QStringLiteral("Desk"));
   for (std::size_t state = 0; state < kStateLooks.size(); ++state) {
     icons_[state] = style()->standardIcon(kStateLooks[state].icon);
@@ -87,6 +92,10 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
   renameBack_->setObjectName(QStringLiteral("RenameBack"));
   undo_->setObjectName(QStringLiteral("UndoSession"));
   view_->viewport()->installEventFilter(this);
+  pageView_->installEventFilter(this);
+  pageView_->setCursor(Qt::CrossCursor);
+  textNote_->setObjectName(QStringLiteral("TextNote"));
+  textNote_->setWordWrap(true);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(skip_);
@@ -99,6 +108,7 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
   scans->addWidget(undo_, 0, Qt::AlignLeft);
   auto* side = new QVBoxLayout;
   side->addWidget(view_, 1);
+  side->addWidget(textNote_);
   side->addLayout(buttons);
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(scans, 1);
@@ -116,6 +126,8 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
   connect(undo_, &QPushButton::clicked, this, &TDesk::UndoAsked);
   connect(pageClient_, &TPageClient::Drawn, this, &TDesk::Drawn);
   connect(pageClient_, &TPageClient::Failed, this, &TDesk::NotDrawn);
+  connect(textClient_, &TPageClient::TextRead, this, &TDesk::TextRead);
+  connect(textClient_, &TPageClient::Failed, this, &TDesk::NoTextRead);
   AddPageKeys();
 }
 
@@ -217,6 +229,9 @@ QString TDesk::PageMessage() const {
 }
 
 bool TDesk::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == pageView_ && MarkArea(*event)) {
+    return true;
+  }
   // The page is drawn anew at the view's new width.
   if (watched == view_->viewport() && event->type() == QEvent::Resize &&
       static_cast<QResizeEvent*>(event)->oldSize().width() !=
@@ -403,4 +418,87 @@ void TDesk::ShowProblem(const TPageProblem& problem, int pages) {
 void TDesk::ShowPageNumber() {
   pageNumber_->setText(pages_ > 0 ? tr("Page %1 of %2").arg(page_ + 1).arg(pages_) : QString());
   emit PageShown();
+}
+
+void TDesk::SetTextTarget(const QString& field) {
+  textTarget_ = field;
+  textNote_->setText(tr("Text marked on the page goes to: %1").arg(field));
+}
+
+QString TDesk::TextNote() const {
+  return textNote_->text();
+}
+
+bool TDesk::MarkArea(const QEvent& event) {
+  const auto* mouse = dynamic_cast<const QMouseEvent*>(&event);
+  if (mouse == nullptr || pageView_->pixmap().isNull()) {
+    return false;
+  }
+  const QPoint at = mouse->position().toPoint();
+  switch (event.type()) {
+    case QEvent::MouseButtonPress:
+      if (mouse->button() != Qt::LeftButton) {
+        return false;
+      }
+      bandStart_ = at;
+      band_->setGeometry(QRect(at, QSize()));
+      band_->show();
+      return true;
+    case QEvent::MouseMove:
+      if (!band_->isVisible()) {
+        return false;
+      }
+      band_->setGeometry(QRect(bandStart_, at).normalized());
+      return true;
+    case QEvent::MouseButtonRelease:
+      if (mouse->button() != Qt::LeftButton || !band_->isVisible()) {
+        return false;
+      }
+      band_->hide();
+      ReadArea(QRect(bandStart_, at).normalized());
+      return true;
+    default:
+      break;
+  }
+  return false;
+}
+
+void TDesk::ReadArea(const QRect& marked) {
+  const QRect page(QPoint(0, 0), pageView_->pixmap().size());
+  const QRect area = marked.intersected(page);
+  // A click, or a mark beside the page, marks nothing.
+  if (area.width() < 2 || area.height() < 2 || !shown_ || !scan_.file) {
+    return;
+  }
+  const auto part = [](int at, int whole) {
+    return static_cast<std::uint32_t>(static_cast<std::int64_t>(at) * kWholePage / whole);
+  };
+  const TPageArea asked{part(area.left(), page.width()), part(area.top(), page.height()),
+                        part(area.right() + 1, page.width()),
+                        part(area.bottom() + 1, page.height())};
+  if (asked.left >= asked.right || asked.top >= asked.bottom) {
+    return;
+  }
+  reading_ = true;
+  readFrom_ = *shown_;
+  textClient_->Ask(scan_, shown_->page, page.width(), asked);
+}
+
+void TDesk::TextRead(const QString& text) {
+  reading_ = false;
+  // Text of a page no longer in view is for a book no longer named.
+  if (readFrom_ != shown_) {
+    return;
+  }
+  if (text.isEmpty()) {
+    textNote_->setText(tr("There is no text in the area marked."));
+    return;
+  }
+  SetTextTarget(textTarget_);
+  emit TextTaken(text);
+}
+
+void TDesk::NoTextRead(const TPageProblem& problem) {
+  reading_ = false;
+  textNote_->setText(QString::fromStdString(PageProblemText(problem, Translated)));
 }

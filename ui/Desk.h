@@ -15,6 +15,7 @@
 
 class QLabel;
 class QPushButton;
+class QRubberBand;
 class QScrollArea;
 class QTableWidget;
 
@@ -27,7 +28,9 @@ class QTableWidget;
 // process of its own, at the size shown, and only while the desk is shown;
 // a page asked for later makes one asked for earlier moot. The page in view
 // is always one of the current scan: another scan's page is taken away as
-// soon as the scan changes.
+// soon as the scan changes. An area marked on the page with the mouse gives
+// the text of the page's own layer inside it, read by a page program of its
+// own, for the field the desk names.
 class TDesk : public QWidget {
   Q_OBJECT
 
@@ -49,6 +52,12 @@ class TDesk : public QWidget {
   bool Prefetching() const { return prefetch_.has_value(); }
   // The page program that draws the pages, while one runs.
   std::optional<pid_t> PageProcess() const { return pageClient_->ProcessId(); }
+  // Names the field that text marked on the page goes to ("→ Title").
+  void SetTextTarget(const QString& field);
+  // Whether the text of a marked area is still to come.
+  bool Reading() const { return reading_; }
+  // What the desk says of the text taken last, or where it goes.
+  QString TextNote() const;
 
  signals:
   void ScanChosen(int index);
@@ -57,6 +66,8 @@ class TDesk : public QWidget {
   void UndoAsked();
   // A page, or a message in its place, is in view.
   void PageShown();
+  // The text of an area marked on the page, a line of it to a line.
+  void TextTaken(const QString& text);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,6 +93,11 @@ class TDesk : public QWidget {
   void ShowPage(const QImage& page, int pages);
   void ShowProblem(const TPageProblem& problem, int pages);
   void ShowPageNumber();
+  // The mouse marking an area of the page in view.
+  bool MarkArea(const QEvent& event);
+  void ReadArea(const QRect& marked);
+  void TextRead(const QString& text);
+  void NoTextRead(const TPageProblem& problem);
 
   QLabel* count_;
   // The scans as the table shows them, row by row, and the icons of their
@@ -96,6 +112,14 @@ class TDesk : public QWidget {
   QPushButton* renameBack_;
   QPushButton* undo_;
   TPageClient* pageClient_;
+  TPageClient* textClient_;
+  QRubberBand* band_;
+  QPoint bandStart_;
+  QLabel* textNote_;
+  QString textTarget_;
+  bool reading_ = false;
+  // The page whose text is read.
+  std::optional<TPageKey> readFrom_;
   QString path_;
   // The scan in view, open, or why it could not be opened.
   TOpenScan scan_;

@@ -1,5 +1,6 @@
 #include "Unit.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -33,9 +34,11 @@
 #include "SpinRules.h"
 #include "StateFolder.h"
 #include "SystemError.h"
+#include "TakenText.h"
 #include "TextBound.h"
 #include "Title.h"
 #include "Translated.h"
+#include "Utf8.h"
 #include "WindowMessages.h"
 #include "WindowPlacement.h"
 #include "ui_Unit.h"
@@ -189,6 +192,12 @@ void TForm1::ConnectHandlers() {
               RunReportingErrors(boxes_, [&] { ChangeLetterCase(field); });
             });
   }
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                        [this](QWidget*, QWidget* now) { FocusChange(now); });
+  connect(session_, &TNamingSession::TextTaken, this, [this](const QString& text) {
+    RunReportingErrors(boxes_, [&] { TakeTextFromPage(text); });
+  });
+  session_->SetTextTarget(FieldWidget(textTarget_)->accessibleName());
   session_->AddKeys(this);
   connect(session_, &TNamingSession::AttachedChanged, this, &TForm1::ShowAttached);
   connect(session_, &TNamingSession::FirstOpened, this, &TForm1::RestoreBatch);
@@ -217,7 +226,10 @@ void TForm1::FilterKeys() {
   }
 }
 
-TForm1::~TForm1() = default;
+// The fields lose the focus as the window goes: the form no longer hears it.
+TForm1::~TForm1() {
+  disconnect(focusWatch_);
+}
 
 QWidget* TForm1::FieldWidget(TTextField field) const {
   const std::string_view control = RulesOf(field).control;
@@ -297,6 +309,59 @@ void TForm1::ChangeLetterCase(TTextField field) {
   } else {
     line->setCursorPosition(std::min(position, static_cast<int>(after->size())));
   }
+}
+
+void TForm1::FocusChange(QWidget* now) {
+  for (const TTextFieldRules& field : kTextFields) {
+    if (now != nullptr && now == FieldWidget(field.field) && field.field != textTarget_) {
+      textTarget_ = field.field;
+      session_->SetTextTarget(now->accessibleName());
+    }
+  }
+}
+
+void TForm1::TakeTextFromPage(const QString& text) {
+  const TTextField field = textTarget_;
+  QWidget* widget = FieldWidget(field);
+  // A numbered field takes nothing while the one before it is empty, as
+  // when it is typed into.
+  const std::optional<TTextField> previous = RulesOf(field).previous;
+  if (previous && qobject_cast<QLineEdit*>(FieldWidget(*previous))->text().isEmpty()) {
+    boxes_.Warning(KeyRefusalText(field, TKeyRefusal::PreviousEmpty, Translated));
+    return;
+  }
+  const TTakenText taken = TakeText(field, text.toStdString(), ui->ComboBox1->currentIndex());
+  const QString insert = QString::fromStdString(taken.text);
+  auto* box = qobject_cast<QPlainTextEdit*>(widget);
+  auto* line = qobject_cast<QLineEdit*>(widget);
+  const QString whole = box != nullptr ? box->toPlainText() : line->text();
+  const QString replaced = box != nullptr ? box->textCursor().selectedText() : line->selectedText();
+  const std::size_t length =
+      CharacterCount(whole) - CharacterCount(replaced) + CharacterCount(insert);
+  if (length > kFieldCharacters) {
+    SayTooLong(false, length);
+    return;
+  }
+  if (box != nullptr) {
+    QTextCursor cursor = box->textCursor();
+    cursor.insertText(insert);
+    box->setTextCursor(cursor);
+  } else {
+    line->insert(insert);
+  }
+  if (taken.leftOut.empty()) {
+    return;
+  }
+  std::string lines;
+  for (const auto& [refusal, characters] : taken.leftOut) {
+    std::string named;
+    for (const char32_t c : characters) {
+      named += (named.empty() ? "" : " ") + DescribeCharacter(c);
+    }
+    lines +=
+        (lines.empty() ? "" : "\n") + named + ": " + KeyRefusalText(field, refusal, Translated);
+  }
+  boxes_.Warning(Say(Translated, kTakenTextLeftOut, {lines}));
 }
 
 void TForm1::Button1Click(QObject*) {

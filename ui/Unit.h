@@ -80,6 +80,11 @@ class TForm1 : public QWidget {
   // selected, in its next letter case, as one undo step.
   void ChangeLetterCase(TTextField field);
   void SayTooLong(bool result, std::size_t length);
+  // The field the focus was in last, which text marked on the desk's page
+  // goes to.
+  void FocusChange(QWidget* now);
+  // Puts text marked on the desk's page into that field, as one undo step.
+  void TakeTextFromPage(const QString& text);
   // Shows the attached scan in the caption.
   void ShowAttached();
   // A new book that keeps the properties of the scanning batch.
@@ -96,4 +101,6 @@ class TForm1 : public QWidget {
   TMessageBoxes boxes_;
   QString caption_;
   TNamingSession* session_;
+  TTextField textTarget_ = TTextField::Title;
+  QMetaObject::Connection focusWatch_;
 };

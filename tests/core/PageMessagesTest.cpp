@@ -25,7 +25,7 @@ std::vector<std::uint8_t> With(std::vector<std::uint8_t> bytes, std::size_t offs
 }
 
 TEST(PageMessagesTest, RequestsAndRepliesReadBackAsSent) {
-  const TPageRequest request{2, 7, 3, 299, 850};
+  const TPageRequest request{2, 7, 3, 299, 850, std::nullopt};
   const std::optional<TPageRequest> read = DecodePageRequest(EncodePageRequest(request));
   ASSERT_TRUE(read);
   EXPECT_EQ(read->kind, 2U);
@@ -33,6 +33,21 @@ TEST(PageMessagesTest, RequestsAndRepliesReadBackAsSent) {
   EXPECT_EQ(read->document, 3U);
   EXPECT_EQ(read->page, 299);
   EXPECT_EQ(read->width, 850);
+  EXPECT_FALSE(read->area);
+
+  const TPageArea area{1, 2, kWholePage - 1, kWholePage};
+  const std::optional<TPageRequest> text =
+      DecodePageRequest(EncodePageRequest({1, 8, 3, 0, 850, area}));
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->area, area);
+  TPageReply words;
+  words.outcome = TPageOutcome::Text;
+  words.serial = 8;
+  words.detail1 = kMostTextBytes;
+  const std::optional<TPageReply> textReply = DecodePageReply(EncodePageReply(words));
+  ASSERT_TRUE(textReply);
+  EXPECT_EQ(textReply->outcome, TPageOutcome::Text);
+  EXPECT_EQ(textReply->detail1, kMostTextBytes);
 
   const std::optional<TPageReply> drawn = DecodePageReply(EncodePageReply(DrawnReply()));
   ASSERT_TRUE(drawn);
@@ -50,7 +65,9 @@ TEST(PageMessagesTest, RequestsAndRepliesReadBackAsSent) {
 }
 
 TEST(PageMessagesTest, AMessageThatIsNoneIsRefused) {
-  const std::vector<std::uint8_t> request = EncodePageRequest({1, 1, 1, 0, 100});
+  const std::vector<std::uint8_t> request = EncodePageRequest({1, 1, 1, 0, 100, std::nullopt});
+  const std::vector<std::uint8_t> text =
+      EncodePageRequest({1, 1, 1, 0, 100, TPageArea{0, 0, kWholePage, kWholePage}});
   const std::vector<std::uint8_t> reply = EncodePageReply(DrawnReply());
   const struct {
     const char* label;
@@ -64,6 +81,9 @@ TEST(PageMessagesTest, AMessageThatIsNoneIsRefused) {
       {"negative page", With(request, 24, std::int32_t{-1})},
       {"no width", With(request, 28, std::int32_t{0})},
       {"too wide", With(request, 28, kMostPageWidth + 1)},
+      {"an empty area", With(text, 40, std::uint32_t{0})},
+      {"an area upside down", With(With(text, 36, std::uint32_t{500}), 44, std::uint32_t{400})},
+      {"an area beyond the page", With(text, 44, kWholePage + 1)},
   };
   for (const auto& c : requests) {
     EXPECT_FALSE(DecodePageRequest(c.bytes)) << c.label;
@@ -79,7 +99,9 @@ TEST(PageMessagesTest, AMessageThatIsNoneIsRefused) {
          bytes.push_back(0);
          return bytes;
        }()},
-      {"unknown outcome", With(reply, 4, std::uint32_t{3})},
+      {"unknown outcome", With(reply, 4, std::uint32_t{4})},
+      {"too much text", With(With(reply, 4, static_cast<std::uint32_t>(TPageOutcome::Text)), 40,
+                             kMostTextBytes + 1)},
       {"negative pages", With(reply, 16, std::int32_t{-1})},
       {"too many pages", With(reply, 16, kMostPages + 1)},
       {"no width", With(reply, 20, std::int32_t{0})},

@@ -55,6 +55,8 @@ TPageProblem ProblemOfReply(const TPageReply& reply) {
       return {TPageProblemKind::NotAScan, 0, 0};
     case TPageFailure::Refused:
       return {TPageProblemKind::Refused, 0, 0};
+    case TPageFailure::NoTextLayer:
+      return {TPageProblemKind::NoTextLayer, 0, 0};
     case TPageFailure::NotReadable:
     case TPageFailure::None:
       break;
@@ -111,8 +113,8 @@ struct TPageClient::TProcess {
   }
 };
 
-TPageClient::TPageClient(QString program, QObject* parent)
-    : QObject(parent), program_(std::move(program)), deadline_(new QTimer(this)) {
+TPageClient::TPageClient(QString program, TWork work, QObject* parent)
+    : QObject(parent), program_(std::move(program)), work_(work), deadline_(new QTimer(this)) {
   deadline_->setSingleShot(true);
   connect(deadline_, &QTimer::timeout, this, [this] {
     Stop(TPageProblem{TPageProblemKind::TimedOut, static_cast<long>(kMostDrawingTime.count()), 0});
@@ -125,8 +127,8 @@ std::optional<pid_t> TPageClient::ProcessId() const {
   return process_ ? std::optional<pid_t>(process_->pid) : std::nullopt;
 }
 
-void TPageClient::Ask(const TOpenScan& scan, int page, int width) {
-  latest_ = TAsked{scan, page, width, ++serial_};
+void TPageClient::Ask(const TOpenScan& scan, int page, int width, const TPageArea& area) {
+  latest_ = TAsked{scan, page, width, area, ++serial_};
   if (!process_ && !Start()) {
     return;
   }
@@ -191,8 +193,13 @@ void TPageClient::SendWhatWaits() {
 }
 
 bool TPageClient::Send(const TAsked& asked) {
-  const TPageRequest request{static_cast<std::uint32_t>(asked.scan.kind), asked.serial,
-                             asked.scan.document, asked.page, asked.width};
+  const TPageRequest request{
+      static_cast<std::uint32_t>(asked.scan.kind),
+      asked.serial,
+      asked.scan.document,
+      asked.page,
+      asked.width,
+      work_ == TWork::ReadText ? std::optional<TPageArea>(asked.area) : std::nullopt};
   if (SendPacket(process_->socket.Get(), EncodePageRequest(request), asked.scan.file->Get()) != 0) {
     return false;
   }
@@ -229,16 +236,27 @@ void TPageClient::ReadReplies() {
 }
 
 void TPageClient::Reply(const TPageReply& reply, TUniqueFd memory) {
-  const bool drawn = reply.outcome == TPageOutcome::Drawn;
-  if (sent_.empty() || reply.serial != sent_.front() || drawn != memory.Valid()) {
+  const bool failed = reply.outcome == TPageOutcome::Failed;
+  const TPageOutcome done = work_ == TWork::Draw ? TPageOutcome::Drawn : TPageOutcome::Text;
+  if (sent_.empty() || reply.serial != sent_.front() || (!failed && reply.outcome != done) ||
+      (failed && memory.Valid())) {
     Stop(TPageProblem{TPageProblemKind::NotUnderstood, 0, 0});
     return;
   }
   sent_.pop_front();
   frontSince_ = std::chrono::steady_clock::now();
   if (latest_ && reply.serial == latest_->serial) {
-    if (!drawn) {
+    if (failed) {
       Fail(ProblemOfReply(reply), reply.pages);
+    } else if (reply.outcome == TPageOutcome::Text) {
+      if (const std::optional<std::string> text = PageTextOf(reply, memory.Get())) {
+        latest_.reset();
+        emit TextRead(QString::fromStdString(*text), reply.pages);
+      } else {
+        Fail({TPageProblemKind::NotUnderstood, 0, 0}, reply.pages);
+        Stop(std::nullopt);
+        return;
+      }
     } else if (const QImage page = PageImageOf(reply, memory.Get()); !page.isNull()) {
       latest_.reset();
       emit Drawn(page, reply.pages);

@@ -38,17 +38,23 @@ class TPageClient : public QObject {
   Q_OBJECT
 
  public:
+  // What a client's page program does: draw pages, or read the text of
+  // areas of them, which a page program of its own does, so that neither
+  // makes the other wait.
+  enum class TWork { Draw, ReadText };
+
   static constexpr std::chrono::seconds kMostDrawingTime{10};
   static constexpr std::chrono::seconds kMostGivingUpTime{1};
 
   // `program` is the page program to start.
-  explicit TPageClient(QString program, QObject* parent = nullptr);
+  explicit TPageClient(QString program, TWork work = TWork::Draw, QObject* parent = nullptr);
   // Ends the page program at once, drawing or not.
   ~TPageClient() override;
 
-  // Asks for page `page` (from 0) of `scan`, `width` pixels wide. Any page
-  // asked for before is moot.
-  void Ask(const TOpenScan& scan, int page, int width);
+  // Asks for page `page` (from 0) of `scan`, `width` pixels wide, or, for
+  // a client that reads text, for the text of `area` of it. Anything asked
+  // for before is moot.
+  void Ask(const TOpenScan& scan, int page, int width, const TPageArea& area = {});
 
   // The page program's process, while one runs; for the tests.
   std::optional<pid_t> ProcessId() const;
@@ -56,7 +62,11 @@ class TPageClient : public QObject {
  signals:
   // The latest page asked for, drawn; `pages` is the scan's count of pages.
   void Drawn(const QImage& page, int pages);
-  // Why the latest page asked for cannot be shown; `pages` as far as known.
+  // The text of the latest area asked for, a line of it to a line; empty
+  // when no word lies there.
+  void TextRead(const QString& text, int pages);
+  // Why the latest page asked for cannot be shown, or its area's text not
+  // read; `pages` as far as known.
   void Failed(const TPageProblem& problem, int pages);
 
  private:
@@ -64,6 +74,7 @@ class TPageClient : public QObject {
     TOpenScan scan;
     int page = 0;
     int width = 0;
+    TPageArea area;
     std::uint64_t serial = 0;
   };
   struct TProcess;
@@ -79,6 +90,7 @@ class TPageClient : public QObject {
   void UpdateDeadline();
 
   QString program_;
+  TWork work_;
   std::unique_ptr<TProcess> process_;
   QTimer* deadline_;
   std::uint64_t serial_ = 0;

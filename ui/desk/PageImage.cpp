@@ -22,22 +22,27 @@ QImage::Format QtFormat(TPixelFormat format) {
   return QImage::Format_RGB32;
 }
 
+// Whether `memory` is sealed and holds `size` bytes at least. Sealed, the
+// memory can neither shrink under a mapping, which would fault on reading,
+// nor change while it is copied.
+bool SealedWith(int memory, std::size_t size) {
+  constexpr int kSeals = F_SEAL_SHRINK | F_SEAL_WRITE;
+  const int seals = fcntl(memory, F_GET_SEALS);
+  struct stat status {};
+  return seals >= 0 && (seals & kSeals) == kSeals && fstat(memory, &status) == 0 &&
+         S_ISREG(status.st_mode) && status.st_size >= 0 &&
+         static_cast<std::size_t>(status.st_size) >= size;
+}
+
 }  // namespace
 
 QImage PageImageOf(const TPageReply& reply, int memory) {
   if (reply.outcome != TPageOutcome::Drawn || memory < 0) {
     return {};
   }
-  // Sealed, the memory can neither shrink under the mapping, which would
-  // fault on reading, nor change while it is copied.
-  constexpr int kSeals = F_SEAL_SHRINK | F_SEAL_WRITE;
-  const int seals = fcntl(memory, F_GET_SEALS);
-  struct stat status {};
   const auto stride = static_cast<std::size_t>(reply.stride);
   const std::size_t size = stride * static_cast<std::size_t>(reply.height);
-  if (seals < 0 || (seals & kSeals) != kSeals || fstat(memory, &status) != 0 ||
-      !S_ISREG(status.st_mode) || status.st_size < 0 ||
-      static_cast<std::size_t>(status.st_size) < size) {
+  if (!SealedWith(memory, size)) {
     return {};
   }
   void* address = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, memory, 0);
@@ -55,4 +60,24 @@ QImage PageImageOf(const TPageReply& reply, int memory) {
   }
   munmap(address, size);
   return page;
+}
+
+std::optional<std::string> PageTextOf(const TPageReply& reply, int memory) {
+  if (reply.outcome != TPageOutcome::Text) {
+    return std::nullopt;
+  }
+  const std::size_t size = reply.detail1;
+  if (size == 0) {
+    return memory < 0 ? std::optional<std::string>(std::string()) : std::nullopt;
+  }
+  if (memory < 0 || !SealedWith(memory, size)) {
+    return std::nullopt;
+  }
+  void* address = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, memory, 0);
+  if (address == MAP_FAILED) {
+    return std::nullopt;
+  }
+  std::string text(static_cast<const char*>(address), size);
+  munmap(address, size);
+  return text;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <optional>
+#include <string>
 
 #include "PageMessages.h"
 
@@ -10,3 +12,8 @@
 // rows, or not memory at all. Whatever the page program sent, reading it
 // cannot crash the window. Leaves `memory` open.
 QImage PageImageOf(const TPageReply& reply, int memory);
+
+// The text that a reply says was read, from the memory that came with it
+// (none for no text), in the same way; nothing when the memory is not what
+// the reply says.
+std::optional<std::string> PageTextOf(const TPageReply& reply, int memory);

@@ -249,6 +249,8 @@ void TNamingSession::ShowScans() {
         }
       });
     });
+    connect(desk_, &TDesk::TextTaken, this, &TNamingSession::TextTaken);
+    desk_->SetTextTarget(textTarget_);
     AddKeys(desk_);
   }
   desk_->ShowScans(scans_);
@@ -384,5 +386,12 @@ void TNamingSession::Close() {
   if (desk_ != nullptr) {
     QSettings().setValue(QStringLiteral("desk"), desk_->saveGeometry());
     desk_->close();
+  }
+}
+
+void TNamingSession::SetTextTarget(const QString& field) {
+  textTarget_ = field;
+  if (desk_ != nullptr) {
+    desk_->SetTextTarget(field);
   }
 }

@@ -83,13 +83,19 @@ class TNamingSession : public QObject {
   // Remembers the desk's place and closes it.
   void Close();
 
+  // Names the field that text marked on the desk's page goes to.
+  void SetTextTarget(const QString& field);
+
  signals:
   // The scan attached to the form changed.
   void AttachedChanged();
   // Scans were opened into an empty session: a batch begins.
   void FirstOpened();
+  // The text of an area marked on the desk's page.
+  void TextTaken(const QString& text);
 
  private:
+  QString textTarget_;
   // One call of Open while its scans are looked for.
   struct TOpening {
     std::unique_ptr<TScanLister> lister;

@@ -192,6 +192,12 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
             <numerusform>и ещё %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left out of the text taken from the page:
+%1</source>
+        <translation>Из текста, взятого со страницы, опущено:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>KeyRefusal</name>
@@ -331,6 +337,10 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
     <message>
         <source>This page could not be drawn: %1</source>
         <translation>Не удалось показать страницу: %1</translation>
+    </message>
+    <message>
+        <source>This page has no text of its own to take.</source>
+        <translation>На этой странице нет своего текста, который можно взять.</translation>
     </message>
 </context>
 <context>
@@ -480,6 +490,14 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
     <message>
         <source>&amp;Undo this session&apos;s renames</source>
         <translation>&amp;Отменить переименования сеанса</translation>
+    </message>
+    <message>
+        <source>Text marked on the page goes to: %1</source>
+        <translation>Текст, отмеченный на странице, пойдёт в поле: %1</translation>
+    </message>
+    <message>
+        <source>There is no text in the area marked.</source>
+        <translation>В отмеченной области нет текста.</translation>
     </message>
 </context>
 <context>

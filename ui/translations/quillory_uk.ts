@@ -192,6 +192,12 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
             <numerusform>і ще %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left out of the text taken from the page:
+%1</source>
+        <translation>З тексту, узятого зі сторінки, пропущено:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>KeyRefusal</name>
@@ -331,6 +337,10 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
     <message>
         <source>This page could not be drawn: %1</source>
         <translation>Не вдалося показати сторінку: %1</translation>
+    </message>
+    <message>
+        <source>This page has no text of its own to take.</source>
+        <translation>На цій сторінці немає власного тексту, який можна взяти.</translation>
     </message>
 </context>
 <context>
@@ -480,6 +490,14 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
     <message>
         <source>&amp;Undo this session&apos;s renames</source>
         <translation>&amp;Скасувати перейменування сеансу</translation>
+    </message>
+    <message>
+        <source>Text marked on the page goes to: %1</source>
+        <translation>Текст, позначений на сторінці, піде в поле: %1</translation>
+    </message>
+    <message>
+        <source>There is no text in the area marked.</source>
+        <translation>У позначеній області немає тексту.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,142 @@
+// Text taken from the desk's page: an area marked with the mouse gives the
+// words of the page's own layer of text inside it, read by the sandboxed
+// page program, for the field the focus was in last.
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "BookDescription.h"
+#include "Desk.h"
+#include "FieldBound.h"
+#include "ScanFolder.h"
+#include "WindowFixture.h"
+
+namespace {
+
+// A DjVu page 850 × 1100 with a layer of hidden text, put in with djvused:
+// a title line high on the page and an author's line below it (DjVu
+// measures up from the page's foot).
+constexpr char kHiddenText[] =
+    "(page 0 0 850 1100\n"
+    " (line 100 900 700 950 (word 100 900 300 950 \"Theory\") (word 320 900 420 950 \"of\")\n"
+    "  (word 440 900 700 950 \"Widgets\"))\n"
+    " (line 100 700 600 750 (word 100 700 300 750 \"Smith\") (word 320 700 600 750 \"J.K.\")))\n";
+
+class PageTextTest : public WindowTest {
+ protected:
+  PageTextTest() {
+    const QString ppm = Path("page.ppm");
+    TitlePage(QSize(850, 1100), "").save(ppm, "PPM");
+    RunTool("c44", {ppm, Path("text.djvu")}, "djvulibre-bin");
+    WriteBytes(Path("text.dsed"), kHiddenText);
+    RunTool("djvused", {Path("text.djvu"), "-e", "select 1; set-txt " + Path("text.dsed"), "-s"},
+            "djvulibre-bin");
+    QPdfWriter pdf(Path("text.pdf"));
+    pdf.setResolution(72);
+    QPainter painter(&pdf);
+    painter.setFont(QFont("Liberation Sans", 20));
+    painter.drawText(100, 100, "Acme Press");
+    painter.drawText(100, 400, "Grundlagen der Optik");
+    painter.end();
+    EXPECT_TRUE(TitlePage({400, 600}, "PNG").save(Path("image.png"), "PNG"));
+  }
+
+  QString Path(const QString& name) const { return folder.filePath(name); }
+  TDesk* Desk() const { return form->findChild<TDesk*>("Desk"); }
+  QLabel* Page() const { return form->findChild<QLabel*>("PageView"); }
+
+  void OpenScan(const QString& name) {
+    Open({Path(name)});
+    QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Drawing() && !Page()->pixmap().isNull(), 10000);
+  }
+  // Marks with the mouse the area between two points given as parts of
+  // the page's width and height, and waits for its text.
+  void Mark(double left, double top, double right, double bottom) {
+    const QSize size = Page()->pixmap().size();
+    const auto at = [&](double x, double y) {
+      return QPointF(x * size.width(), y * size.height());
+    };
+    QMouseEvent press(QEvent::MouseButtonPress, at(left, top), Page()->mapToGlobal(at(left, top)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Page(), &press);
+    QMouseEvent move(QEvent::MouseMove, at(right, bottom), Page()->mapToGlobal(at(right, bottom)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Page(), &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, at(right, bottom),
+                        Page()->mapToGlobal(at(right, bottom)), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(Page(), &release);
+    QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Reading(), 10000);
+  }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(PageTextTest, AnAreaMarkedOnADjvuGivesItsLinesToTheFieldTheFocusWasIn) {
+  OpenScan("text.djvu");
+  // The title box has the text until another field has had the focus.
+  EXPECT_EQ(Desk()->TextNote(), "Text marked on the page goes to: Title");
+  Mark(0.05, 0.05, 0.95, 0.4);
+  EXPECT_EQ(Memo("Memo1")->toPlainText(), "Theory of Widgets \nSmith J.K.");
+  KeyInItsWindow(Memo("Memo1"), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Memo("Memo1")->toPlainText(), "");
+
+  Edit("Edit1")->setFocus();
+  EXPECT_EQ(Desk()->TextNote(), "Text marked on the page goes to: Number 1");
+  Mark(0.05, 0.3, 0.95, 0.4);
+  EXPECT_EQ(Edit("Edit1")->text(), "Smith J.K.");
+  // Only the words whose middles are in the area.
+  Edit("Edit5")->setFocus();
+  Mark(0.1, 0.1, 0.52, 0.2);
+  EXPECT_EQ(Edit("Edit5")->text(), "Theory of");
+  EXPECT_TRUE(shown.empty());
+
+  Mark(0.1, 0.6, 0.9, 0.9);
+  EXPECT_EQ(Desk()->TextNote(), "There is no text in the area marked.");
+  EXPECT_EQ(Edit("Edit5")->text(), "Theory of");
+}
+
+TEST_F(PageTextTest, WhatTheFieldRefusesIsLeftOutWithOneWarningAndTheBoundHolds) {
+  ChooseLanguage(blRussian);
+  OpenScan("text.djvu");
+  Edit("Edit1")->setFocus();
+  Mark(0.05, 0.3, 0.95, 0.4);
+  EXPECT_EQ(Edit("Edit1")->text(), "..");
+  EXPECT_EQ(shown, std::vector<std::string>{"Warning: Left out of the text taken from the page:\n"
+                                            "\"S\" \"m\" \"i\" \"t\" \"h\" \"J\" \"K\": Use "
+                                            "Cyrillics!"});
+
+  // A numbered field whose field before is empty takes nothing.
+  shown.clear();
+  Edit("Edit1")->clear();
+  Edit("Edit2")->setFocus();
+  Mark(0.05, 0.3, 0.95, 0.4);
+  EXPECT_EQ(Edit("Edit2")->text(), "");
+  ASSERT_EQ(shown.size(), 1U);
+
+  // Past the field's bound, nothing is taken.
+  ChooseLanguage(blEnglish);
+  shown.clear();
+  Edit("Edit5")->setText(QString(kFieldCharacters - 5, u'a'));
+  Edit("Edit5")->setFocus();
+  Mark(0.05, 0.1, 0.95, 0.2);
+  EXPECT_EQ(Edit("Edit5")->text(), QString(kFieldCharacters - 5, u'a'));
+  EXPECT_EQ(shown, std::vector<std::string>{"Warning: The text would be 1012 characters long, "
+                                            "and a field holds at most 1000!"});
+}
+
+TEST_F(PageTextTest, APdfGivesItsTextAndAnImageSaysItHasNone) {
+  OpenScan("text.pdf");
+  Edit("Edit5")->setFocus();
+  Mark(0.0, 0.0, 0.6, 0.2);
+  EXPECT_EQ(Edit("Edit5")->text(), "Acme Press");
+
+  OpenScan("image.png");
+  Mark(0.1, 0.1, 0.9, 0.9);
+  EXPECT_EQ(Desk()->TextNote(), "This page has no text of its own to take.");
+  EXPECT_EQ(Edit("Edit5")->text(), "Acme Press");
+}
+
+}  // namespace
