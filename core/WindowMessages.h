@@ -52,6 +52,10 @@ inline constexpr TMessageText kAndMoreRenames = CountedText("Form", "and %n more
 inline constexpr TMessageText kTakenTextLeftOut =
     MessageText("Form", "Left out of the text taken from the page:\n%1");
 
+// Text taken from a page for the year or pages box, with no number for it.
+inline constexpr TMessageText kNoNumberTaken =
+    MessageText("Form", "The text taken from the page holds no number for this box: %1");
+
 // Attaching scans: a path as it was given.
 inline constexpr TMessageText kOnlyLocalFiles =
     MessageText("Form", "Only a file on this computer can be attached!");

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "LocalPath.h"
@@ -40,6 +41,11 @@ constexpr std::array<TStateLook, 4> kStateLooks = {{
     {QT_TRANSLATE_NOOP("TDesk", "skipped"), QStyle::SP_ArrowForward},
     {QT_TRANSLATE_NOOP("TDesk", "failed"), QStyle::SP_MessageBoxWarning},
 }};
+
+// Half the height of the band a double click reads its line from, in
+// thousandths of the page's height: about half a line of 10-point print on
+// an A4 page.
+constexpr int kLineReach = 6;
 
 }  // namespace
 
@@ -457,6 +463,16 @@ bool TDesk::MarkArea(const QEvent& event) {
       band_->hide();
       ReadArea(QRect(bandStart_, at).normalized());
       return true;
+    case QEvent::MouseButtonDblClick: {
+      if (mouse->button() != Qt::LeftButton) {
+        return false;
+      }
+      // The line under the pointer: a band across the page, as high as
+      // the middle of a line of small print can be from where it is hit.
+      const int reach = std::max(2, pageView_->pixmap().height() * kLineReach / 1000);
+      ReadArea(QRect(0, at.y() - reach, pageView_->pixmap().width(), 2 * reach));
+      return true;
+    }
     default:
       break;
   }

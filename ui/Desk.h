@@ -28,9 +28,10 @@ class QTableWidget;
 // process of its own, at the size shown, and only while the desk is shown;
 // a page asked for later makes one asked for earlier moot. The page in view
 // is always one of the current scan: another scan's page is taken away as
-// soon as the scan changes. An area marked on the page with the mouse gives
-// the text of the page's own layer inside it, read by a page program of its
-// own, for the field the desk names.
+// soon as the scan changes. An area marked on the page with the mouse, or
+// the line under a double click, gives the text of the page's own layer
+// inside it, read by a page program of its own, for the field the desk
+// names.
 class TDesk : public QWidget {
   Q_OBJECT
 

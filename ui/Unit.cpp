@@ -27,6 +27,7 @@
 #include "LetterCase.h"
 #include "LocalPath.h"
 #include "MemoAccess.h"
+#include "NameOrder.h"
 #include "OneLine.h"
 #include "PrefixCompletion.h"
 #include "ProgramTitle.h"
@@ -197,7 +198,8 @@ void TForm1::ConnectHandlers() {
   connect(session_, &TNamingSession::TextTaken, this, [this](const QString& text) {
     RunReportingErrors(boxes_, [&] { TakeTextFromPage(text); });
   });
-  session_->SetTextTarget(FieldWidget(textTarget_)->accessibleName());
+  textTarget_ = ui->Memo1;
+  session_->SetTextTarget(textTarget_->accessibleName());
   session_->AddKeys(this);
   connect(session_, &TNamingSession::AttachedChanged, this, &TForm1::ShowAttached);
   connect(session_, &TNamingSession::FirstOpened, this, &TForm1::RestoreBatch);
@@ -311,18 +313,38 @@ void TForm1::ChangeLetterCase(TTextField field) {
   }
 }
 
-void TForm1::FocusChange(QWidget* now) {
+std::optional<TTextField> TForm1::FieldOf(const QWidget* widget) const {
   for (const TTextFieldRules& field : kTextFields) {
-    if (now != nullptr && now == FieldWidget(field.field) && field.field != textTarget_) {
-      textTarget_ = field.field;
-      session_->SetTextTarget(now->accessibleName());
+    if (widget == FieldWidget(field.field)) {
+      return field.field;
     }
+  }
+  return std::nullopt;
+}
+
+void TForm1::FocusChange(QWidget* now) {
+  if (now != nullptr && now != textTarget_ &&
+      (now == ui->CSpinEdit1 || now == ui->CSpinEdit2 || FieldOf(now))) {
+    textTarget_ = now;
+    session_->SetTextTarget(now->accessibleName());
   }
 }
 
 void TForm1::TakeTextFromPage(const QString& text) {
-  const TTextField field = textTarget_;
-  QWidget* widget = FieldWidget(field);
+  // The year or pages box takes the first number in the text that it can
+  // hold.
+  if (auto* spin = qobject_cast<TCSpinEdit*>(textTarget_)) {
+    const bool year = spin == ui->CSpinEdit1;
+    if (const std::optional<int> number =
+            NumberIn(text.toStdString(), year ? kYearRange : kPagesRange, year)) {
+      spin->setValue(*number);
+    } else {
+      boxes_.Warning(Say(Translated, kNoNumberTaken, {text.toStdString()}));
+    }
+    return;
+  }
+  const TTextField field = *FieldOf(textTarget_);
+  QWidget* widget = textTarget_;
   // A numbered field takes nothing while the one before it is empty, as
   // when it is typed into.
   const std::optional<TTextField> previous = RulesOf(field).previous;
@@ -348,6 +370,15 @@ void TForm1::TakeTextFromPage(const QString& text) {
     box->setTextCursor(cursor);
   } else {
     line->insert(insert);
+    // A name written initials first goes in the convention's order, as a
+    // second step: one undo gives it back as the page wrote it.
+    if (RulesOf(field).number != 0) {
+      if (const std::optional<std::string> ordered = SurnameFirst(taken.text)) {
+        line->setSelection(line->cursorPosition() - static_cast<int>(insert.size()),
+                           static_cast<int>(insert.size()));
+        line->insert(QString::fromStdString(*ordered));
+      }
+    }
   }
   if (taken.leftOut.empty()) {
     return;

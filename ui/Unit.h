@@ -83,6 +83,7 @@ class TForm1 : public QWidget {
   // The field the focus was in last, which text marked on the desk's page
   // goes to.
   void FocusChange(QWidget* now);
+  std::optional<TTextField> FieldOf(const QWidget* widget) const;
   // Puts text marked on the desk's page into that field, as one undo step.
   void TakeTextFromPage(const QString& text);
   // Shows the attached scan in the caption.
@@ -101,6 +102,8 @@ class TForm1 : public QWidget {
   TMessageBoxes boxes_;
   QString caption_;
   TNamingSession* session_;
-  TTextField textTarget_ = TTextField::Title;
+  // The field, or the year or pages box, that text taken from the page
+  // goes to.
+  QWidget* textTarget_ = nullptr;
   QMetaObject::Connection focusWatch_;
 };

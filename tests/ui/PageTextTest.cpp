@@ -16,13 +16,16 @@
 namespace {
 
 // A DjVu page 850 × 1100 with a layer of hidden text, put in with djvused:
-// a title line high on the page and an author's line below it (DjVu
-// measures up from the page's foot).
+// a title line high on the page, an author's line below it, and a
+// publisher's line with a year near the foot (DjVu measures up from the
+// page's foot).
 constexpr char kHiddenText[] =
     "(page 0 0 850 1100\n"
     " (line 100 900 700 950 (word 100 900 300 950 \"Theory\") (word 320 900 420 950 \"of\")\n"
     "  (word 440 900 700 950 \"Widgets\"))\n"
-    " (line 100 700 600 750 (word 100 700 300 750 \"Smith\") (word 320 700 600 750 \"J.K.\")))\n";
+    " (line 100 700 600 750 (word 100 700 200 750 \"J.\") (word 220 700 320 750 \"K.\")\n"
+    "  (word 340 700 600 750 \"Smith\"))\n"
+    " (line 100 300 600 350 (word 100 300 300 350 \"Acme,\") (word 320 300 600 350 \"1987\")))\n";
 
 class PageTextTest : public WindowTest {
  protected:
@@ -71,6 +74,17 @@ class PageTextTest : public WindowTest {
     QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Reading(), 10000);
   }
 
+  // Double-clicks the page at a point given as parts of its width and
+  // height, and waits for the text.
+  void DoubleClick(double x, double y) {
+    const QSize size = Page()->pixmap().size();
+    const QPointF at(x * size.width(), y * size.height());
+    QMouseEvent click(QEvent::MouseButtonDblClick, at, Page()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Page(), &click);
+    QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Reading(), 10000);
+  }
+
   QTemporaryDir folder;
 };
 
@@ -79,13 +93,22 @@ TEST_F(PageTextTest, AnAreaMarkedOnADjvuGivesItsLinesToTheFieldTheFocusWasIn) {
   // The title box has the text until another field has had the focus.
   EXPECT_EQ(Desk()->TextNote(), "Text marked on the page goes to: Title");
   Mark(0.05, 0.05, 0.95, 0.4);
-  EXPECT_EQ(Memo("Memo1")->toPlainText(), "Theory of Widgets \nSmith J.K.");
+  EXPECT_EQ(Memo("Memo1")->toPlainText(), "Theory of Widgets \nJ. K. Smith");
   KeyInItsWindow(Memo("Memo1"), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Memo("Memo1")->toPlainText(), "");
 
+  // A name written initials first goes in the convention's order, a step
+  // of its own.
   Edit("Edit1")->setFocus();
   EXPECT_EQ(Desk()->TextNote(), "Text marked on the page goes to: Number 1");
   Mark(0.05, 0.3, 0.95, 0.4);
+  EXPECT_EQ(Edit("Edit1")->text(), "Smith J.K.");
+  KeyInItsWindow(Edit("Edit1"), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Edit("Edit1")->text(), "J. K. Smith");
+  KeyInItsWindow(Edit("Edit1"), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Edit("Edit1")->text(), "");
+  // A double click takes the line under the pointer.
+  DoubleClick(0.5, 1.0 - 725.0 / 1100);
   EXPECT_EQ(Edit("Edit1")->text(), "Smith J.K.");
   // Only the words whose middles are in the area.
   Edit("Edit5")->setFocus();
@@ -93,9 +116,21 @@ TEST_F(PageTextTest, AnAreaMarkedOnADjvuGivesItsLinesToTheFieldTheFocusWasIn) {
   EXPECT_EQ(Edit("Edit5")->text(), "Theory of");
   EXPECT_TRUE(shown.empty());
 
-  Mark(0.1, 0.6, 0.9, 0.9);
+  Mark(0.1, 0.45, 0.9, 0.6);
   EXPECT_EQ(Desk()->TextNote(), "There is no text in the area marked.");
   EXPECT_EQ(Edit("Edit5")->text(), "Theory of");
+
+  // The year box takes the year in the area; the pages box says it found
+  // no number for it.
+  Spin("CSpinEdit1")->setFocus();
+  EXPECT_EQ(Desk()->TextNote(), "Text marked on the page goes to: year");
+  Mark(0.05, 0.65, 0.95, 0.8);
+  EXPECT_EQ(Spin("CSpinEdit1")->Value(), 1987);
+  Spin("CSpinEdit2")->setFocus();
+  Mark(0.05, 0.1, 0.95, 0.2);
+  EXPECT_EQ(Spin("CSpinEdit2")->Value(), 0);
+  EXPECT_EQ(shown, std::vector<std::string>{"Warning: The text taken from the page holds no "
+                                            "number for this box: Theory of Widgets"});
 }
 
 TEST_F(PageTextTest, WhatTheFieldRefusesIsLeftOutWithOneWarningAndTheBoundHolds) {
@@ -103,9 +138,9 @@ TEST_F(PageTextTest, WhatTheFieldRefusesIsLeftOutWithOneWarningAndTheBoundHolds)
   OpenScan("text.djvu");
   Edit("Edit1")->setFocus();
   Mark(0.05, 0.3, 0.95, 0.4);
-  EXPECT_EQ(Edit("Edit1")->text(), "..");
+  EXPECT_EQ(Edit("Edit1")->text(), ". .");
   EXPECT_EQ(shown, std::vector<std::string>{"Warning: Left out of the text taken from the page:\n"
-                                            "\"S\" \"m\" \"i\" \"t\" \"h\" \"J\" \"K\": Use "
+                                            "\"J\" \"K\" \"S\" \"m\" \"i\" \"t\" \"h\": Use "
                                             "Cyrillics!"});
 
   // A numbered field whose field before is empty takes nothing.

@@ -198,6 +198,10 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
         <translation>Из текста, взятого со страницы, опущено:
 %1</translation>
     </message>
+    <message>
+        <source>The text taken from the page holds no number for this box: %1</source>
+        <translation>В тексте, взятом со страницы, нет числа для этого поля: %1</translation>
+    </message>
 </context>
 <context>
     <name>KeyRefusal</name>

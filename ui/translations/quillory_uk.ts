@@ -198,6 +198,10 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
         <translation>З тексту, узятого зі сторінки, пропущено:
 %1</translation>
     </message>
+    <message>
+        <source>The text taken from the page holds no number for this box: %1</source>
+        <translation>У тексті, узятому зі сторінки, немає числа для цього поля: %1</translation>
+    </message>
 </context>
 <context>
     <name>KeyRefusal</name>
