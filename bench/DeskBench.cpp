@@ -16,9 +16,6 @@
 //
 // Usage: desk_bench FOLDER [rounds]   (default 7)
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
@@ -41,17 +38,10 @@
 #include "PageClient.h"
 #include "PageProgram.h"
 #include "ReadOnlyScan.h"
+#include "Timing.h"
 #include "Unit.h"
 
-extern char** environ;
-
 namespace {
-
-using TClock = std::chrono::steady_clock;
-
-double Since(TClock::time_point start) {
-  return std::chrono::duration<double, std::milli>(TClock::now() - start).count();
-}
 
 long ResidentKilobytes() {
   std::ifstream status("/proc/self/status");
@@ -71,40 +61,12 @@ bool Run(const QString& program, const QStringList& arguments) {
          process.exitCode() == 0;
 }
 
-// Runs a program as its own process, output thrown away, and times it; -1
-// when it does not end with `exitCode`.
-double TimeProcess(std::vector<std::string> words, int exitCode = 0) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", 1, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 1, 0);
-  std::vector<char*> argv;
-  for (std::string& word : words) {
-    argv.push_back(word.data());
-  }
-  argv.push_back(nullptr);
-  const auto start = TClock::now();
-  pid_t child = 0;
-  if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-    return -1;
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  posix_spawn_file_actions_destroy(&actions);
-  return WIFEXITED(status) && WEXITSTATUS(status) == exitCode ? Since(start) : -1;
-}
-
 bool SameBytes(const std::string& a, const std::string& b) {
   std::ifstream first(a, std::ios::binary);
   std::ifstream second(b, std::ios::binary);
   const std::string one{std::istreambuf_iterator<char>(first), {}};
   const std::string two{std::istreambuf_iterator<char>(second), {}};
   return first && second && !one.empty() && one == two;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 // Asks `client` for the first page of `path`, 850 pixels wide, opened as the
