@@ -198,8 +198,7 @@ void TForm1::ConnectHandlers() {
   connect(session_, &TNamingSession::TextTaken, this, [this](const QString& text) {
     RunReportingErrors(boxes_, [&] { TakeTextFromPage(text); });
   });
-  textTarget_ = ui->Memo1;
-  session_->SetTextTarget(textTarget_->accessibleName());
+  TargetText(ui->Memo1);
   session_->AddKeys(this);
   connect(session_, &TNamingSession::AttachedChanged, this, &TForm1::ShowAttached);
   connect(session_, &TNamingSession::FirstOpened, this, &TForm1::RestoreBatch);
@@ -322,11 +321,15 @@ std::optional<TTextField> TForm1::FieldOf(const QWidget* widget) const {
   return std::nullopt;
 }
 
+void TForm1::TargetText(QWidget* target) {
+  textTarget_ = target;
+  session_->SetTextTarget(target->accessibleName());
+}
+
 void TForm1::FocusChange(QWidget* now) {
   if (now != nullptr && now != textTarget_ &&
       (now == ui->CSpinEdit1 || now == ui->CSpinEdit2 || FieldOf(now))) {
-    textTarget_ = now;
-    session_->SetTextTarget(now->accessibleName());
+    TargetText(now);
   }
 }
 
@@ -559,6 +562,10 @@ void TForm1::ComboBox1Change(QObject*) {
     }
     for (QLineEdit* author : authors) {
       author->resize(kWideAuthorWidth, author->height());
+    }
+    // Text taken from the page goes to no hidden field.
+    if (std::find(std::begin(column), std::end(column), textTarget_) != std::end(column)) {
+      TargetText(ui->Memo1);
     }
   }
   // A new book starts on a clean form: each field forgets its undo steps

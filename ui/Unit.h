@@ -83,6 +83,7 @@ class TForm1 : public QWidget {
   // The field the focus was in last, which text marked on the desk's page
   // goes to.
   void FocusChange(QWidget* now);
+  void TargetText(QWidget* target);
   std::optional<TTextField> FieldOf(const QWidget* widget) const;
   // Puts text marked on the desk's page into that field, as one undo step.
   void TakeTextFromPage(const QString& text);

@@ -162,6 +162,17 @@ TEST_F(PageTextTest, WhatTheFieldRefusesIsLeftOutWithOneWarningAndTheBoundHolds)
                                             "and a field holds at most 1000!"});
 }
 
+TEST_F(PageTextTest, AHiddenTranscriptionFieldTakesNoText) {
+  ChooseLanguage(blRussian);
+  OpenScan("text.pdf");
+  Edit("Edit6")->setFocus();
+  EXPECT_EQ(Desk()->TextNote(), "Text marked on the page goes to: Transcription number 1");
+  ChooseLanguage(blEnglish);
+  EXPECT_EQ(Desk()->TextNote(), "Text marked on the page goes to: Title");
+  Mark(0.0, 0.0, 0.6, 0.2);
+  EXPECT_EQ(Memo("Memo1")->toPlainText(), "Acme Press");
+}
+
 TEST_F(PageTextTest, APdfGivesItsTextAndAnImageSaysItHasNone) {
   OpenScan("text.pdf");
   Edit("Edit5")->setFocus();
