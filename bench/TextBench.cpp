@@ -47,15 +47,19 @@ bool Run(const QString& program, const QStringList& arguments) {
   return process.waitForFinished(60000) && process.exitCode() == 0;
 }
 
-bool MakeDjvu(const QDir& folder, const QString& djvu) {
-  QImage page(kWidth, kHeight, QImage::Format_Mono);
-  page.fill(1);
+// The title in its box, on a page of 600 dpi.
+void DrawTitle(QPaintDevice& page) {
   QPainter painter(&page);
   QFont font;
   font.setPixelSize(kBottom - kTop);
   painter.setFont(font);
   painter.drawText(QRect(kLeft, kTop, kRight - kLeft, kBottom - kTop), Qt::AlignCenter, kTitle);
-  painter.end();
+}
+
+bool MakeDjvu(const QDir& folder, const QString& djvu) {
+  QImage page(kWidth, kHeight, QImage::Format_Mono);
+  page.fill(1);
+  DrawTitle(page);
   const QString pbm = folder.filePath("title.pbm");
   const QString text = folder.filePath("title.dsed");
   page.save(pbm, "PBM");
@@ -93,11 +97,7 @@ bool MakeDjvu(const QDir& folder, const QString& djvu) {
 void MakePdf(const QString& pdf) {
   QPdfWriter writer(pdf);
   writer.setResolution(600);
-  QPainter painter(&writer);
-  QFont font;
-  font.setPixelSize(kBottom - kTop);
-  painter.setFont(font);
-  painter.drawText(QRect(kLeft, kTop, kRight - kLeft, kBottom - kTop), Qt::AlignCenter, kTitle);
+  DrawTitle(writer);
 }
 
 void Send(QWidget* page, QEvent::Type type, QPointF at, Qt::MouseButton button,
