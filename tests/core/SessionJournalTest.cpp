@@ -27,7 +27,7 @@ TEST(StateFolderTest, FollowsXdgStateHomeOrElseTheHomeFolder) {
       {"/var/state", "/home/a", "/var/state/quillory"},
       {nullptr, "/home/a", "/home/a/.local/state/quillory"},
       {"", "/home/a", "/home/a/.local/state/quillory"},
-      // A relative path is ignored, as the specification says.
+      // A relative path in XDG_STATE_HOME is ignored.
       {"state", "/home/a", "/home/a/.local/state/quillory"},
       {"state", nullptr, ""},
       {nullptr, "", ""},
