@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "LocalPath.h"
 #include "OneLine.h"
@@ -489,21 +490,18 @@ void TDesk::ReadArea(const QRect& marked) {
   const auto part = [](int at, int whole) {
     return static_cast<std::uint32_t>(static_cast<std::int64_t>(at) * kWholePage / whole);
   };
+  // A page is at most kMostPageWidth pixels across, fewer than kWholePage:
+  // two pixels are never one part.
   const TPageArea asked{part(area.left(), page.width()), part(area.top(), page.height()),
                         part(area.right() + 1, page.width()),
                         part(area.bottom() + 1, page.height())};
-  if (asked.left >= asked.right || asked.top >= asked.bottom) {
-    return;
-  }
-  reading_ = true;
   readFrom_ = *shown_;
   textClient_->Ask(scan_, shown_->page, page.width(), asked);
 }
 
 void TDesk::TextRead(const QString& text) {
-  reading_ = false;
   // Text of a page no longer in view is for a book no longer named.
-  if (readFrom_ != shown_) {
+  if (std::exchange(readFrom_, std::nullopt) != shown_) {
     return;
   }
   if (text.isEmpty()) {
@@ -515,6 +513,6 @@ void TDesk::TextRead(const QString& text) {
 }
 
 void TDesk::NoTextRead(const TPageProblem& problem) {
-  reading_ = false;
+  readFrom_.reset();
   textNote_->setText(QString::fromStdString(PageProblemText(problem, Translated)));
 }

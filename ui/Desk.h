@@ -56,7 +56,7 @@ class TDesk : public QWidget {
   // Names the field that text marked on the page goes to ("→ Title").
   void SetTextTarget(const QString& field);
   // Whether the text of a marked area is still to come.
-  bool Reading() const { return reading_; }
+  bool Reading() const { return readFrom_.has_value(); }
   // What the desk says of the text taken last, or where it goes.
   QString TextNote() const;
 
@@ -118,8 +118,7 @@ class TDesk : public QWidget {
   QPoint bandStart_;
   QLabel* textNote_;
   QString textTarget_;
-  bool reading_ = false;
-  // The page whose text is read.
+  // The page whose text is being read.
   std::optional<TPageKey> readFrom_;
   QString path_;
   // The scan in view, open, or why it could not be opened.

@@ -146,8 +146,6 @@ void TForm1::SetFonts() {
   ui->Label14->setFont(windowFont);
 }
 
-// Every text field holds a bounded text, and the result box what the
-// composer can make of bounded fields.
 void TForm1::SayTooLong(bool result, std::size_t length) {
   const std::string warning =
       SayCount(Translated, result ? kResultTooLong : kFieldTooLong, static_cast<long long>(length),
@@ -155,6 +153,18 @@ void TForm1::SayTooLong(bool result, std::size_t length) {
   RunReportingErrors(boxes_, [&] { boxes_.Warning(warning); });
 }
 
+bool TForm1::FieldAdmits(const QString& whole, const QString& replaced, const QString& inserted) {
+  const std::size_t length =
+      CharacterCount(whole) - CharacterCount(replaced) + CharacterCount(inserted);
+  if (length > kFieldCharacters) {
+    SayTooLong(false, length);
+    return false;
+  }
+  return true;
+}
+
+// Every text field holds a bounded text, and the result box what the
+// composer can make of bounded fields.
 void TForm1::BoundFields() {
   const auto refuse = [this](bool result) {
     return [this, result](std::size_t length) { SayTooLong(result, length); };
@@ -257,13 +267,7 @@ void TForm1::ChangeLetterCase(TTextField field) {
   const auto next = [&](const QString& whole, const QString& before) -> std::optional<QString> {
     QString after =
         QString::fromStdU16String(NextLetterCase(before.toStdU16String(), locale, name));
-    if (after == before) {
-      return std::nullopt;
-    }
-    const std::size_t length =
-        CharacterCount(whole) - CharacterCount(before) + CharacterCount(after);
-    if (length > kFieldCharacters) {
-      SayTooLong(false, length);
+    if (after == before || !FieldAdmits(whole, before, after)) {
       return std::nullopt;
     }
     return after;
@@ -359,12 +363,9 @@ void TForm1::TakeTextFromPage(const QString& text) {
   const QString insert = QString::fromStdString(taken.text);
   auto* box = qobject_cast<QPlainTextEdit*>(widget);
   auto* line = qobject_cast<QLineEdit*>(widget);
-  const QString whole = box != nullptr ? box->toPlainText() : line->text();
-  const QString replaced = box != nullptr ? box->textCursor().selectedText() : line->selectedText();
-  const std::size_t length =
-      CharacterCount(whole) - CharacterCount(replaced) + CharacterCount(insert);
-  if (length > kFieldCharacters) {
-    SayTooLong(false, length);
+  if (!FieldAdmits(box != nullptr ? box->toPlainText() : line->text(),
+                   box != nullptr ? box->textCursor().selectedText() : line->selectedText(),
+                   insert)) {
     return;
   }
   if (box != nullptr) {

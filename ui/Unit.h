@@ -80,6 +80,9 @@ class TForm1 : public QWidget {
   // selected, in its next letter case, as one undo step.
   void ChangeLetterCase(TTextField field);
   void SayTooLong(bool result, std::size_t length);
+  // Whether a field holding `whole` stays within its bound with `inserted`
+  // in place of `replaced`; says so when it does not.
+  bool FieldAdmits(const QString& whole, const QString& replaced, const QString& inserted);
   // The field the focus was in last, which text marked on the desk's page
   // goes to.
   void FocusChange(QWidget* now);
