@@ -49,7 +49,14 @@ void TSessionJournal::Create() {
   // same.
   const std::string mark = journal_->Path() + std::string(kOpenMark);
   TUniqueFd held(open(mark.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
-  if (!held.Valid() || flock(held.Get(), LOCK_EX | LOCK_NB) != 0) {
+  if (!held.Valid()) {
+    return;
+  }
+  // A mark that cannot be locked (a file system without locks) would stand
+  // for a session that never ended: there is none.
+  if (flock(held.Get(), LOCK_EX | LOCK_NB) != 0) {
+    std::error_code gone;
+    std::filesystem::remove(mark, gone);
     return;
   }
   mark_ = mark;
