@@ -46,12 +46,12 @@ TPageReply ReplyTo(const TPageRequest& request, const TPageText& read, TUniqueFd
   if (read.failure != TPageFailure::None) {
     return reply;
   }
-  bool failed = false;
-  text = ShareText(read.text, reply, failed);
-  if (failed) {
+  std::optional<TUniqueFd> shared = ShareText(read.text, reply);
+  if (!shared) {
     reply.reason = TPageFailure::Refused;
     return reply;
   }
+  text = std::move(*shared);
   reply.outcome = TPageOutcome::Text;
   return reply;
 }

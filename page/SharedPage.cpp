@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -36,6 +37,27 @@ QImage InCarriedFormat(const QImage& image, TPixelFormat& format) {
                                                        : QImage::Format_RGB32);
 }
 
+// A memfd of `size` bytes that `fill` writes, sealed against shrinking,
+// growing and writing; an invalid descriptor when the memory cannot be had.
+TUniqueFd SealedMemory(const char* name, std::size_t size,
+                       const std::function<void(unsigned char*)>& fill) {
+  TUniqueFd memory(memfd_create(name, MFD_CLOEXEC | MFD_ALLOW_SEALING));
+  if (!memory.Valid() || ftruncate(memory.Get(), static_cast<off_t>(size)) != 0) {
+    return {};
+  }
+  void* address = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, memory.Get(), 0);
+  if (address == MAP_FAILED) {
+    return {};
+  }
+  fill(static_cast<unsigned char*>(address));
+  munmap(address, size);
+  if (fcntl(memory.Get(), F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) !=
+      0) {
+    return {};
+  }
+  return memory;
+}
+
 }  // namespace
 
 TUniqueFd SharePage(const QImage& image, TPageReply& reply) {
@@ -45,22 +67,13 @@ TUniqueFd SharePage(const QImage& image, TPageReply& reply) {
   }
   const auto stride = static_cast<std::size_t>(page.width()) *
                       static_cast<std::size_t>(BytesPerPixel(reply.format));
-  const std::size_t size = stride * static_cast<std::size_t>(page.height());
-  TUniqueFd memory(memfd_create("quillory-page", MFD_CLOEXEC | MFD_ALLOW_SEALING));
-  if (!memory.Valid() || ftruncate(memory.Get(), static_cast<off_t>(size)) != 0) {
-    return {};
-  }
-  void* address = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, memory.Get(), 0);
-  if (address == MAP_FAILED) {
-    return {};
-  }
-  auto* rows = static_cast<unsigned char*>(address);
-  for (int y = 0; y < page.height(); ++y) {
-    std::memcpy(rows + stride * static_cast<std::size_t>(y), page.constScanLine(y), stride);
-  }
-  munmap(address, size);
-  if (fcntl(memory.Get(), F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) !=
-      0) {
+  TUniqueFd memory = SealedMemory(
+      "quillory-page", stride * static_cast<std::size_t>(page.height()), [&](unsigned char* rows) {
+        for (int y = 0; y < page.height(); ++y) {
+          std::memcpy(rows + stride * static_cast<std::size_t>(y), page.constScanLine(y), stride);
+        }
+      });
+  if (!memory.Valid()) {
     return {};
   }
   reply.width = page.width();
@@ -69,27 +82,16 @@ TUniqueFd SharePage(const QImage& image, TPageReply& reply) {
   return memory;
 }
 
-TUniqueFd ShareText(const std::string& text, TPageReply& reply, bool& failed) {
-  failed = false;
+std::optional<TUniqueFd> ShareText(const std::string& text, TPageReply& reply) {
   reply.detail1 = static_cast<std::uint32_t>(text.size());
   if (text.empty()) {
-    return {};
+    return TUniqueFd();
   }
-  failed = true;
-  TUniqueFd memory(memfd_create("quillory-text", MFD_CLOEXEC | MFD_ALLOW_SEALING));
-  if (!memory.Valid() || ftruncate(memory.Get(), static_cast<off_t>(text.size())) != 0) {
-    return {};
+  TUniqueFd memory = SealedMemory("quillory-text", text.size(), [&](unsigned char* bytes) {
+    std::memcpy(bytes, text.data(), text.size());
+  });
+  if (!memory.Valid()) {
+    return std::nullopt;
   }
-  void* address = mmap(nullptr, text.size(), PROT_READ | PROT_WRITE, MAP_SHARED, memory.Get(), 0);
-  if (address == MAP_FAILED) {
-    return {};
-  }
-  std::memcpy(address, text.data(), text.size());
-  munmap(address, text.size());
-  if (fcntl(memory.Get(), F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) !=
-      0) {
-    return {};
-  }
-  failed = false;
   return memory;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <optional>
 #include <string>
 
 #include "PageMessages.h"
@@ -14,6 +15,6 @@
 TUniqueFd SharePage(const QImage& image, TPageReply& reply);
 
 // Puts `text` into a sealed memfd in the same way, and its size into
-// `reply.detail1`. No descriptor for no text; an invalid one, with
-// `failed` set, when the memory cannot be had.
-TUniqueFd ShareText(const std::string& text, TPageReply& reply, bool& failed);
+// `reply.detail1`: no descriptor for no text, and nothing at all when the
+// memory cannot be had.
+std::optional<TUniqueFd> ShareText(const std::string& text, TPageReply& reply);
