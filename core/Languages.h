@@ -17,19 +17,23 @@ struct TLanguage {
   bool tagged;            // whether a name carries the tag
   TLetters letters;
   std::string_view locale;  // the language's BCP 47 code, for its letter case
+  // The languages OCR reads a page of the book in, as Tesseract names
+  // them, joined by '+': the book's, and English beside Cyrillic letters.
+  std::string_view ocr;
 };
 
 // The book languages, in the order of the language box's items: entry i is
 // item i and `TBookLanguage` i.
 inline constexpr std::array<TLanguage, 8> kLanguages = {{
-    {blEnglish, ShownText("Languages", "English"), "en", false, TLetters::Latin, "en"},
-    {blRussian, ShownText("Languages", "Russian"), "ru", true, TLetters::Cyrillic, "ru"},
-    {blGerman, ShownText("Languages", "German"), "de", true, TLetters::Latin, "de"},
-    {blFrench, ShownText("Languages", "French"), "fr", true, TLetters::Latin, "fr"},
-    {blLatin, ShownText("Languages", "Latin"), "la", true, TLetters::Latin, "la"},
-    {blSpanish, ShownText("Languages", "Spanish"), "es", true, TLetters::Latin, "es"},
-    {blPolish, ShownText("Languages", "Polish"), "pl", true, TLetters::Latin, "pl"},
-    {blUkrainian, ShownText("Languages", "Ukrainian"), "ua", true, TLetters::Latin, "uk"},
+    {blEnglish, ShownText("Languages", "English"), "en", false, TLetters::Latin, "en", "eng"},
+    {blRussian, ShownText("Languages", "Russian"), "ru", true, TLetters::Cyrillic, "ru", "rus+eng"},
+    {blGerman, ShownText("Languages", "German"), "de", true, TLetters::Latin, "de", "deu"},
+    {blFrench, ShownText("Languages", "French"), "fr", true, TLetters::Latin, "fr", "fra"},
+    {blLatin, ShownText("Languages", "Latin"), "la", true, TLetters::Latin, "la", "lat"},
+    {blSpanish, ShownText("Languages", "Spanish"), "es", true, TLetters::Latin, "es", "spa"},
+    {blPolish, ShownText("Languages", "Polish"), "pl", true, TLetters::Latin, "pl", "pol"},
+    {blUkrainian, ShownText("Languages", "Ukrainian"), "ua", true, TLetters::Latin, "uk",
+     "ukr+eng"},
 }};
 
 // The language of a language box index. No selection (-1), like any index

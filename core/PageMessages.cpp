@@ -1,6 +1,8 @@
 #include "PageMessages.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -53,6 +55,25 @@ bool KnownFailure(std::uint32_t reason) {
          reason <= static_cast<std::uint32_t>(TPageFailure::NoTextLayer);
 }
 
+// Whether `languages` are names of lower-case letters and '_', joined by
+// single '+'.
+bool LanguageList(std::string_view languages) {
+  bool nameBegun = false;
+  for (const char c : languages) {
+    if (c == '+') {
+      if (!nameBegun) {
+        return false;
+      }
+      nameBegun = false;
+    } else if ((c >= 'a' && c <= 'z') || c == '_') {
+      nameBegun = true;
+    } else {
+      return false;
+    }
+  }
+  return nameBegun;
+}
+
 }  // namespace
 
 int BytesPerPixel(TPixelFormat format) {
@@ -81,6 +102,10 @@ std::vector<std::uint8_t> EncodePageRequest(const TPageRequest& request) {
   fields.Put(36, area.top);
   fields.Put(40, area.right);
   fields.Put(44, area.bottom);
+  const std::size_t languages = std::min(request.languages.size(), kMostLanguagesBytes);
+  for (std::size_t i = 0; i < languages; ++i) {
+    fields.Put(48 + i, request.languages[i]);
+  }
   return fields.Take();
 }
 
@@ -108,9 +133,13 @@ std::optional<TPageRequest> DecodePageRequest(std::span<const std::uint8_t> byte
   if (magic != kRequestMagic && magic != kTextRequestMagic) {
     return std::nullopt;
   }
-  TPageRequest request{Get<std::uint32_t>(bytes, 4),  Get<std::uint64_t>(bytes, 8),
-                       Get<std::uint64_t>(bytes, 16), Get<std::int32_t>(bytes, 24),
-                       Get<std::int32_t>(bytes, 28),  std::nullopt};
+  TPageRequest request{Get<std::uint32_t>(bytes, 4),
+                       Get<std::uint64_t>(bytes, 8),
+                       Get<std::uint64_t>(bytes, 16),
+                       Get<std::int32_t>(bytes, 24),
+                       Get<std::int32_t>(bytes, 28),
+                       std::nullopt,
+                       {}};
   if (request.kind < kFirstKind || request.kind > kLastKind || request.page < 0 ||
       request.width < 1 || request.width > kMostPageWidth) {
     return std::nullopt;
@@ -124,6 +153,15 @@ std::optional<TPageRequest> DecodePageRequest(std::span<const std::uint8_t> byte
     }
     request.area = area;
   }
+  // The languages, then nothing but the zeros that pad them.
+  const std::string_view field(reinterpret_cast<const char*>(bytes.data()) + 48,
+                               kMostLanguagesBytes);
+  const std::string_view languages = field.substr(0, field.find('\0'));
+  if (field.substr(languages.size()).find_first_not_of('\0') != std::string_view::npos ||
+      (!languages.empty() && (!request.area || !LanguageList(languages)))) {
+    return std::nullopt;
+  }
+  request.languages = std::string(languages);
   return request;
 }
 

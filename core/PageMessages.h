@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 // The messages between the window and its page program, which draws the
@@ -10,7 +11,7 @@
 // SOCK_SEQPACKET sockets, one message to a packet, in this machine's byte
 // order (both ends run on the same machine, from the same build).
 //
-// A request, 48 bytes, from the window; the scan comes with it as an open,
+// A request, 64 bytes, from the window; the scan comes with it as an open,
 // read-only file descriptor (SCM_RIGHTS), never as a path:
 //
 //   offset size  field
@@ -26,6 +27,10 @@
 //                          4 bytes, in kWholePage parts of the page's width
 //                          and height from its top left corner, left before
 //                          right and top above bottom; zeros to draw
+//   48     16    languages to read text: the languages to recognise it in
+//                          where the page has no layer of text, as OCR
+//                          names them, joined by '+' ("rus+eng"), padded
+//                          with zeros; all zeros for the layer alone
 //
 // A reply, 48 bytes, from the page program, one to each request, in the
 // order asked; a drawn page comes with a sealed memfd (F_SEAL_SHRINK,
@@ -44,7 +49,8 @@
 //   36     4     reason    TPageFailure (Failed)
 //   40     4     detail1   the page's full width, for TooLarge; the text's
 //                          bytes, for Text
-//   44     4     detail2   and its full height
+//   44     4     detail2   and its full height, for TooLarge; 1 for Text
+//                          recognised by OCR, 0 for a layer's
 //
 // A page asked for while another is drawn makes the earlier one moot: the
 // page program gives it up (its reply then says GivenUp) and draws the
@@ -67,7 +73,10 @@ inline constexpr std::uint32_t kWholePage = 65536;
 // The most bytes of text the page program sends for one area.
 inline constexpr std::uint32_t kMostTextBytes = 1024 * 1024;
 
-inline constexpr std::size_t kPageRequestSize = 48;
+// The most bytes the languages of a request to read text take.
+inline constexpr std::size_t kMostLanguagesBytes = 16;
+
+inline constexpr std::size_t kPageRequestSize = 64;
 inline constexpr std::size_t kPageReplySize = 48;
 
 // What was done: a page drawn, the text of an area read (and maybe none
@@ -116,6 +125,9 @@ struct TPageRequest {
   std::int32_t width = 0;
   // Set to read the text of the area instead of drawing the page.
   std::optional<TPageArea> area;
+  // What OCR recognises the area's text in when the page has no layer of
+  // text: "rus+eng"; empty for none.
+  std::string languages;
 };
 
 struct TPageReply {
@@ -139,7 +151,9 @@ std::vector<std::uint8_t> EncodePageReply(const TPageReply& reply);
 
 // The request in `bytes`, or nothing when they are not a well-formed one:
 // a wrong size or magic, a kind out of range, a negative page, a width out
-// of range, an area to read that is empty or beyond the page.
+// of range, an area to read that is empty or beyond the page, languages
+// that are not names of lower-case letters and '_' joined by '+', or
+// languages to draw a page.
 std::optional<TPageRequest> DecodePageRequest(std::span<const std::uint8_t> bytes);
 
 // The reply in `bytes`, or nothing when they are not a well-formed one. A

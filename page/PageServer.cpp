@@ -6,6 +6,7 @@
 
 #include "PacketChannel.h"
 #include "SharedPage.h"
+#include "TextRecogniser.h"
 
 namespace {
 
@@ -36,11 +37,47 @@ TPageReply ReplyTo(const TPageRequest& request, const TDrawnPage& drawn, TUnique
   return reply;
 }
 
+// The resolution a page is drawn at for its text to be recognised.
+constexpr int kReadingDpi = 300;
+
+// How far beyond an area a page is drawn for its text to be recognised, in
+// kWholePage parts of the page's width and height: a word whose middle lies
+// in the area is then seen whole, and so are the lines around it, which
+// tell the recogniser how its print runs.
+constexpr std::uint32_t kMarginAcross = kWholePage / 20;
+constexpr std::uint32_t kMarginDown = kWholePage / 30;
+
+TPageArea Widened(const TPageArea& area) {
+  const auto less = [](std::uint32_t at, std::uint32_t margin) {
+    return at > margin ? at - margin : 0;
+  };
+  return {less(area.left, kMarginAcross), less(area.top, kMarginDown),
+          std::min(area.right + kMarginAcross, kWholePage),
+          std::min(area.bottom + kMarginDown, kWholePage)};
+}
+
+// The text recognised in the area `request` asks for, of a page with no
+// text of its own.
+TPageText Recognise(TScanDocument& scan, TTextRecogniser& recogniser, const TPageRequest& request,
+                    const TKeepDrawing& keepGoing) {
+  const TPageArea shown = Widened(*request.area);
+  const TDrawnPage drawn = scan.DrawArea(request.page, shown, kReadingDpi, keepGoing);
+  if (drawn.image.isNull()) {
+    return {{}, drawn.pages, drawn.failure};
+  }
+  TPageText read =
+      recogniser.Read(drawn.image, shown, drawn.dpi, *request.area, request.languages, keepGoing);
+  read.pages = drawn.pages;
+  return read;
+}
+
 // The reply to a request to read text, with the memory holding it, if any.
-TPageReply ReplyTo(const TPageRequest& request, const TPageText& read, TUniqueFd& text) {
+TPageReply ReplyTo(const TPageRequest& request, const TPageText& read, bool recognised,
+                   TUniqueFd& text) {
   TPageReply reply;
   reply.serial = request.serial;
   reply.pages = read.pages;
+  reply.detail2 = recognised ? 1 : 0;
   reply.outcome = TPageOutcome::Failed;
   reply.reason = read.failure;
   if (read.failure != TPageFailure::None) {
@@ -58,9 +95,10 @@ TPageReply ReplyTo(const TPageRequest& request, const TPageText& read, TUniqueFd
 
 }  // namespace
 
-int ServePages(int socket, const TTestRequest& testRequest) {
+int ServePages(int socket, const std::string& ocrFolder, const TTestRequest& testRequest) {
   std::uint64_t document = 0;
   std::unique_ptr<TScanDocument> scan;
+  TTextRecogniser recogniser(ocrFolder);
   for (;;) {
     pollfd waiting{socket, POLLIN, 0};
     if (poll(&waiting, 1, -1) < 0) {
@@ -94,9 +132,14 @@ int ServePages(int socket, const TTestRequest& testRequest) {
       }
       const auto keepGoing = [socket] { return !Interrupted(socket); };
       if (request->area) {
+        TPageText read = scan->ReadText(request->page, *request->area, keepGoing);
+        const bool recognised =
+            read.failure == TPageFailure::NoTextLayer && !request->languages.empty();
+        if (recognised) {
+          read = Recognise(*scan, recogniser, *request, keepGoing);
+        }
         TUniqueFd text;
-        const TPageReply reply =
-            ReplyTo(*request, scan->ReadText(request->page, *request->area, keepGoing), text);
+        const TPageReply reply = ReplyTo(*request, read, recognised, text);
         if (SendPacket(socket, EncodePageReply(reply), text.Get()) != 0) {
           return 0;
         }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "ScanDocument.h"
 
@@ -14,9 +15,11 @@ using TTestRequest = std::function<std::optional<TDrawnPage>(int scan, int socke
 
 // Answers the window's requests on `socket` (see PageMessages.h), one after
 // another, until the window closes its end: draws each page from the scan
-// that came with it and replies with the pixels or the reason. A request
+// that came with it and replies with the pixels or the reason, or reads the
+// text of an area, recognised with the data of the languages asked for in
+// `ocrFolder` where the page has no text of its own. A request
 // that comes while a page is drawn gives that page up. The last scan read is
 // kept for the next page of the same document. Returns the process's exit
 // status: 0 when the window closed its end, 2 when it sent something that is
 // not a request.
-int ServePages(int socket, const TTestRequest& testRequest);
+int ServePages(int socket, const std::string& ocrFolder, const TTestRequest& testRequest);

@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "PageText.h"
+
 namespace {
 
 TDrawnPage Failure(TPageFailure failure, int pages = 0) {
@@ -41,6 +43,9 @@ QByteArray ImageFormat(TScanKind kind) {
 // kMostImagePixels at four bytes a pixel.
 constexpr int kImageAllocationLimit =
     static_cast<int>((kMostImagePixels * 4 + (1 << 20) - 1) >> 20);
+
+// The resolution of a scan that does not say its own.
+constexpr int kUsualResolution = 300;
 
 bool TooHuge(std::int64_t width, std::int64_t height) {
   return width * height > kMostPagePixels;
@@ -81,6 +86,35 @@ class TMapping {
   std::size_t size_ = 0;
 };
 
+// What is to be drawn of a page: all of it `width` pixels wide, or the
+// part `area` of it at `dpi`.
+struct TWanted {
+  int width = 0;
+  int dpi = 0;
+  std::optional<TPageArea> area;
+
+  // The page's width in pixels, for a page `inches` wide: at most
+  // kMostPageWidth, whatever its file claims.
+  int WidthFor(double inches) const {
+    if (width > 0) {
+      return width;
+    }
+    return static_cast<int>(std::clamp(inches * dpi + 0.5, 1.0, double{kMostPageWidth}));
+  }
+};
+
+// The pixels of the part `area` of a page drawn `width` × `height`, at
+// least one across and down.
+QRect PixelsOf(const TPageArea& area, int width, int height) {
+  const auto at = [](std::uint32_t part, int whole) {
+    return static_cast<int>(static_cast<std::int64_t>(part) * whole / kWholePage);
+  };
+  const int left = at(area.left, width);
+  const int top = at(area.top, height);
+  return {left, top, std::max(at(area.right, width) - left, 1),
+          std::max(at(area.bottom, height) - top, 1)};
+}
+
 }  // namespace
 
 struct TScanDocument::TState {
@@ -93,12 +127,12 @@ struct TScanDocument::TState {
   std::unique_ptr<ddjvu_context_t, TDjvuRelease> djvuContext;
   std::unique_ptr<ddjvu_document_t, TDjvuRelease> djvu;
 
-  TDrawnPage DrawImage(int page, int width);
+  TDrawnPage DrawImage(int page, const TWanted& wanted);
   bool ReadPdf();
   TPageText PdfText(int page, const TPageArea& area);
   TPageText DjvuText(int page, const TPageArea& area, const TKeepDrawing& keepDrawing);
-  TDrawnPage DrawPdf(int page, int width, const TKeepDrawing& keepDrawing);
-  TDrawnPage DrawDjvu(int page, int width, const TKeepDrawing& keepDrawing);
+  TDrawnPage DrawPdf(int page, const TWanted& wanted, const TKeepDrawing& keepDrawing);
+  TDrawnPage DrawDjvu(int page, const TWanted& wanted, const TKeepDrawing& keepDrawing);
   bool OpenDjvu(const TKeepDrawing& keepDrawing);
   template <typename Done>
   bool WaitForDjvu(ddjvu_job_t* job, Done done, const TKeepDrawing& keepDrawing);
@@ -121,20 +155,72 @@ TDrawnPage TScanDocument::Draw(int page, int width, const TKeepDrawing& keepDraw
   }
   switch (state_->kind) {
     case TScanKind::DjVu:
-      return state_->DrawDjvu(page, width, keepDrawing);
+      return state_->DrawDjvu(page, TWanted{width, 0, std::nullopt}, keepDrawing);
     case TScanKind::Pdf:
-      return state_->DrawPdf(page, width, keepDrawing);
+      return state_->DrawPdf(page, TWanted{width, 0, std::nullopt}, keepDrawing);
     case TScanKind::Tiff:
     case TScanKind::Jpeg:
     case TScanKind::Png:
-      return state_->DrawImage(page, width);
+      return state_->DrawImage(page, TWanted{width, 0, std::nullopt});
     case TScanKind::None:
       break;
   }
   return Failure(TPageFailure::NotAScan);
 }
 
-TDrawnPage TScanDocument::TState::DrawImage(int page, int width) {
+namespace {
+
+// The part `area` of the image `reader` reads, `size` in all, at `dpi` or
+// at its own resolution where that is lower or not known.
+TDrawnPage DrawImageArea(QImageReader& reader, const QSize& size, const TPageArea& area, int dpi,
+                         int pages) {
+  const QRect clip = PixelsOf(area, size.width(), size.height());
+  if (TooHuge(clip.width(), clip.height())) {
+    return Failure(TPageFailure::NotReadable, pages);
+  }
+  reader.setClipRect(clip);
+  QImage image = reader.read();
+  if (image.isNull()) {
+    return Failure(TPageFailure::NotReadable, pages);
+  }
+  constexpr double kMetresToTheInch = 0.0254;
+  const int own = static_cast<int>(image.dotsPerMeterX() * kMetresToTheInch + 0.5);
+  // Scanned finer than asked by more than a quarter, the image is scaled
+  // down: the recogniser is no better for it, only slower.
+  if (own * 4 > dpi * 5) {
+    image = image.scaledToWidth(std::max(image.width() * dpi / own, 1), Qt::SmoothTransformation);
+  } else if (own > 0) {
+    dpi = own;
+  }
+  TDrawnPage drawn{std::move(image), pages, TPageFailure::None, 0, 0};
+  drawn.dpi = dpi;
+  return drawn;
+}
+
+}  // namespace
+
+TDrawnPage TScanDocument::DrawArea(int page, const TPageArea& area, int dpi,
+                                   const TKeepDrawing& keepDrawing) {
+  if (!state_->file.isOpen() || page < 0 || dpi <= 0) {
+    return Failure(TPageFailure::NotReadable);
+  }
+  const TWanted wanted{0, dpi, area};
+  switch (state_->kind) {
+    case TScanKind::DjVu:
+      return state_->DrawDjvu(page, wanted, keepDrawing);
+    case TScanKind::Pdf:
+      return state_->DrawPdf(page, wanted, keepDrawing);
+    case TScanKind::Tiff:
+    case TScanKind::Jpeg:
+    case TScanKind::Png:
+      return state_->DrawImage(page, wanted);
+    case TScanKind::None:
+      break;
+  }
+  return Failure(TPageFailure::NotAScan);
+}
+
+TDrawnPage TScanDocument::TState::DrawImage(int page, const TWanted& wanted) {
   if (!file.seek(0)) {
     return Failure(TPageFailure::NotReadable);
   }
@@ -161,12 +247,15 @@ TDrawnPage TScanDocument::TState::DrawImage(int page, int width) {
     huge.fullHeight = static_cast<std::uint32_t>(size.height());
     return huge;
   }
-  const int height = std::max(ScaledHeight(size.width(), size.height(), width), 1);
-  if (TooHuge(width, height)) {
+  reader.setAllocationLimit(kImageAllocationLimit);
+  if (wanted.area) {
+    return DrawImageArea(reader, size, *wanted.area, wanted.dpi, pages);
+  }
+  const int height = std::max(ScaledHeight(size.width(), size.height(), wanted.width), 1);
+  if (TooHuge(wanted.width, height)) {
     return Failure(TPageFailure::NotReadable, pages);
   }
-  reader.setScaledSize(QSize(width, height));
-  reader.setAllocationLimit(kImageAllocationLimit);
+  reader.setScaledSize(QSize(wanted.width, height));
   QImage image = reader.read();
   if (image.isNull()) {
     return Failure(TPageFailure::NotReadable, pages);
@@ -196,7 +285,8 @@ bool TScanDocument::TState::ReadPdf() {
   return pdf != nullptr;
 }
 
-TDrawnPage TScanDocument::TState::DrawPdf(int page, int width, const TKeepDrawing& keepDrawing) {
+TDrawnPage TScanDocument::TState::DrawPdf(int page, const TWanted& wanted,
+                                          const TKeepDrawing& keepDrawing) {
   if (!ReadPdf()) {
     return Failure(TPageFailure::NotReadable);
   }
@@ -209,21 +299,30 @@ TDrawnPage TScanDocument::TState::DrawPdf(int page, int width, const TKeepDrawin
     return Failure(TPageFailure::NotReadable, pages);
   }
   const QSizeF size = pdfPage->pageSizeF();  // in points, 72 to the inch
-  if (!(size.width() > 0 && size.height() > 0) ||
-      TooHuge(width, ScaledHeight(size.width(), size.height(), width))) {
+  if (!(size.width() > 0 && size.height() > 0)) {
+    return Failure(TPageFailure::NotReadable, pages);
+  }
+  const int width = wanted.WidthFor(size.width() / 72);
+  const int height = ScaledHeight(size.width(), size.height(), width);
+  const QRect drawn =
+      wanted.area ? PixelsOf(*wanted.area, width, height) : QRect(0, 0, width, height);
+  if (height <= 0 || TooHuge(drawn.width(), drawn.height())) {
     return Failure(TPageFailure::NotReadable, pages);
   }
   const double dpi = 72.0 * width / size.width();
   QImage image = pdfPage->renderToImage(
-      dpi, dpi, -1, -1, -1, -1, Poppler::Page::Rotate0, nullptr, nullptr, StopDrawing,
-      QVariant::fromValue(reinterpret_cast<quintptr>(&keepDrawing)));
+      dpi, dpi, wanted.area ? drawn.x() : -1, wanted.area ? drawn.y() : -1,
+      wanted.area ? drawn.width() : -1, wanted.area ? drawn.height() : -1, Poppler::Page::Rotate0,
+      nullptr, nullptr, StopDrawing, QVariant::fromValue(reinterpret_cast<quintptr>(&keepDrawing)));
   if (!keepDrawing()) {
     return Failure(TPageFailure::GivenUp, pages);
   }
   if (image.isNull()) {
     return Failure(TPageFailure::NotReadable, pages);
   }
-  return {std::move(image), pages, TPageFailure::None, 0, 0};
+  TDrawnPage done{std::move(image), pages, TPageFailure::None, 0, 0};
+  done.dpi = static_cast<int>(dpi + 0.5);
+  return done;
 }
 
 // Waits for the DjVu decoder, which works on threads of its own, until
@@ -276,7 +375,8 @@ bool TScanDocument::TState::OpenDjvu(const TKeepDrawing& keepDrawing) {
       [this] { return ddjvu_document_decoding_done(djvu.get()) != 0; }, keepDrawing);
 }
 
-TDrawnPage TScanDocument::TState::DrawDjvu(int page, int width, const TKeepDrawing& keepDrawing) {
+TDrawnPage TScanDocument::TState::DrawDjvu(int page, const TWanted& wanted,
+                                           const TKeepDrawing& keepDrawing) {
   if (!OpenDjvu(keepDrawing)) {
     // A document given up while it was read is read afresh next time.
     const bool givenUp = djvu && !keepDrawing();
@@ -306,58 +406,38 @@ TDrawnPage TScanDocument::TState::DrawDjvu(int page, int width, const TKeepDrawi
   if (ddjvu_page_decoding_error(djvuPage.get()) || fullWidth <= 0 || fullHeight <= 0) {
     return Failure(TPageFailure::NotReadable, pages);
   }
+  // A page that does not say its resolution is taken to be at 300 dpi.
+  const int resolution = ddjvu_page_get_resolution(djvuPage.get());
+  const int width = wanted.WidthFor(static_cast<double>(fullWidth) /
+                                    (resolution > 0 ? resolution : kUsualResolution));
   const int height = ScaledHeight(fullWidth, fullHeight, width);
-  if (height <= 0 || TooHuge(width, height)) {
+  const QRect drawn =
+      wanted.area ? PixelsOf(*wanted.area, width, height) : QRect(0, 0, width, height);
+  if (height <= 0 || TooHuge(drawn.width(), drawn.height())) {
     return Failure(TPageFailure::NotReadable, pages);
   }
-  // The decoder draws the page at the size asked for, never at its own.
+  // The decoder draws the page at the size asked for, never at its own,
+  // and only the part of it asked for. DjVu's y grows upwards from the
+  // page's foot.
   ddjvu_rect_t whole{0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height)};
+  ddjvu_rect_t part{drawn.x(), height - drawn.y() - drawn.height(),
+                    static_cast<unsigned>(drawn.width()), static_cast<unsigned>(drawn.height())};
   const std::unique_ptr<ddjvu_format_t, TDjvuRelease> format(
       ddjvu_format_create(DDJVU_FORMAT_RGB24, 0, nullptr));
   ddjvu_format_set_row_order(format.get(), 1);
-  QImage image(width, height, QImage::Format_RGB888);
+  QImage image(drawn.width(), drawn.height(), QImage::Format_RGB888);
   if (image.isNull() ||
-      !ddjvu_page_render(djvuPage.get(), DDJVU_RENDER_COLOR, &whole, &whole, format.get(),
+      !ddjvu_page_render(djvuPage.get(), DDJVU_RENDER_COLOR, &whole, &part, format.get(),
                          static_cast<unsigned long>(image.bytesPerLine()),
                          reinterpret_cast<char*>(image.bits()))) {
     return Failure(TPageFailure::NotReadable, pages);
   }
-  return {std::move(image), pages, TPageFailure::None, 0, 0};
+  TDrawnPage done{std::move(image), pages, TPageFailure::None, 0, 0};
+  done.dpi = resolution > 0 ? resolution * width / fullWidth : kUsualResolution;
+  return done;
 }
 
 namespace {
-
-// Whether the middle of a box lies in `area`, for a page `width` ×
-// `height` whose y grows downwards.
-bool MiddleIn(const TPageArea& area, double width, double height, double left, double top,
-              double right, double bottom) {
-  const double x = (left + right) / 2 / width * kWholePage;
-  const double y = (top + bottom) / 2 / height * kWholePage;
-  return x >= area.left && x <= area.right && y >= area.top && y <= area.bottom;
-}
-
-// The words taken, a line of them to a line, cut at a character's start
-// where they are more than a reply carries.
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) {
-    if (!line.empty()) {
-      text += (text.empty() ? "" : "\n") + line;
-    }
-  }
-  if (text.size() > kMostTextBytes) {
-    std::size_t end = kMostTextBytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) {
-      --end;
-    }
-    text.resize(end);
-  }
-  return text;
-}
-
-void AddWord(std::string& line, const std::string& word, bool spaced) {
-  line += (line.empty() || !spaced ? "" : " ") + word;
-}
 
 // The words of a DjVu's text zone (type x0 y0 x1 y1 child...) whose
 // middles lie in `area`, each line's in a line of `lines`.

@@ -18,6 +18,8 @@ struct TDrawnPage {
   // The page's full size, when it is too large to draw.
   std::uint32_t fullWidth = 0;
   std::uint32_t fullHeight = 0;
+  // The resolution a part of the page was drawn at, for reading it.
+  int dpi = 0;
 };
 
 // The text of an area of a page, a line of it to a line, or why there is
@@ -48,6 +50,14 @@ class TScanDocument {
   // `keepDrawing` gives up.
   TDrawnPage Draw(
       int page, int width, const TKeepDrawing& keepDrawing = [] { return true; });
+
+  // Draws the part `area` of page `page` at about `dpi`, for its text to
+  // be recognised: a scanned image coarser than that at its own resolution,
+  // which the drawing's `dpi` then says. Fails as Draw does, and when the
+  // part would be more than kMostPagePixels.
+  TDrawnPage DrawArea(
+      int page, const TPageArea& area, int dpi,
+      const TKeepDrawing& keepDrawing = [] { return true; });
 
   // Reads the words of page `page` whose middles lie in `area`, from the
   // page's own layer of text (a DjVu's hidden text, a PDF's text), each

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "OcrData.h"
 #include "PageServer.h"
 #include "Preload.h"
 #include "Sandbox.h"
@@ -102,7 +103,10 @@ int main(int argc, char* argv[]) {
       (argc != 1 || fstat(kSocket, &socketStatus) != 0 || !S_ISSOCK(socketStatus.st_mode))) {
     return Usage();
   }
-  if (const std::string error = EnterSandbox(PreloadDecoders()); !error.empty()) {
+  const std::string ocrFolder = OcrDataFolder(std::getenv("TESSDATA_PREFIX"));
+  std::vector<std::string> readable = PreloadDecoders();
+  readable.push_back(ocrFolder);
+  if (const std::string error = EnterSandbox(readable); !error.empty()) {
     std::fprintf(stderr, "quillory-page: %s\n", error.c_str());
     return 3;
   }
@@ -111,7 +115,8 @@ int main(int argc, char* argv[]) {
 #else
   const TTestRequest testRequest;
 #endif
-  const int status = drawOne ? DrawOne(argv[2], argv[3]) : ServePages(kSocket, testRequest);
+  const int status =
+      drawOne ? DrawOne(argv[2], argv[3]) : ServePages(kSocket, ocrFolder, testRequest);
   // Ends without running exit handlers, which the sandbox may not let run
   // (a leak checker's, in a sanitizer's build): nothing is left to write.
   std::_Exit(status);

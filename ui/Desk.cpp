@@ -14,9 +14,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 #include "LocalPath.h"
+#include "OcrData.h"
 #include "OneLine.h"
 #include "PageProblemText.h"
 #include "ReadOnlyScan.h"
@@ -63,7 +65,9 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
       pageClient_(new TPageClient(pageProgram, TPageClient::TWork::Draw, this)),
       textClient_(new TPageClient(pageProgram, TPageClient::TWork::ReadText, this)),
       band_(new QRubberBand(QRubberBand::Rectangle, pageView_)),
-      textNote_(new QLabel(this)) {
+      textNote_(new QLabel(this)),
+      ocrFolder_(OcrDataFolder(std::getenv("TESSDATA_PREFIX"))),
+      ocrLanguages_(LanguageAt(blEnglish).ocr) {
   setObjectName(QStringLiteral("Desk"));
   for (std::size_t state = 0; state < kStateLooks.size(); ++state) {
     icons_[state] = style()->standardIcon(kStateLooks[state].icon);
@@ -133,7 +137,8 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
   connect(undo_, &QPushButton::clicked, this, &TDesk::UndoAsked);
   connect(pageClient_, &TPageClient::Drawn, this, &TDesk::Drawn);
   connect(pageClient_, &TPageClient::Failed, this, &TDesk::NotDrawn);
-  connect(textClient_, &TPageClient::TextRead, this, &TDesk::TextRead);
+  connect(textClient_, &TPageClient::TextRead, this,
+          [this](const QString& text, int, bool recognised) { TextRead(text, recognised); });
   connect(textClient_, &TPageClient::Failed, this, &TDesk::NoTextRead);
   AddPageKeys();
 }
@@ -169,6 +174,7 @@ void TDesk::ShowScans(const TScanList& scans) {
     // Another scan's page is never left in view, not even for the time its
     // own takes to come.
     path_ = path;
+    ForgetText();
     file_ = current != nullptr ? current->id : TFileId{};
     OpenScan(current != nullptr ? current->path : std::string());
     page_ = 0;
@@ -262,6 +268,7 @@ void TDesk::GoToPage(int page) {
     return;
   }
   page_ = page;
+  ForgetText();
   RequestPage();
 }
 
@@ -496,23 +503,52 @@ void TDesk::ReadArea(const QRect& marked) {
                         part(area.right() + 1, page.width()),
                         part(area.bottom() + 1, page.height())};
   readFrom_ = *shown_;
-  textClient_->Ask(scan_, shown_->page, page.width(), asked);
+  TOcrLanguages languages = OcrLanguagesIn(ocrLanguages_, ocrFolder_);
+  lacking_ = std::move(languages.missing);
+  textClient_->Ask(scan_, shown_->page, page.width(), asked, languages.present);
 }
 
-void TDesk::TextRead(const QString& text) {
+void TDesk::TextRead(const QString& text, bool recognised) {
   // Text of a page no longer in view is for a book no longer named.
   if (std::exchange(readFrom_, std::nullopt) != shown_) {
     return;
   }
+  const QString lacked = recognised ? LackedLanguages() : QString();
   if (text.isEmpty()) {
-    textNote_->setText(tr("There is no text in the area marked."));
+    textNote_->setText(tr("There is no text in the area marked.") + lacked);
     return;
   }
   SetTextTarget(textTarget_);
+  textNote_->setText(textNote_->text() + lacked);
   emit TextTaken(text);
 }
 
 void TDesk::NoTextRead(const TPageProblem& problem) {
   readFrom_.reset();
-  textNote_->setText(QString::fromStdString(PageProblemText(problem, Translated)));
+  const QString lacked =
+      problem.kind == TPageProblemKind::NoTextLayer ? LackedLanguages() : QString();
+  textNote_->setText(QString::fromStdString(PageProblemText(problem, Translated)) + lacked);
+}
+
+void TDesk::ForgetText() {
+  if (std::exchange(readFrom_, std::nullopt)) {
+    textClient_->Forget();
+  }
+}
+
+void TDesk::SetBookLanguage(const TLanguage& language) {
+  ocrLanguages_ = language.ocr;
+}
+
+QString TDesk::LackedLanguages() {
+  QString said;
+  for (const std::string& language : lacking_) {
+    if (saidLacking_.insert(language).second) {
+      said += u' ' + tr("There is no OCR data for \u201c%1\u201d here: the Debian package %2 "
+                        "brings it.")
+                         .arg(QString::fromStdString(language),
+                              QString::fromStdString(OcrPackage(language)));
+    }
+  }
+  return said;
 }

@@ -6,8 +6,11 @@
 #include <array>
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "Languages.h"
 #include "PageCache.h"
 #include "PageClient.h"
 #include "PageProblem.h"
@@ -31,7 +34,8 @@ class QTableWidget;
 // soon as the scan changes. An area marked on the page with the mouse, or
 // the line under a double click, gives the text of the page's own layer
 // inside it, read by a page program of its own, for the field the desk
-// names.
+// names; on a page with no such layer, the text OCR recognises there in
+// the book's languages.
 class TDesk : public QWidget {
   Q_OBJECT
 
@@ -55,6 +59,11 @@ class TDesk : public QWidget {
   std::optional<pid_t> PageProcess() const { return pageClient_->ProcessId(); }
   // Names the field that text marked on the page goes to ("→ Title").
   void SetTextTarget(const QString& field);
+  // The book's language, whose languages OCR reads a page in when the page
+  // has no text of its own.
+  void SetBookLanguage(const TLanguage& language);
+  // The page program that reads the text of marked areas, while one runs.
+  std::optional<pid_t> TextProcess() const { return textClient_->ProcessId(); }
   // Whether the text of a marked area is still to come.
   bool Reading() const { return readFrom_.has_value(); }
   // What the desk says of the text taken last, or where it goes.
@@ -97,8 +106,13 @@ class TDesk : public QWidget {
   // The mouse marking an area of the page in view.
   bool MarkArea(const QEvent& event);
   void ReadArea(const QRect& marked);
-  void TextRead(const QString& text);
+  void TextRead(const QString& text, bool recognised);
   void NoTextRead(const TPageProblem& problem);
+  // Gives up the text being read, of a page no longer in view.
+  void ForgetText();
+  // What the desk says of the languages OCR lacked for the text just read,
+  // the first time each is lacking.
+  QString LackedLanguages();
 
   QLabel* count_;
   // The scans as the table shows them, row by row, and the icons of their
@@ -120,6 +134,12 @@ class TDesk : public QWidget {
   QString textTarget_;
   // The page whose text is being read.
   std::optional<TPageKey> readFrom_;
+  // Where OCR's data is, the languages it reads the book's pages in, those
+  // it lacks for the text being read, and those said to be lacking.
+  std::string ocrFolder_;
+  std::string_view ocrLanguages_;
+  std::vector<std::string> lacking_;
+  std::set<std::string> saidLacking_;
   QString path_;
   // The scan in view, open, or why it could not be opened.
   TOpenScan scan_;

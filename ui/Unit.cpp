@@ -547,6 +547,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::ComboBox1Change(QObject*) {
+  session_->SetBookLanguage(ui->ComboBox1->currentIndex());
   QLineEdit* authors[] = {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4};
   QWidget* column[] = {ui->Edit6, ui->Edit7, ui->Edit8, ui->Edit9, ui->Label12};
   // The names of a book in Cyrillic letters get Latin transcriptions.

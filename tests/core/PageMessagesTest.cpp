@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -24,8 +27,14 @@ std::vector<std::uint8_t> With(std::vector<std::uint8_t> bytes, std::size_t offs
   return bytes;
 }
 
+std::vector<std::uint8_t> WithText(std::vector<std::uint8_t> bytes, std::size_t offset,
+                                   std::string_view text) {
+  std::copy(text.begin(), text.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+  return bytes;
+}
+
 TEST(PageMessagesTest, RequestsAndRepliesReadBackAsSent) {
-  const TPageRequest request{2, 7, 3, 299, 850, std::nullopt};
+  const TPageRequest request{2, 7, 3, 299, 850, std::nullopt, {}};
   const std::optional<TPageRequest> read = DecodePageRequest(EncodePageRequest(request));
   ASSERT_TRUE(read);
   EXPECT_EQ(read->kind, 2U);
@@ -37,9 +46,16 @@ TEST(PageMessagesTest, RequestsAndRepliesReadBackAsSent) {
 
   const TPageArea area{1, 2, kWholePage - 1, kWholePage};
   const std::optional<TPageRequest> text =
-      DecodePageRequest(EncodePageRequest({1, 8, 3, 0, 850, area}));
+      DecodePageRequest(EncodePageRequest({1, 8, 3, 0, 850, area, {}}));
   ASSERT_TRUE(text);
   EXPECT_EQ(text->area, area);
+  EXPECT_EQ(text->languages, "");
+  for (const std::string languages : {"rus+eng", "chi_sim", "abcdefgh+ijklmno"}) {
+    const std::optional<TPageRequest> recognised =
+        DecodePageRequest(EncodePageRequest({1, 8, 3, 0, 850, area, languages}));
+    ASSERT_TRUE(recognised) << languages;
+    EXPECT_EQ(recognised->languages, languages);
+  }
   TPageReply words;
   words.outcome = TPageOutcome::Text;
   words.serial = 8;
@@ -65,9 +81,9 @@ TEST(PageMessagesTest, RequestsAndRepliesReadBackAsSent) {
 }
 
 TEST(PageMessagesTest, AMessageThatIsNoneIsRefused) {
-  const std::vector<std::uint8_t> request = EncodePageRequest({1, 1, 1, 0, 100, std::nullopt});
+  const std::vector<std::uint8_t> request = EncodePageRequest({1, 1, 1, 0, 100, std::nullopt, {}});
   const std::vector<std::uint8_t> text =
-      EncodePageRequest({1, 1, 1, 0, 100, TPageArea{0, 0, kWholePage, kWholePage}});
+      EncodePageRequest({1, 1, 1, 0, 100, TPageArea{0, 0, kWholePage, kWholePage}, {}});
   const std::vector<std::uint8_t> reply = EncodePageReply(DrawnReply());
   const struct {
     const char* label;
@@ -84,6 +100,13 @@ TEST(PageMessagesTest, AMessageThatIsNoneIsRefused) {
       {"an empty area", With(text, 40, std::uint32_t{0})},
       {"an area upside down", With(With(text, 36, std::uint32_t{500}), 44, std::uint32_t{400})},
       {"an area beyond the page", With(text, 44, kWholePage + 1)},
+      {"languages to draw", WithText(request, 48, "eng")},
+      {"capitals", WithText(text, 48, "Eng")},
+      {"a language ending in '+'", WithText(text, 48, "rus+")},
+      {"a language beginning with '+'", WithText(text, 48, "+eng")},
+      {"two '+' together", WithText(text, 48, "rus++eng")},
+      {"a space", WithText(text, 48, "rus eng")},
+      {"bytes after the padding", WithText(text, 48, std::string_view("eng\0x", 5))},
   };
   for (const auto& c : requests) {
     EXPECT_FALSE(DecodePageRequest(c.bytes)) << c.label;

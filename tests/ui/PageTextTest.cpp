@@ -6,10 +6,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPushButton>
+#include <csignal>
+#include <cstdlib>
 
 #include "BookDescription.h"
 #include "Desk.h"
 #include "FieldBound.h"
+#include "PrintedPage.h"
 #include "ScanFolder.h"
 #include "WindowFixture.h"
 
@@ -44,6 +48,12 @@ class PageTextTest : public WindowTest {
     painter.drawText(100, 400, "Grundlagen der Optik");
     painter.end();
     EXPECT_TRUE(TitlePage({400, 600}, "PNG").save(Path("image.png"), "PNG"));
+    printed = PrintedPage({{"ТЕОРИЯ ВЕРОЯТНОСТЕЙ", 28},
+                           {"А. Н. Колмогоров", 18},
+                           {"Theory of Widgets", 20},
+                           {"1974", 14}},
+                          300, false);
+    EXPECT_TRUE(printed.image.save(Path("printed.png"), "PNG"));
   }
 
   QString Path(const QString& name) const { return folder.filePath(name); }
@@ -74,6 +84,13 @@ class PageTextTest : public WindowTest {
     QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Reading(), 10000);
   }
 
+  // Marks the box of line `line` of the printed page, with a little room
+  // around it.
+  void MarkLine(std::size_t line) {
+    const QRectF box = printed.boxes[line];
+    Mark(box.left() - 0.02, box.top() - 0.01, box.right() + 0.02, box.bottom() + 0.01);
+  }
+
   // Double-clicks the page at a point given as parts of its width and
   // height, and waits for the text.
   void DoubleClick(double x, double y) {
@@ -86,6 +103,28 @@ class PageTextTest : public WindowTest {
   }
 
   QTemporaryDir folder;
+  TPrintedPage printed;
+};
+
+// OCR's data read from a folder of the test's own, for as long as the
+// test runs.
+class OcrDataFolder {
+ public:
+  explicit OcrDataFolder(const QStringList& languages) {
+    for (const QString& language : languages) {
+      const QString name = language + ".traineddata";
+      EXPECT_TRUE(
+          QFile::copy("/usr/share/tesseract-ocr/5/tessdata/" + name, folder_.filePath(name)))
+          << "tesseract-ocr-" << language.toStdString() << " is needed";
+    }
+    setenv("TESSDATA_PREFIX", folder_.path().toLocal8Bit().constData(), 1);
+  }
+  OcrDataFolder(const OcrDataFolder&) = delete;
+  OcrDataFolder& operator=(const OcrDataFolder&) = delete;
+  ~OcrDataFolder() { unsetenv("TESSDATA_PREFIX"); }
+
+ private:
+  QTemporaryDir folder_;
 };
 
 TEST_F(PageTextTest, AnAreaMarkedOnADjvuGivesItsLinesToTheFieldTheFocusWasIn) {
@@ -174,15 +213,85 @@ TEST_F(PageTextTest, AHiddenTranscriptionFieldTakesNoText) {
 }
 
 TEST_F(PageTextTest, APdfGivesItsTextAndAnImageSaysItHasNone) {
+  const OcrDataFolder none({});
   OpenScan("text.pdf");
   Edit("Edit5")->setFocus();
   Mark(0.0, 0.0, 0.6, 0.2);
   EXPECT_EQ(Edit("Edit5")->text(), "Acme Press");
 
+  // With no data for OCR, an image has no text to give.
   OpenScan("image.png");
   Mark(0.1, 0.1, 0.9, 0.9);
-  EXPECT_EQ(Desk()->TextNote(), "This page has no text of its own to take.");
+  EXPECT_EQ(Desk()->TextNote(),
+            "This page has no text of its own to take. There is no OCR data for \u201ceng\u201d "
+            "here: the Debian package tesseract-ocr-eng brings it.");
   EXPECT_EQ(Edit("Edit5")->text(), "Acme Press");
+}
+
+TEST_F(PageTextTest, APageOfPrintAloneIsReadByOcrInTheBooksLanguages) {
+  ChooseLanguage(blRussian);
+  OpenScan("printed.png");
+  MarkLine(0);
+  EXPECT_EQ(Memo("Memo1")->toPlainText(), "ТЕОРИЯ ВЕРОЯТНОСТЕЙ");
+  Edit("Edit1")->setFocus();
+  MarkLine(1);
+  EXPECT_EQ(Edit("Edit1")->text(), "Колмогоров А.Н.");
+  KeyInItsWindow(Edit("Edit1"), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Edit("Edit1")->text(), "А. Н. Колмогоров");
+  Spin("CSpinEdit1")->setFocus();
+  MarkLine(3);
+  EXPECT_EQ(Spin("CSpinEdit1")->Value(), 1974);
+  EXPECT_TRUE(shown.empty());
+
+  ChooseLanguage(blEnglish);
+  Edit("Edit5")->setFocus();
+  MarkLine(2);
+  EXPECT_EQ(Edit("Edit5")->text(), "Theory of Widgets");
+  // Blank paper has nothing to read.
+  Mark(0.1, 0.8, 0.9, 0.95);
+  EXPECT_EQ(Desk()->TextNote(), "There is no text in the area marked.");
+  EXPECT_EQ(Edit("Edit5")->text(), "Theory of Widgets");
+}
+
+TEST_F(PageTextTest, ALanguageWithoutOcrDataIsSaidOnceWithThePackageThatBringsIt) {
+  const OcrDataFolder englishAlone({"eng"});
+  ChooseLanguage(blRussian);
+  OpenScan("printed.png");
+  const QString lacking =
+      " There is no OCR data for \u201crus\u201d here: the Debian package tesseract-ocr-rus "
+      "brings it.";
+  Spin("CSpinEdit1")->setFocus();
+  MarkLine(3);
+  EXPECT_EQ(Spin("CSpinEdit1")->Value(), 1974);
+  EXPECT_EQ(Desk()->TextNote(), "Text marked on the page goes to: year" + lacking);
+  Spin("CSpinEdit1")->setValue(0);
+  MarkLine(3);
+  EXPECT_EQ(Spin("CSpinEdit1")->Value(), 1974);
+  EXPECT_EQ(Desk()->TextNote(), "Text marked on the page goes to: year");
+}
+
+TEST_F(PageTextTest, OcrIsGivenUpWhenTheUserMovesOn) {
+  Open({Path("printed.png"), Path("text.pdf")});
+  QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Drawing() && !Page()->pixmap().isNull(), 10000);
+  // The whole page, left to read while the next scan is taken up.
+  const QSize size = Page()->pixmap().size();
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), Page()->mapToGlobal(QPointF(1, 1)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Page(), &press);
+  const QPointF end(size.width() - 1, size.height() - 1);
+  QMouseEvent release(QEvent::MouseButtonRelease, end, Page()->mapToGlobal(end), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(Page(), &release);
+  ASSERT_TRUE(Desk()->Reading());
+  ASSERT_TRUE(Desk()->TextProcess());
+  const pid_t reader = *Desk()->TextProcess();
+  form->findChild<QPushButton*>("Skip")->click();
+  EXPECT_FALSE(Desk()->Reading());
+  EXPECT_FALSE(Desk()->TextProcess());
+  // Its process is gone, and nothing reaches the title box.
+  QTRY_VERIFY_WITH_TIMEOUT(kill(reader, 0) != 0, 10000);
+  QTest::qWait(500);
+  EXPECT_EQ(Memo("Memo1")->toPlainText(), "");
 }
 
 }  // namespace

@@ -127,12 +127,22 @@ std::optional<pid_t> TPageClient::ProcessId() const {
   return process_ ? std::optional<pid_t>(process_->pid) : std::nullopt;
 }
 
-void TPageClient::Ask(const TOpenScan& scan, int page, int width, const TPageArea& area) {
-  latest_ = TAsked{scan, page, width, area, ++serial_};
+void TPageClient::Ask(const TOpenScan& scan, int page, int width, const TPageArea& area,
+                      const std::string& languages) {
+  latest_ = TAsked{scan, page, width, area, languages, ++serial_};
   if (!process_ && !Start()) {
     return;
   }
   SendWhatWaits();
+  UpdateDeadline();
+}
+
+void TPageClient::Forget() {
+  latest_.reset();
+  if (!sent_.empty()) {
+    process_.reset();
+    sent_.clear();
+  }
   UpdateDeadline();
 }
 
@@ -199,7 +209,8 @@ bool TPageClient::Send(const TAsked& asked) {
       asked.scan.document,
       asked.page,
       asked.width,
-      work_ == TWork::ReadText ? std::optional<TPageArea>(asked.area) : std::nullopt};
+      work_ == TWork::ReadText ? std::optional<TPageArea>(asked.area) : std::nullopt,
+      work_ == TWork::ReadText ? asked.languages : std::string()};
   if (SendPacket(process_->socket.Get(), EncodePageRequest(request), asked.scan.file->Get()) != 0) {
     return false;
   }
@@ -251,7 +262,7 @@ void TPageClient::Reply(const TPageReply& reply, TUniqueFd memory) {
     } else if (reply.outcome == TPageOutcome::Text) {
       if (const std::optional<std::string> text = PageTextOf(reply, memory.Get())) {
         latest_.reset();
-        emit TextRead(QString::fromStdString(*text), reply.pages);
+        emit TextRead(QString::fromStdString(*text), reply.pages, reply.detail2 == 1);
       } else {
         Fail({TPageProblemKind::NotUnderstood, 0, 0}, reply.pages);
         Stop(std::nullopt);

@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "PageMessages.h"
 #include "PageProblem.h"
@@ -52,9 +53,16 @@ class TPageClient : public QObject {
   ~TPageClient() override;
 
   // Asks for page `page` (from 0) of `scan`, `width` pixels wide, or, for
-  // a client that reads text, for the text of `area` of it. Anything asked
-  // for before is moot.
-  void Ask(const TOpenScan& scan, int page, int width, const TPageArea& area = {});
+  // a client that reads text, for the text of `area` of it, recognised in
+  // `languages` ("rus+eng") where the page has no text of its own and
+  // `languages` are not empty. Anything asked for before is moot.
+  void Ask(const TOpenScan& scan, int page, int width, const TPageArea& area = {},
+           const std::string& languages = {});
+
+  // Gives up what was asked: it is not answered, and a page program still
+  // at work on it is ended at once, a fresh one to start with the next
+  // request.
+  void Forget();
 
   // The page program's process, while one runs; for the tests.
   std::optional<pid_t> ProcessId() const;
@@ -63,8 +71,8 @@ class TPageClient : public QObject {
   // The latest page asked for, drawn; `pages` is the scan's count of pages.
   void Drawn(const QImage& page, int pages);
   // The text of the latest area asked for, a line of it to a line; empty
-  // when no word lies there.
-  void TextRead(const QString& text, int pages);
+  // when no word lies there. `recognised` when OCR read it.
+  void TextRead(const QString& text, int pages, bool recognised);
   // Why the latest page asked for cannot be shown, or its area's text not
   // read; `pages` as far as known.
   void Failed(const TPageProblem& problem, int pages);
@@ -75,6 +83,7 @@ class TPageClient : public QObject {
     int page = 0;
     int width = 0;
     TPageArea area;
+    std::string languages;
     std::uint64_t serial = 0;
   };
   struct TProcess;

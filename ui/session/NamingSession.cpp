@@ -251,6 +251,7 @@ void TNamingSession::ShowScans() {
     });
     connect(desk_, &TDesk::TextTaken, this, &TNamingSession::TextTaken);
     desk_->SetTextTarget(textTarget_);
+    desk_->SetBookLanguage(LanguageAt(bookLanguage_));
     AddKeys(desk_);
   }
   desk_->ShowScans(scans_);
@@ -386,6 +387,13 @@ void TNamingSession::Close() {
   if (desk_ != nullptr) {
     QSettings().setValue(QStringLiteral("desk"), desk_->saveGeometry());
     desk_->close();
+  }
+}
+
+void TNamingSession::SetBookLanguage(int index) {
+  bookLanguage_ = index;
+  if (desk_ != nullptr) {
+    desk_->SetBookLanguage(LanguageAt(index));
   }
 }
 

@@ -85,6 +85,9 @@ class TNamingSession : public QObject {
 
   // Names the field that text marked on the desk's page goes to.
   void SetTextTarget(const QString& field);
+  // The book's language, as the language box's index: OCR reads the
+  // desk's pages in its languages.
+  void SetBookLanguage(int index);
 
  signals:
   // The scan attached to the form changed.
@@ -122,6 +125,7 @@ class TNamingSession : public QObject {
   TScanList scans_;
   std::vector<std::shared_ptr<TOpening>> openings_;
   TDesk* desk_ = nullptr;
+  int bookLanguage_ = 0;
   TSessionJournal journal_;
   // The journal's note of the last rename of each renamed scan, by index:
   // what tells the very file that was renamed.

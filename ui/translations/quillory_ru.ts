@@ -503,6 +503,10 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
         <source>There is no text in the area marked.</source>
         <translation>В отмеченной области нет текста.</translation>
     </message>
+    <message>
+        <source>There is no OCR data for “%1” here: the Debian package %2 brings it.</source>
+        <translation>Здесь нет данных OCR для «%1»: их даёт пакет Debian %2.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

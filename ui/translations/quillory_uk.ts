@@ -503,6 +503,10 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
         <source>There is no text in the area marked.</source>
         <translation>У позначеній області немає тексту.</translation>
     </message>
+    <message>
+        <source>There is no OCR data for “%1” here: the Debian package %2 brings it.</source>
+        <translation>Тут немає даних OCR для «%1»: їх дає пакунок Debian %2.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -1,0 +1,29 @@
+#include "PageText.h"
+
+bool MiddleIn(const TPageArea& area, double width, double height, double left, double top,
+              double right, double bottom) {
+  const double x = (left + right) / 2 / width * kWholePage;
+  const double y = (top + bottom) / 2 / height * kWholePage;
+  return x >= area.left && x <= area.right && y >= area.top && y <= area.bottom;
+}
+
+void AddWord(std::string& line, const std::string& word, bool spaced) {
+  line += (line.empty() || !spaced ? "" : " ") + word;
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    if (!line.empty()) {
+      text += (text.empty() ? "" : "\n") + line;
+    }
+  }
+  if (text.size() > kMostTextBytes) {
+    std::size_t end = kMostTextBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) {
+      --end;
+    }
+    text.resize(end);
+  }
+  return text;
+}
