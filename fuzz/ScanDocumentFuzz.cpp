@@ -1,8 +1,10 @@
 // Draws the first page of fuzzed bytes as a scan of each kind (the first
 // byte picks the kind), read through a file descriptor as the page program
-// reads scans, and reads the text of the whole page and of its upper half;
-// checks that a page comes out at the width asked for or a failure says
-// why, that text read is within what a reply carries (the half's no
+// reads scans, draws its lower right quarter as it is drawn for OCR, and
+// reads the text of the whole page and of its upper half; checks that a
+// page comes out at the width asked for or a failure says why, that the
+// quarter comes out within a page's bound at a resolution or a failure
+// says why, that text read is within what a reply carries (the half's no
 // more than the whole's) or a failure says why, and that the bytes are
 // never written.
 
@@ -31,6 +33,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(page.image.isNull() ? page.failure != TPageFailure::None : page.image.width() == kWidth,
           "a page at the width asked for, or a reason why there is none");
   TScanDocument document(TUniqueFd(dup(file.Get())), kKinds[kind]);
+  constexpr int kDpi = 20;
+  const TDrawnPage quarter =
+      document.DrawArea(0, {kWholePage / 2, kWholePage / 2, kWholePage, kWholePage}, kDpi);
+  Require(quarter.image.isNull()
+              ? quarter.failure != TPageFailure::None
+              : quarter.dpi > 0 &&
+                    static_cast<std::int64_t>(quarter.image.width()) * quarter.image.height() <=
+                        kMostPagePixels,
+          "a part of the page within bounds at a resolution, or a reason why there is none");
   const TPageText whole = document.ReadText(0, {0, 0, kWholePage, kWholePage});
   const TPageText half = document.ReadText(0, {0, 0, kWholePage, kWholePage / 2});
   for (const TPageText* text : {&whole, &half}) {

@@ -1,6 +1,7 @@
 # Fails when PROGRAM names among the libraries it needs (its dynamic
-# section's NEEDED entries) one that decodes scans: Poppler, DjVuLibre or
-# libtiff. Those belong to the page program alone.
+# section's NEEDED entries) one that decodes scans or reads their pages:
+# Poppler, DjVuLibre, libtiff, Tesseract or Leptonica. Those belong to the
+# page program alone.
 execute_process(COMMAND readelf --dynamic --wide ${PROGRAM}
                 OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
 if(failed)
@@ -11,7 +12,7 @@ if(NOT needed)
   message(FATAL_ERROR "${PROGRAM} names no library it needs; readelf's output changed?")
 endif()
 foreach(entry IN LISTS needed)
-  if(entry MATCHES "libpoppler|libdjvulibre|libtiff")
+  if(entry MATCHES "libpoppler|libdjvulibre|libtiff|libtesseract|liblept")
     message(FATAL_ERROR "${PROGRAM} links a decoder: ${entry}")
   endif()
 endforeach()

@@ -1,0 +1,266 @@
+// OCR on the desk, measured two ways on title pages this benchmark prints
+// (A4, Liberation Serif, Russian and Latin lines; 300 and 600 dpi; in
+// shades of grey and in black and white alone), each line's box known:
+//
+// - accuracy: the character error rate (edits over the characters of the
+//   lines printed) of the text the window's text page program recognises
+//   in each line's box, in Russian and English for a Cyrillic line and in
+//   English for a Latin one;
+// - speed: through the real window, from the mouse released over the
+//   title's box to the title in its box, the median of N rounds after the
+//   first (which starts the text page program and reads the languages'
+//   data, and is given apart); side by side in the same rounds, the
+//   `tesseract` command reads the same box, cut from the 300 dpi page, as a
+//   fresh process.
+//
+// Usage: ocr_bench FOLDER [rounds]   (default 10)
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Application.h"
+#include "BookDescription.h"
+#include "Desk.h"
+#include "Languages.h"
+#include "PageClient.h"
+#include "PageProgram.h"
+#include "PrintedPage.h"
+#include "ReadOnlyScan.h"
+#include "Timing.h"
+#include "Unit.h"
+
+namespace {
+
+// A title page's lines, in the sizes of print title pages use.
+const std::vector<TPrintedLine> kLines = {
+    {"А. Н. КОЛМОГОРОВ", 16},
+    {"ОСНОВНЫЕ ПОНЯТИЯ", 24},
+    {"ТЕОРИИ ВЕРОЯТНОСТЕЙ", 24},
+    {"Издание второе, исправленное", 12},
+    {"Под редакцией Ю. В. Прохорова", 12},
+    {"Главная редакция физико-математической литературы", 10},
+    {"Издательство «Наука», Москва 1974", 12},
+    {"FOUNDATIONS OF THE THEORY OF PROBABILITY", 18},
+    {"by A. N. Kolmogorov", 14},
+    {"Second English Edition, translated by Nathan Morrison", 11},
+    {"Chelsea Publishing Company, New York 1956", 12},
+};
+
+bool Cyrillic(const QString& text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
+
+// The edits that make `read` of `printed`: Levenshtein's distance.
+int Edits(const QString& printed, const QString& read) {
+  std::vector<int> row(static_cast<std::size_t>(read.size()) + 1);
+  for (std::size_t j = 0; j < row.size(); ++j) {
+    row[j] = static_cast<int>(j);
+  }
+  for (qsizetype i = 1; i <= printed.size(); ++i) {
+    int diagonal = row[0];
+    row[0] = static_cast<int>(i);
+    for (qsizetype j = 1; j <= read.size(); ++j) {
+      const auto at = static_cast<std::size_t>(j);
+      const int above = row[at];
+      row[at] = std::min(
+          {row[at] + 1, row[at - 1] + 1, diagonal + (printed[i - 1] == read[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row.back();
+}
+
+// A line's box with a little room around it, as an area of the page.
+TPageArea AreaAround(const QRectF& box) {
+  const auto part = [](double at) {
+    return static_cast<std::uint32_t>(std::clamp(at, 0.0, 1.0) * kWholePage);
+  };
+  return {part(box.left() - 0.02), part(box.top() - 0.01), part(box.right() + 0.02),
+          part(box.bottom() + 0.01)};
+}
+
+// The text the text page program reads in `area` of the scan at `path`;
+// nothing when it gives none.
+std::optional<QString> ReadArea(TPageClient& reader, const TOpenScan& scan, const TPageArea& area,
+                                const std::string& languages) {
+  std::optional<QString> text;
+  QEventLoop loop;
+  const auto read =
+      QObject::connect(&reader, &TPageClient::TextRead, &loop, [&](const QString& words) {
+        text = words;
+        loop.quit();
+      });
+  const auto failed =
+      QObject::connect(&reader, &TPageClient::Failed, &loop, [&loop] { loop.quit(); });
+  reader.Ask(scan, 0, 1000, area, languages);
+  QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+  loop.exec();
+  QObject::disconnect(read);
+  QObject::disconnect(failed);
+  return text;
+}
+
+struct TErrors {
+  int edits = 0;
+  int characters = 0;
+  double Rate() const { return characters > 0 ? 100.0 * edits / characters : 0; }
+};
+
+void Send(QWidget* page, QEvent::Type type, QPointF at, Qt::MouseButton button,
+          Qt::MouseButtons buttons) {
+  QMouseEvent event(type, at, page->mapToGlobal(at), button, buttons, Qt::NoModifier);
+  QApplication::sendEvent(page, &event);
+}
+
+// Marks `box` on the page in view and times from the release to text in
+// the title box, which is emptied first; -1 when none comes.
+double TimeTaking(TForm1& form, const QRectF& box) {
+  auto* title = form.findChild<QPlainTextEdit*>("Memo1");
+  auto* page = form.findChild<QLabel*>("PageView");
+  title->clear();
+  const QSize size = page->pixmap().size();
+  const TPageArea area = AreaAround(box);
+  const auto at = [&](std::uint32_t x, std::uint32_t y) {
+    return QPointF(static_cast<double>(x) * size.width() / kWholePage,
+                   static_cast<double>(y) * size.height() / kWholePage);
+  };
+  Send(page, QEvent::MouseButtonPress, at(area.left, area.top), Qt::LeftButton, Qt::LeftButton);
+  Send(page, QEvent::MouseMove, at(area.right, area.bottom), Qt::NoButton, Qt::LeftButton);
+  const auto start = TClock::now();
+  Send(page, QEvent::MouseButtonRelease, at(area.right, area.bottom), Qt::LeftButton, Qt::NoButton);
+  while (title->toPlainText().isEmpty()) {
+    if (Since(start) > 30000) {
+      return -1;
+    }
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  }
+  return Since(start);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc < 2) {
+    std::fputs("usage: ocr_bench FOLDER [rounds]\n", stderr);
+    return 2;
+  }
+  const QDir folder(QString::fromLocal8Bit(argv[1]));
+  const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QTemporaryDir state;
+  setenv("XDG_STATE_HOME", state.path().toLocal8Bit().constData(), 1);
+  QApplication app(argc, argv);
+  ConfigureApplication();
+  folder.mkpath(".");
+
+  // Accuracy, page by page.
+  TPageClient reader(PageProgram(), TPageClient::TWork::ReadText);
+  std::vector<QRectF> boxes;
+  QString grey300;
+  for (const int dpi : {300, 600}) {
+    for (const bool bitonal : {false, true}) {
+      const TPrintedPage printed = PrintedPage(kLines, dpi, bitonal);
+      const QString path = folder.filePath(
+          QStringLiteral("title-%1-%2.png").arg(dpi).arg(bitonal ? "bitonal" : "grey"));
+      if (!printed.image.save(path, "PNG")) {
+        std::fprintf(stderr, "ocr_bench: cannot write %s\n", path.toLocal8Bit().constData());
+        return 1;
+      }
+      if (dpi == 300 && !bitonal) {
+        grey300 = path;
+        boxes = printed.boxes;
+      }
+      auto opened = OpenScanForReading(path.toStdString());
+      auto file = std::make_shared<TUniqueFd>(std::get<TUniqueFd>(std::move(opened)));
+      const TOpenScan scan{file, static_cast<std::uint64_t>(dpi + bitonal), TScanKind::Png};
+      TErrors errors[2];
+      for (std::size_t line = 0; line < kLines.size(); ++line) {
+        const QString& text = kLines[line].text;
+        const bool russian = Cyrillic(text);
+        const std::optional<QString> read =
+            ReadArea(reader, scan, AreaAround(printed.boxes[line]),
+                     std::string(LanguageAt(russian ? blRussian : blEnglish).ocr));
+        if (!read) {
+          std::fprintf(stderr, "ocr_bench: no text came for line %zu\n", line + 1);
+          return 1;
+        }
+        const QString got =
+            read->simplified().replace(QRegularExpression(QStringLiteral("\\s+")), " ");
+        errors[russian ? 0 : 1].edits += Edits(text, got);
+        errors[russian ? 0 : 1].characters += static_cast<int>(text.size());
+        if (got != text) {
+          std::printf("  %d dpi %s, line %zu: \"%s\" read as \"%s\"\n", dpi,
+                      bitonal ? "bitonal" : "grey", line + 1, text.toUtf8().constData(),
+                      got.toUtf8().constData());
+        }
+      }
+      std::printf(
+          "%d dpi, %-8s character error rate: Russian %.2f %% (%d of %d), Latin %.2f %% "
+          "(%d of %d)\n",
+          dpi, bitonal ? "bitonal" : "grey", errors[0].Rate(), errors[0].edits,
+          errors[0].characters, errors[1].Rate(), errors[1].edits, errors[1].characters);
+    }
+  }
+
+  // Speed, through the window, on the Russian title of the 300 dpi grey page.
+  const QRectF title = boxes[1].united(boxes[2]);
+  const QImage page(grey300);
+  const TPageArea area = AreaAround(title);
+  const QRect crop(
+      static_cast<int>(static_cast<double>(area.left) * page.width() / kWholePage),
+      static_cast<int>(static_cast<double>(area.top) * page.height() / kWholePage),
+      static_cast<int>(static_cast<double>(area.right - area.left) * page.width() / kWholePage),
+      static_cast<int>(static_cast<double>(area.bottom - area.top) * page.height() / kWholePage));
+  const QString cropPath = folder.filePath("title-crop.png");
+  page.copy(crop).save(cropPath, "PNG");
+  const auto form =
+      std::make_unique<TForm1>(TMessageBoxes{[](const std::string&) {}, [](const std::string&) {},
+                                             [](const std::string&) { return false; }});
+  form->show();
+  form->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(blRussian);
+  form->OpenScans({grey300});
+  const auto shown = [&form] {
+    const auto* desk = form->findChild<TDesk*>("Desk");
+    const auto* view = form->findChild<QLabel*>("PageView");
+    return desk != nullptr && view != nullptr && !desk->Drawing() && !view->pixmap().isNull();
+  };
+  while (!shown()) {
+    QTest::qWait(10);
+  }
+  const double first = TimeTaking(*form, title);
+  std::vector<double> ours;
+  std::vector<double> theirs;
+  const std::vector<std::string> tesseract = {"tesseract", cropPath.toStdString(), "-", "-l",
+                                              "rus+eng"};
+  for (int round = 0; round < rounds; ++round) {
+    ours.push_back(TimeTaking(*form, title));
+    theirs.push_back(TimeProcess(tesseract));
+  }
+  if (first < 0 || std::find(ours.begin(), ours.end(), -1.0) != ours.end() ||
+      std::find(theirs.begin(), theirs.end(), -1.0) != theirs.end()) {
+    std::fputs("ocr_bench: the title did not come (tesseract-ocr, -rus and -eng are needed)\n",
+               stderr);
+    return 1;
+  }
+  std::printf(
+      "the title by OCR, from the release to the title in its box: median %.1f ms (slowest %.1f "
+      "ms), the first %.1f ms; tesseract on the same box %.1f ms (%.2fx); %d rounds\n",
+      Median(ours), *std::max_element(ours.begin(), ours.end()), first, Median(theirs),
+      Median(ours) / Median(theirs), rounds);
+  return 0;
+}
