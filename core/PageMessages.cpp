@@ -15,6 +15,7 @@ constexpr std::uint32_t Magic(char a, char b, char c, char d) {
 
 constexpr std::uint32_t kRequestMagic = Magic('Q', 'P', 'R', '1');
 constexpr std::uint32_t kTextRequestMagic = Magic('Q', 'P', 'T', '1');
+constexpr std::uint32_t kInfoRequestMagic = Magic('Q', 'P', 'I', '1');
 constexpr std::uint32_t kReplyMagic = Magic('Q', 'P', 'A', '1');
 // The kinds of TScanKind that are scans: DjVu to PNG.
 constexpr std::uint32_t kFirstKind = 1;
@@ -91,7 +92,9 @@ int BytesPerPixel(TPixelFormat format) {
 
 std::vector<std::uint8_t> EncodePageRequest(const TPageRequest& request) {
   TFields fields(kPageRequestSize);
-  fields.Put(0, request.area ? kTextRequestMagic : kRequestMagic);
+  fields.Put(0, request.info   ? kInfoRequestMagic
+                : request.area ? kTextRequestMagic
+                               : kRequestMagic);
   fields.Put(4, request.kind);
   fields.Put(8, request.serial);
   fields.Put(16, request.document);
@@ -130,7 +133,7 @@ std::optional<TPageRequest> DecodePageRequest(std::span<const std::uint8_t> byte
     return std::nullopt;
   }
   const auto magic = Get<std::uint32_t>(bytes, 0);
-  if (magic != kRequestMagic && magic != kTextRequestMagic) {
+  if (magic != kRequestMagic && magic != kTextRequestMagic && magic != kInfoRequestMagic) {
     return std::nullopt;
   }
   TPageRequest request{Get<std::uint32_t>(bytes, 4),
@@ -139,7 +142,8 @@ std::optional<TPageRequest> DecodePageRequest(std::span<const std::uint8_t> byte
                        Get<std::int32_t>(bytes, 24),
                        Get<std::int32_t>(bytes, 28),
                        std::nullopt,
-                       {}};
+                       {},
+                       magic == kInfoRequestMagic};
   if (request.kind < kFirstKind || request.kind > kLastKind || request.page < 0 ||
       request.width < 1 || request.width > kMostPageWidth) {
     return std::nullopt;
@@ -191,11 +195,12 @@ std::optional<TPageReply> DecodePageReply(std::span<const std::uint8_t> bytes) {
     reply.reason = static_cast<TPageFailure>(reason);
     return reply;
   }
-  if (outcome == static_cast<std::uint32_t>(TPageOutcome::Text)) {
+  if (outcome == static_cast<std::uint32_t>(TPageOutcome::Text) ||
+      outcome == static_cast<std::uint32_t>(TPageOutcome::Info)) {
     if (reply.detail1 > kMostTextBytes) {
       return std::nullopt;
     }
-    reply.outcome = TPageOutcome::Text;
+    reply.outcome = static_cast<TPageOutcome>(outcome);
     return reply;
   }
   if (outcome != static_cast<std::uint32_t>(TPageOutcome::Drawn) || !KnownFormat(format) ||

@@ -16,7 +16,8 @@
 //
 //   offset size  field
 //   0      4     magic     'Q' 'P' 'R' '1' to draw a page, 'Q' 'P' 'T' '1'
-//                          to read the text of an area of it
+//                          to read the text of an area of it, 'Q' 'P' 'I'
+//                          '1' to tell what PageInfo.h tells of it
 //   4      4     kind      the scan's kind, TScanKind as a number (1 to 5)
 //   8      8     serial    numbers the request; the reply repeats it
 //   16     8     document  the window's number for the open scan: a request
@@ -36,7 +37,7 @@
 // order asked; a drawn page comes with a sealed memfd (F_SEAL_SHRINK,
 // F_SEAL_GROW, F_SEAL_WRITE) holding its rows, `stride` bytes apart, and
 // text read comes in one holding its UTF-8 bytes (none when there are no
-// bytes):
+// bytes), and so do a page's facts:
 //
 //   0      4     magic     'Q' 'P' 'A' '1'
 //   4      4     outcome   TPageOutcome
@@ -48,7 +49,7 @@
 //   32     4     format    TPixelFormat (Drawn)
 //   36     4     reason    TPageFailure (Failed)
 //   40     4     detail1   the page's full width, for TooLarge; the text's
-//                          bytes, for Text
+//                          bytes, for Text and Info
 //   44     4     detail2   and its full height, for TooLarge; 1 for Text
 //                          recognised by OCR, 0 for a layer's
 //
@@ -80,8 +81,8 @@ inline constexpr std::size_t kPageRequestSize = 64;
 inline constexpr std::size_t kPageReplySize = 48;
 
 // What was done: a page drawn, the text of an area read (and maybe none
-// there), or neither.
-enum class TPageOutcome : std::uint32_t { Drawn = 1, Failed = 2, Text = 3 };
+// there), a page's facts told, or none of them.
+enum class TPageOutcome : std::uint32_t { Drawn = 1, Failed = 2, Text = 3, Info = 4 };
 
 // How the rows of a drawn page hold their pixels: the layouts of Qt's
 // QImage formats of the same names, in which any bytes are a valid page.
@@ -128,6 +129,8 @@ struct TPageRequest {
   // What OCR recognises the area's text in when the page has no layer of
   // text: "rus+eng"; empty for none.
   std::string languages;
+  // Set to tell the page's facts (PageInfo.h) instead of drawing it.
+  bool info = false;
 };
 
 struct TPageReply {

@@ -1,7 +1,8 @@
 // Reads fuzzed bytes as the window reads a reply of the page program: the
 // reply's 48 bytes, then a memfd made of the rest, sealed as the first byte
 // says. Whatever the page program sends, the window must not crash, and a
-// page or a text it accepts must be exactly what the reply describes.
+// page or a text it accepts must be exactly what the reply describes, and
+// a page's facts it reads must be what the page program writes.
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -13,6 +14,7 @@
 
 #include "FuzzInput.h"
 #include "PageImage.h"
+#include "PageInfo.h"
 #include "UniqueFd.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -45,11 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "a page is read only from sealed memory that holds all its rows");
   }
   if (const std::optional<std::string> text = PageTextOf(*reply, memory.Get())) {
-    Require(reply->outcome == TPageOutcome::Text && text->size() == reply->detail1 &&
-                pixels.substr(0, text->size()) == *text,
+    Require((reply->outcome == TPageOutcome::Text || reply->outcome == TPageOutcome::Info) &&
+                text->size() == reply->detail1 && pixels.substr(0, text->size()) == *text,
             "a text is the bytes its reply says");
     Require(text->empty() || ((seals & F_SEAL_SHRINK) != 0 && (seals & F_SEAL_WRITE) != 0),
             "a text is read only from sealed memory");
+    if (const std::optional<TPageInfo> info = ReadPageInfo(*text)) {
+      Require(WritePageInfo(*info) == *text, "a page's facts read are written back as they were");
+    }
   }
   return 0;
 }

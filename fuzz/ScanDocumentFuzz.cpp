@@ -1,12 +1,12 @@
 // Draws the first page of fuzzed bytes as a scan of each kind (the first
 // byte picks the kind), read through a file descriptor as the page program
-// reads scans, draws its lower right quarter as it is drawn for OCR, and
-// reads the text of the whole page and of its upper half; checks that a
+// reads scans, draws its lower right quarter as it is drawn for OCR, tells
+// its facts, and reads the text of the whole page and of its upper half; checks that a
 // page comes out at the width asked for or a failure says why, that the
 // quarter comes out within a page's bound at a resolution or a failure
-// says why, that text read is within what a reply carries (the half's no
-// more than the whole's) or a failure says why, and that the bytes are
-// never written.
+// says why, that the page's facts (its metadata and its lines) are what
+// the window reads or a failure says why, that text read is within what a reply carries (the half's
+// no more than the whole's) or a failure says why, and that the bytes are never written.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -42,6 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     static_cast<std::int64_t>(quarter.image.width()) * quarter.image.height() <=
                         kMostPagePixels,
           "a part of the page within bounds at a resolution, or a reason why there is none");
+  const TPageFacts facts = document.ReadFacts(0);
+  Require(facts.failure != TPageFailure::None || ReadPageInfo(WritePageInfo(facts.info)),
+          "a page's facts as the window reads them, or a reason why there are none");
   const TPageText whole = document.ReadText(0, {0, 0, kWholePage, kWholePage});
   const TPageText half = document.ReadText(0, {0, 0, kWholePage, kWholePage / 2});
   for (const TPageText* text : {&whole, &half}) {

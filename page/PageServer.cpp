@@ -93,6 +93,26 @@ TPageReply ReplyTo(const TPageRequest& request, const TPageText& read, bool reco
   return reply;
 }
 
+// The reply to a request for a page's facts, with the memory holding them.
+TPageReply ReplyTo(const TPageRequest& request, const TPageFacts& facts, TUniqueFd& text) {
+  TPageReply reply;
+  reply.serial = request.serial;
+  reply.pages = facts.pages;
+  reply.outcome = TPageOutcome::Failed;
+  reply.reason = facts.failure;
+  if (facts.failure != TPageFailure::None) {
+    return reply;
+  }
+  std::optional<TUniqueFd> shared = ShareText(WritePageInfo(facts.info), reply);
+  if (!shared) {
+    reply.reason = TPageFailure::Refused;
+    return reply;
+  }
+  text = std::move(*shared);
+  reply.outcome = TPageOutcome::Info;
+  return reply;
+}
+
 }  // namespace
 
 int ServePages(int socket, const std::string& ocrFolder, const TTestRequest& testRequest) {
@@ -131,6 +151,15 @@ int ServePages(int socket, const std::string& ocrFolder, const TTestRequest& tes
         document = request->document;
       }
       const auto keepGoing = [socket] { return !Interrupted(socket); };
+      if (request->info) {
+        const TPageFacts facts = scan->ReadFacts(request->page, keepGoing);
+        TUniqueFd text;
+        const TPageReply reply = ReplyTo(*request, facts, text);
+        if (SendPacket(socket, EncodePageReply(reply), text.Get()) != 0) {
+          return 0;
+        }
+        continue;
+      }
       if (request->area) {
         TPageText read = scan->ReadText(request->page, *request->area, keepGoing);
         const bool recognised =

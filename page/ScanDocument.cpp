@@ -8,7 +8,9 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QXmlStreamReader>
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -131,6 +133,17 @@ struct TScanDocument::TState {
   bool ReadPdf();
   TPageText PdfText(int page, const TPageArea& area);
   TPageText DjvuText(int page, const TPageArea& area, const TKeepDrawing& keepDrawing);
+  TPageFacts PdfFacts(int page);
+  TPageFacts DjvuFacts(int page, const TKeepDrawing& keepDrawing);
+  // A DjVu page's text zones, which the caller releases, and its size, or
+  // why they cannot be had.
+  struct TDjvuText {
+    miniexp_t text = miniexp_nil;
+    ddjvu_pageinfo_t info{};
+    int pages = 0;
+    TPageFailure failure = TPageFailure::None;
+  };
+  TDjvuText DjvuPageText(int page, const TKeepDrawing& keepDrawing);
   TDrawnPage DrawPdf(int page, const TWanted& wanted, const TKeepDrawing& keepDrawing);
   TDrawnPage DrawDjvu(int page, const TWanted& wanted, const TKeepDrawing& keepDrawing);
   bool OpenDjvu(const TKeepDrawing& keepDrawing);
@@ -476,7 +489,166 @@ void DjvuWords(miniexp_t zone, const TPageArea& area, double width, double heigh
   }
 }
 
+// A box on a page `width` × `height` in kWholePage parts, from its pixels
+// with y growing downwards; nothing for a box upside down or off the page.
+std::optional<TPageArea> PartsOf(double width, double height, double left, double top, double right,
+                                 double bottom) {
+  if (!(left <= right && top <= bottom && left >= 0 && top >= 0 && right <= width &&
+        bottom <= height)) {
+    return std::nullopt;
+  }
+  const auto part = [](double at, double whole) {
+    return static_cast<std::uint32_t>(at / whole * kWholePage);
+  };
+  return TPageArea{part(left, width), part(top, height), part(right, width), part(bottom, height)};
+}
+
+// The lines of a DjVu's text zones, each with its words and its box.
+void DjvuLines(miniexp_t zone, double width, double height, std::vector<TTextLine>& lines) {
+  if (!miniexp_consp(zone) || !miniexp_symbolp(miniexp_car(zone))) {
+    return;
+  }
+  int coordinates[4] = {0, 0, 0, 0};
+  miniexp_t rest = miniexp_cdr(zone);
+  for (int& coordinate : coordinates) {
+    if (!miniexp_numberp(miniexp_car(rest))) {
+      return;
+    }
+    coordinate = miniexp_to_int(miniexp_car(rest));
+    rest = miniexp_cdr(rest);
+  }
+  if (std::string_view(miniexp_to_name(miniexp_car(zone))) == "line") {
+    std::vector<std::string> words;
+    DjvuWords(zone, {0, 0, kWholePage, kWholePage}, width, height, words);
+    // DjVu's y grows upwards from the page's foot.
+    const std::optional<TPageArea> box =
+        PartsOf(width, height, coordinates[0], height - coordinates[3], coordinates[2],
+                height - coordinates[1]);
+    const std::string text = Lines(words);
+    if (box && !text.empty()) {
+      lines.push_back({*box, text});
+    }
+    return;
+  }
+  for (; miniexp_consp(rest); rest = miniexp_cdr(rest)) {
+    DjvuLines(miniexp_car(rest), width, height, lines);
+  }
+}
+
+void AddFact(std::vector<std::string>& facts, const QString& fact) {
+  const std::string text = fact.simplified().toStdString();
+  if (!text.empty() && std::find(facts.begin(), facts.end(), text) == facts.end()) {
+    facts.push_back(text);
+  }
+}
+
+// The title and the author of a DjVu's metadata, in its annotations.
+void DjvuMetadata(miniexp_t annotations, TPageInfo& info) {
+  miniexp_t* keys = ddjvu_anno_get_metadata_keys(annotations);
+  if (keys == nullptr) {
+    return;
+  }
+  for (miniexp_t* key = keys; *key != miniexp_nil; ++key) {
+    const std::string_view name = miniexp_to_name(*key);
+    const char* value = ddjvu_anno_get_metadata(annotations, *key);
+    if (value != nullptr && (name == "title" || name == "author")) {
+      AddFact(name == "title" ? info.titles : info.authors, QString::fromUtf8(value));
+    }
+  }
+  std::free(keys);
+}
+
+// The titles and the creators of a PDF's XMP: the items of its Dublin Core
+// title and creator.
+void XmpFacts(const QString& xmp, TPageInfo& info) {
+  const QString dublinCore = QStringLiteral("http://purl.org/dc/elements/1.1/");
+  QXmlStreamReader xml(xmp);
+  std::vector<std::string>* facts = nullptr;
+  while (!xml.atEnd() && !xml.hasError()) {
+    xml.readNext();
+    if (xml.isStartElement() && xml.namespaceUri() == dublinCore) {
+      facts = xml.name() == u"title"     ? &info.titles
+              : xml.name() == u"creator" ? &info.authors
+                                         : nullptr;
+    } else if (xml.isEndElement() && xml.namespaceUri() == dublinCore) {
+      facts = nullptr;
+    } else if (facts != nullptr && xml.isStartElement() && xml.name() == u"li") {
+      AddFact(*facts, xml.readElementText(QXmlStreamReader::IncludeChildElements));
+    }
+  }
+}
+
 }  // namespace
+
+TPageFacts TScanDocument::ReadFacts(int page, const TKeepDrawing& keepDrawing) {
+  if (!state_->file.isOpen() || page < 0) {
+    return {{}, 0, TPageFailure::NotReadable};
+  }
+  switch (state_->kind) {
+    case TScanKind::DjVu:
+      return state_->DjvuFacts(page, keepDrawing);
+    case TScanKind::Pdf:
+      return state_->PdfFacts(page);
+    case TScanKind::Tiff:
+    case TScanKind::Jpeg:
+    case TScanKind::Png:
+      return {{}, 0, TPageFailure::None};
+    case TScanKind::None:
+      break;
+  }
+  return {{}, 0, TPageFailure::NotAScan};
+}
+
+TPageFacts TScanDocument::TState::PdfFacts(int page) {
+  if (!ReadPdf()) {
+    return {{}, 0, TPageFailure::NotReadable};
+  }
+  if (pdf->isLocked()) {
+    return {{}, 0, TPageFailure::Encrypted};
+  }
+  const int pages = std::clamp(pdf->numPages(), 0, kMostPages);
+  const std::unique_ptr<Poppler::Page> pdfPage(page < pages ? pdf->page(page) : nullptr);
+  if (!pdfPage) {
+    return {{}, pages, TPageFailure::NotReadable};
+  }
+  TPageFacts facts{{}, pages, TPageFailure::None};
+  AddFact(facts.info.titles, pdf->info(QStringLiteral("Title")));
+  AddFact(facts.info.authors, pdf->info(QStringLiteral("Author")));
+  XmpFacts(pdf->metadata(), facts.info);
+  const QSizeF size = pdfPage->pageSizeF();
+  if (!(size.width() > 0 && size.height() > 0)) {
+    return facts;
+  }
+  // Words come in reading order; a word that is not the next of the one
+  // before begins a line.
+  const std::vector<std::unique_ptr<Poppler::TextBox>> words = pdfPage->textList();
+  const Poppler::TextBox* previous = nullptr;
+  std::string line;
+  QRectF box;
+  const auto endLine = [&] {
+    const std::optional<TPageArea> parts =
+        PartsOf(size.width(), size.height(), std::max(box.left(), 0.0), std::max(box.top(), 0.0),
+                std::min(box.right(), size.width()), std::min(box.bottom(), size.height()));
+    const std::string text = Lines({line});
+    if (parts && !text.empty()) {
+      facts.info.lines.push_back({*parts, text});
+    }
+    line.clear();
+  };
+  for (const std::unique_ptr<Poppler::TextBox>& word : words) {
+    const bool sameLine = previous != nullptr && previous->nextWord() == word.get();
+    if (!sameLine) {
+      endLine();
+      box = word->boundingBox();
+    } else {
+      box = box.united(word->boundingBox());
+    }
+    AddWord(line, word->text().toStdString(), !sameLine || previous->hasSpaceAfter());
+    previous = word.get();
+  }
+  endLine();
+  return facts;
+}
 
 TPageText TScanDocument::ReadText(int page, const TPageArea& area,
                                   const TKeepDrawing& keepDrawing) {
@@ -536,20 +708,20 @@ TPageText TScanDocument::TState::PdfText(int page, const TPageArea& area) {
   return {Lines(lines), pages, TPageFailure::None};
 }
 
-TPageText TScanDocument::TState::DjvuText(int page, const TPageArea& area,
-                                          const TKeepDrawing& keepDrawing) {
+TScanDocument::TState::TDjvuText TScanDocument::TState::DjvuPageText(
+    int page, const TKeepDrawing& keepDrawing) {
   if (!OpenDjvu(keepDrawing)) {
     const bool givenUp = djvu && !keepDrawing();
     djvu.reset();
     djvuContext.reset();
-    return {{}, 0, givenUp ? TPageFailure::GivenUp : TPageFailure::NotReadable};
+    return {miniexp_nil, {}, 0, givenUp ? TPageFailure::GivenUp : TPageFailure::NotReadable};
   }
   if (ddjvu_document_decoding_error(djvu.get())) {
-    return {{}, 0, TPageFailure::NotReadable};
+    return {miniexp_nil, {}, 0, TPageFailure::NotReadable};
   }
   const int pages = std::clamp(ddjvu_document_get_pagenum(djvu.get()), 0, kMostPages);
   if (page >= pages) {
-    return {{}, pages, TPageFailure::NotReadable};
+    return {miniexp_nil, {}, pages, TPageFailure::NotReadable};
   }
   ddjvu_pageinfo_t info{};
   ddjvu_status_t status = DDJVU_JOB_NOTSTARTED;
@@ -564,18 +736,50 @@ TPageText TScanDocument::TState::DjvuText(int page, const TPageArea& area,
             return status > DDJVU_JOB_OK || (status == DDJVU_JOB_OK && text != miniexp_dummy);
           },
           keepDrawing)) {
-    return {{}, pages, TPageFailure::GivenUp};
+    return {miniexp_nil, {}, pages, TPageFailure::GivenUp};
   }
   if (status != DDJVU_JOB_OK || info.width <= 0 || info.height <= 0) {
     ddjvu_miniexp_release(djvu.get(), text);
-    return {{}, pages, TPageFailure::NotReadable};
+    return {miniexp_nil, {}, pages, TPageFailure::NotReadable};
+  }
+  return {text, info, pages, TPageFailure::None};
+}
+
+TPageText TScanDocument::TState::DjvuText(int page, const TPageArea& area,
+                                          const TKeepDrawing& keepDrawing) {
+  const TDjvuText read = DjvuPageText(page, keepDrawing);
+  if (read.failure != TPageFailure::None) {
+    return {{}, read.pages, read.failure};
   }
   std::vector<std::string> lines;
-  DjvuWords(text, area, info.width, info.height, lines);
-  const bool layer = miniexp_consp(text);
-  ddjvu_miniexp_release(djvu.get(), text);
+  DjvuWords(read.text, area, read.info.width, read.info.height, lines);
+  const bool layer = miniexp_consp(read.text);
+  ddjvu_miniexp_release(djvu.get(), read.text);
   if (!layer) {
-    return {{}, pages, TPageFailure::NoTextLayer};
+    return {{}, read.pages, TPageFailure::NoTextLayer};
   }
-  return {Lines(lines), pages, TPageFailure::None};
+  return {Lines(lines), read.pages, TPageFailure::None};
+}
+
+TPageFacts TScanDocument::TState::DjvuFacts(int page, const TKeepDrawing& keepDrawing) {
+  const TDjvuText read = DjvuPageText(page, keepDrawing);
+  if (read.failure != TPageFailure::None) {
+    return {{}, read.pages, read.failure};
+  }
+  TPageFacts facts{{}, read.pages, TPageFailure::None};
+  DjvuLines(read.text, read.info.width, read.info.height, facts.info.lines);
+  ddjvu_miniexp_release(djvu.get(), read.text);
+  miniexp_t annotations = miniexp_dummy;
+  WaitForDjvu(
+      ddjvu_document_job(djvu.get()),
+      [&] {
+        annotations = ddjvu_document_get_anno(djvu.get(), 1);
+        return annotations != miniexp_dummy;
+      },
+      keepDrawing);
+  if (annotations != miniexp_dummy) {
+    DjvuMetadata(annotations, facts.info);
+    ddjvu_miniexp_release(djvu.get(), annotations);
+  }
+  return facts;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "PageInfo.h"
 #include "PageMessages.h"
 #include "ScanFiles.h"
 #include "UniqueFd.h"
@@ -26,6 +27,13 @@ struct TDrawnPage {
 // none to read.
 struct TPageText {
   std::string text;  // empty when no word lies in the area
+  int pages = 0;
+  TPageFailure failure = TPageFailure::None;
+};
+
+// What a page tells besides its pixels, or why it cannot be read.
+struct TPageFacts {
+  TPageInfo info;
   int pages = 0;
   TPageFailure failure = TPageFailure::None;
 };
@@ -65,6 +73,13 @@ class TScanDocument {
   // own, gives NoTextLayer.
   TPageText ReadText(
       int page, const TPageArea& area, const TKeepDrawing& keepDrawing = [] { return true; });
+
+  // The titles and authors the document's own metadata holds (a PDF's
+  // document information and XMP, a DjVu's metadata), each once, and the
+  // lines of page `page`'s layer of text with their boxes. An image has
+  // none of them.
+  TPageFacts ReadFacts(
+      int page, const TKeepDrawing& keepDrawing = [] { return true; });
 
  private:
   struct TState;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -49,6 +50,8 @@ constexpr std::array<TStateLook, 4> kStateLooks = {{
 // thousandths of the page's height: about half a line of 10-point print on
 // an A4 page.
 constexpr int kLineReach = 6;
+// The widest a button of the file's own title or author shows it.
+constexpr int kWidestSuggestion = 320;
 
 }  // namespace
 
@@ -67,7 +70,10 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
       band_(new QRubberBand(QRubberBand::Rectangle, pageView_)),
       textNote_(new QLabel(this)),
       ocrFolder_(OcrDataFolder(std::getenv("TESSDATA_PREFIX"))),
-      ocrLanguages_(LanguageAt(blEnglish).ocr) {
+      ocrLanguages_(LanguageAt(blEnglish).ocr),
+      factsClient_(new TPageClient(pageProgram, TPageClient::TWork::ReadInfo, this)),
+      lineBand_(new QRubberBand(QRubberBand::Rectangle, pageView_)),
+      suggestions_(new QWidget(this)) {
   setObjectName(QStringLiteral("Desk"));
   for (std::size_t state = 0; state < kStateLooks.size(); ++state) {
     icons_[state] = style()->standardIcon(kStateLooks[state].icon);
@@ -105,6 +111,19 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
   view_->viewport()->installEventFilter(this);
   pageView_->installEventFilter(this);
   pageView_->setCursor(Qt::CrossCursor);
+  // The line under the pointer is shown as the pointer moves.
+  pageView_->setMouseTracking(true);
+  view_->installEventFilter(this);
+  lineBand_->setObjectName(QStringLiteral("LineHighlight"));
+  suggestions_->setObjectName(QStringLiteral("Suggestions"));
+  // The file's titles and authors, one under another, never widen the
+  // page's side of the desk: the page would be drawn anew at each scan.
+  suggestions_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  auto* suggestions = new QVBoxLayout(suggestions_);
+  suggestions->setContentsMargins(0, 0, 0, 0);
+  suggestions->setSpacing(2);
+  suggestions->addWidget(new QLabel(tr("From the file:"), suggestions_));
+  suggestions_->hide();
   textNote_->setObjectName(QStringLiteral("TextNote"));
   textNote_->setWordWrap(true);
 
@@ -120,6 +139,7 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
   auto* side = new QVBoxLayout;
   side->addWidget(view_, 1);
   side->addWidget(textNote_);
+  side->addWidget(suggestions_);
   side->addLayout(buttons);
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(scans, 1);
@@ -140,6 +160,8 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
   connect(textClient_, &TPageClient::TextRead, this,
           [this](const QString& text, int, bool recognised) { TextRead(text, recognised); });
   connect(textClient_, &TPageClient::Failed, this, &TDesk::NoTextRead);
+  connect(factsClient_, &TPageClient::InfoRead, this, &TDesk::FactsRead);
+  connect(factsClient_, &TPageClient::Failed, this, [this] { factsAsked_.reset(); });
   AddPageKeys();
 }
 
@@ -175,6 +197,8 @@ void TDesk::ShowScans(const TScanList& scans) {
     // own takes to come.
     path_ = path;
     ForgetText();
+    ForgetLines();
+    ShowSuggestions({});
     file_ = current != nullptr ? current->id : TFileId{};
     OpenScan(current != nullptr ? current->path : std::string());
     page_ = 0;
@@ -242,7 +266,14 @@ QString TDesk::PageMessage() const {
 }
 
 bool TDesk::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == pageView_ && event->type() == QEvent::MouseMove &&
+      static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
+    Highlight(LineAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
+  }
   if (watched == pageView_ && MarkArea(*event)) {
+    return true;
+  }
+  if (watched == view_ && LineKey(*event)) {
     return true;
   }
   // The page is drawn anew at the view's new width.
@@ -269,6 +300,7 @@ void TDesk::GoToPage(int page) {
   }
   page_ = page;
   ForgetText();
+  ForgetLines();
   RequestPage();
 }
 
@@ -416,7 +448,9 @@ void TDesk::ShowPage(const QImage& page, int pages) {
   pages_ = pages;
   pageView_->setPixmap(QPixmap::fromImage(page));
   pageView_->resize(page.size());
+  Highlight(highlighted_);
   ShowPageNumber();
+  RequestFacts();
 }
 
 void TDesk::ShowProblem(const TPageProblem& problem, int pages) {
@@ -502,7 +536,9 @@ void TDesk::ReadArea(const QRect& marked) {
   const TPageArea asked{part(area.left(), page.width()), part(area.top(), page.height()),
                         part(area.right() + 1, page.width()),
                         part(area.bottom() + 1, page.height())};
-  readFrom_ = *shown_;
+  // The area is in parts of the page: the text is the same whatever width
+  // the page is shown at by the time it comes.
+  readFrom_ = TPageKey{shown_->file, shown_->page, 0};
   TOcrLanguages languages = OcrLanguagesIn(ocrLanguages_, ocrFolder_);
   lacking_ = std::move(languages.missing);
   textClient_->Ask(scan_, shown_->page, page.width(), asked, languages.present);
@@ -510,7 +546,8 @@ void TDesk::ReadArea(const QRect& marked) {
 
 void TDesk::TextRead(const QString& text, bool recognised) {
   // Text of a page no longer in view is for a book no longer named.
-  if (std::exchange(readFrom_, std::nullopt) != shown_) {
+  if (!shown_ ||
+      std::exchange(readFrom_, std::nullopt) != TPageKey{shown_->file, shown_->page, 0}) {
     return;
   }
   const QString lacked = recognised ? LackedLanguages() : QString();
@@ -534,6 +571,127 @@ void TDesk::ForgetText() {
   if (std::exchange(readFrom_, std::nullopt)) {
     textClient_->Forget();
   }
+}
+
+void TDesk::ForgetLines() {
+  lines_.clear();
+  Highlight(std::nullopt);
+  factsOf_.reset();
+}
+
+void TDesk::RequestFacts() {
+  if (!scan_.file || !shown_ || pageView_->pixmap().isNull()) {
+    return;
+  }
+  const TPageKey key{file_, page_, 0};
+  if (key == factsOf_ || key == factsAsked_) {
+    return;
+  }
+  factsAsked_ = key;
+  factsClient_->Ask(scan_, page_, 1);
+}
+
+void TDesk::FactsRead(const TPageInfo& info) {
+  const std::optional<TPageKey> asked = std::exchange(factsAsked_, std::nullopt);
+  // The facts of a page no longer in view give way to its own.
+  if (asked != TPageKey{file_, page_, 0}) {
+    RequestFacts();
+    return;
+  }
+  factsOf_ = asked;
+  lines_ = info.lines;
+  Highlight(std::nullopt);
+  ShowSuggestions(info);
+}
+
+void TDesk::ShowSuggestions(const TPageInfo& info) {
+  qDeleteAll(suggestions_->findChildren<QPushButton*>());
+  auto* layout = static_cast<QVBoxLayout*>(suggestions_->layout());
+  int at = 1;
+  for (const auto& [label, facts] :
+       {std::pair{tr("Title: %1"), &info.titles}, std::pair{tr("Author: %1"), &info.authors}}) {
+    for (const std::string& fact : *facts) {
+      const QString text = QString::fromStdString(fact);
+      auto* button = new QPushButton(suggestions_);
+      button->setObjectName(QStringLiteral("Suggestion"));
+      button->setText(label.arg(
+          button->fontMetrics().elidedText(OnOneLine(text), Qt::ElideRight, kWidestSuggestion)));
+      button->setToolTip(text);
+      button->setAutoDefault(false);
+      connect(button, &QPushButton::clicked, this, [this, text] { emit TextTaken(text); });
+      layout->insertWidget(at++, button, 0, Qt::AlignLeft);
+    }
+  }
+  suggestions_->setVisible(at > 1);
+}
+
+QRect TDesk::LineRect(std::size_t line) const {
+  const QSize size = pageView_->pixmap().size();
+  const TPageArea& box = lines_[line].box;
+  const auto at = [](std::uint32_t part, int whole) {
+    return static_cast<int>(static_cast<std::int64_t>(part) * whole / kWholePage);
+  };
+  return QRect(QPoint(at(box.left, size.width()), at(box.top, size.height())),
+               QPoint(at(box.right, size.width()), at(box.bottom, size.height())))
+      .adjusted(-2, -2, 2, 2);
+}
+
+void TDesk::Highlight(std::optional<std::size_t> line) {
+  if (line && (*line >= lines_.size() || pageView_->pixmap().isNull())) {
+    line.reset();
+  }
+  highlighted_ = line;
+  if (!line) {
+    lineBand_->hide();
+    return;
+  }
+  const QRect rect = LineRect(*line);
+  lineBand_->setGeometry(rect);
+  lineBand_->show();
+  view_->ensureVisible(rect.center().x(), rect.center().y(), rect.width() / 2 + 10,
+                       rect.height() / 2 + 10);
+}
+
+std::optional<std::size_t> TDesk::LineAt(const QPoint& at) const {
+  if (pageView_->pixmap().isNull()) {
+    return std::nullopt;
+  }
+  for (std::size_t line = 0; line < lines_.size(); ++line) {
+    if (LineRect(line).contains(at)) {
+      return line;
+    }
+  }
+  return std::nullopt;
+}
+
+bool TDesk::LineKey(const QEvent& event) {
+  if (event.type() != QEvent::KeyPress || lines_.empty()) {
+    return false;
+  }
+  const auto& key = static_cast<const QKeyEvent&>(event);
+  if (key.modifiers() != Qt::NoModifier && key.modifiers() != Qt::KeypadModifier) {
+    return false;
+  }
+  const std::size_t last = lines_.size() - 1;
+  switch (key.key()) {
+    case Qt::Key_Down:
+      Highlight(highlighted_ ? std::min(*highlighted_ + 1, last) : 0);
+      return true;
+    case Qt::Key_Up:
+      Highlight(highlighted_ && *highlighted_ > 0 ? *highlighted_ - 1 : highlighted_ ? 0 : last);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!highlighted_) {
+        return false;
+      }
+      SetTextTarget(textTarget_);
+      emit TextTaken(QString::fromStdString(lines_[*highlighted_].text));
+      return true;
+    default:
+      break;
+  }
+  return false;
 }
 
 void TDesk::SetBookLanguage(const TLanguage& language) {

@@ -13,6 +13,7 @@
 #include "Languages.h"
 #include "PageCache.h"
 #include "PageClient.h"
+#include "PageInfo.h"
 #include "PageProblem.h"
 #include "ScanList.h"
 
@@ -35,7 +36,11 @@ class QTableWidget;
 // the line under a double click, gives the text of the page's own layer
 // inside it, read by a page program of its own, for the field the desk
 // names; on a page with no such layer, the text OCR recognises there in
-// the book's languages.
+// the book's languages. The line of the layer under the pointer is
+// highlighted; on the page, Down and Up go from line to line and Enter
+// takes the one highlighted. The titles and authors of the file's own
+// metadata are buttons under the page that take them. The lines and the
+// metadata are told by a third page program.
 class TDesk : public QWidget {
   Q_OBJECT
 
@@ -68,6 +73,12 @@ class TDesk : public QWidget {
   bool Reading() const { return readFrom_.has_value(); }
   // What the desk says of the text taken last, or where it goes.
   QString TextNote() const;
+  // The lines of the page's layer of text in view, as far as told, and the
+  // one highlighted, if any.
+  const std::vector<TTextLine>& Lines() const { return lines_; }
+  std::optional<std::size_t> HighlightedLine() const { return highlighted_; }
+  // Whether the facts of the page in view are still to come.
+  bool ReadingFacts() const { return factsAsked_.has_value(); }
 
  signals:
   void ScanChosen(int index);
@@ -76,7 +87,9 @@ class TDesk : public QWidget {
   void UndoAsked();
   // A page, or a message in its place, is in view.
   void PageShown();
-  // The text of an area marked on the page, a line of it to a line.
+  // The text of an area marked on the page, a line of it to a line, of a
+  // line of the page's layer taken with the keyboard, or of a title or an
+  // author of the file's own metadata, clicked.
   void TextTaken(const QString& text);
 
  protected:
@@ -113,6 +126,21 @@ class TDesk : public QWidget {
   // What the desk says of the languages OCR lacked for the text just read,
   // the first time each is lacking.
   QString LackedLanguages();
+  // Asks for the facts of the page in view, once it is shown.
+  void RequestFacts();
+  void FactsRead(const TPageInfo& info);
+  // Shows the file's titles and authors as buttons that take them.
+  void ShowSuggestions(const TPageInfo& info);
+  // Forgets the lines of the page no longer in view.
+  void ForgetLines();
+  // Where line `line` of the page's layer lies on the page in view.
+  QRect LineRect(std::size_t line) const;
+  // Highlights line `line` of the page's layer, or none.
+  void Highlight(std::optional<std::size_t> line);
+  // The line of the page's layer under `at`, on the page in view.
+  std::optional<std::size_t> LineAt(const QPoint& at) const;
+  // The keys that go from line to line of the page's layer and take one.
+  bool LineKey(const QEvent& event);
 
   QLabel* count_;
   // The scans as the table shows them, row by row, and the icons of their
@@ -132,7 +160,7 @@ class TDesk : public QWidget {
   QPoint bandStart_;
   QLabel* textNote_;
   QString textTarget_;
-  // The page whose text is being read.
+  // The page whose text is being read, at no width.
   std::optional<TPageKey> readFrom_;
   // Where OCR's data is, the languages it reads the book's pages in, those
   // it lacks for the text being read, and those said to be lacking.
@@ -140,6 +168,16 @@ class TDesk : public QWidget {
   std::string_view ocrLanguages_;
   std::vector<std::string> lacking_;
   std::set<std::string> saidLacking_;
+  // The facts of pages, asked for by a page program of their own: the page
+  // they are asked for, the page they were told of, its lines, and the
+  // buttons of the file's titles and authors.
+  TPageClient* factsClient_;
+  std::optional<TPageKey> factsAsked_;
+  std::optional<TPageKey> factsOf_;
+  std::vector<TTextLine> lines_;
+  std::optional<std::size_t> highlighted_;
+  QRubberBand* lineBand_;
+  QWidget* suggestions_;
   QString path_;
   // The scan in view, open, or why it could not be opened.
   TOpenScan scan_;

@@ -50,6 +50,14 @@ TEST(PageMessagesTest, RequestsAndRepliesReadBackAsSent) {
   ASSERT_TRUE(text);
   EXPECT_EQ(text->area, area);
   EXPECT_EQ(text->languages, "");
+  EXPECT_FALSE(text->info);
+  TPageRequest facts{1, 9, 3, 4, 1, std::nullopt, {}};
+  facts.info = true;
+  const std::optional<TPageRequest> told = DecodePageRequest(EncodePageRequest(facts));
+  ASSERT_TRUE(told);
+  EXPECT_TRUE(told->info);
+  EXPECT_FALSE(told->area);
+  EXPECT_EQ(told->page, 4);
   for (const std::string languages : {"rus+eng", "chi_sim", "abcdefgh+ijklmno"}) {
     const std::optional<TPageRequest> recognised =
         DecodePageRequest(EncodePageRequest({1, 8, 3, 0, 850, area, languages}));
@@ -101,6 +109,7 @@ TEST(PageMessagesTest, AMessageThatIsNoneIsRefused) {
       {"an area upside down", With(With(text, 36, std::uint32_t{500}), 44, std::uint32_t{400})},
       {"an area beyond the page", With(text, 44, kWholePage + 1)},
       {"languages to draw", WithText(request, 48, "eng")},
+      {"languages to tell facts", WithText(With(request, 0, std::uint32_t{0x31495051}), 48, "eng")},
       {"capitals", WithText(text, 48, "Eng")},
       {"a language ending in '+'", WithText(text, 48, "rus+")},
       {"a language beginning with '+'", WithText(text, 48, "+eng")},
@@ -122,7 +131,9 @@ TEST(PageMessagesTest, AMessageThatIsNoneIsRefused) {
          bytes.push_back(0);
          return bytes;
        }()},
-      {"unknown outcome", With(reply, 4, std::uint32_t{4})},
+      {"unknown outcome", With(reply, 4, std::uint32_t{5})},
+      {"too many facts' bytes", With(With(reply, 4, static_cast<std::uint32_t>(TPageOutcome::Info)),
+                                     40, kMostTextBytes + 1)},
       {"too much text", With(With(reply, 4, static_cast<std::uint32_t>(TPageOutcome::Text)), 40,
                              kMostTextBytes + 1)},
       {"negative pages", With(reply, 16, std::int32_t{-1})},

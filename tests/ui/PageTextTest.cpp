@@ -40,8 +40,20 @@ class PageTextTest : public WindowTest {
     WriteBytes(Path("text.dsed"), kHiddenText);
     RunTool("djvused", {Path("text.djvu"), "-e", "select 1; set-txt " + Path("text.dsed"), "-s"},
             "djvulibre-bin");
+    WriteBytes(Path("meta.txt"), "title \"Theory of Widgets\"\nauthor \"J. K. Smith\"\n");
+    QFile::copy(Path("text.djvu"), Path("meta.djvu"));
+    RunTool("djvused", {Path("meta.djvu"), "-e", "set-meta " + Path("meta.txt"), "-s"},
+            "djvulibre-bin");
     QPdfWriter pdf(Path("text.pdf"));
     pdf.setResolution(72);
+    pdf.setTitle("Grundlagen der Optik");
+    pdf.setDocumentXmpMetadata(
+        "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+        "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description "
+        "xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title><rdf:Alt><rdf:li "
+        "xml:lang=\"x-default\">Grundlagen der Optik</rdf:li></rdf:Alt></dc:title><dc:creator>"
+        "<rdf:Seq><rdf:li>A. Brown</rdf:li><rdf:li>J.\tK.\nSmith</rdf:li></rdf:Seq></dc:creator>"
+        "</rdf:Description></rdf:RDF></x:xmpmeta>");
     QPainter painter(&pdf);
     painter.setFont(QFont("Liberation Sans", 20));
     painter.drawText(100, 100, "Acme Press");
@@ -67,6 +79,11 @@ class PageTextTest : public WindowTest {
   // Marks with the mouse the area between two points given as parts of
   // the page's width and height, and waits for its text.
   void Mark(double left, double top, double right, double bottom) {
+    StartMarking(left, top, right, bottom);
+    QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Reading(), 10000);
+  }
+  // The same, without waiting.
+  void StartMarking(double left, double top, double right, double bottom) {
     const QSize size = Page()->pixmap().size();
     const auto at = [&](double x, double y) {
       return QPointF(x * size.width(), y * size.height());
@@ -81,7 +98,6 @@ class PageTextTest : public WindowTest {
                         Page()->mapToGlobal(at(right, bottom)), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(Page(), &release);
-    QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Reading(), 10000);
   }
 
   // Marks the box of line `line` of the printed page, with a little room
@@ -100,6 +116,20 @@ class PageTextTest : public WindowTest {
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(Page(), &click);
     QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Reading(), 10000);
+  }
+
+  void WaitForFacts() { QTRY_VERIFY_WITH_TIMEOUT(!Desk()->ReadingFacts(), 10000); }
+  // The buttons of the file's own titles and authors, once told.
+  QList<QPushButton*> Suggestions() {
+    WaitForFacts();
+    return Desk()->findChildren<QPushButton*>("Suggestion");
+  }
+  static QStringList Texts(const QList<QPushButton*>& buttons) {
+    QStringList texts;
+    for (const QPushButton* button : buttons) {
+      texts << button->text();
+    }
+    return texts;
   }
 
   QTemporaryDir folder;
@@ -231,8 +261,18 @@ TEST_F(PageTextTest, APdfGivesItsTextAndAnImageSaysItHasNone) {
 TEST_F(PageTextTest, APageOfPrintAloneIsReadByOcrInTheBooksLanguages) {
   ChooseLanguage(blRussian);
   OpenScan("printed.png");
-  MarkLine(0);
+  // The page zoomed while its text is read still gets it.
+  const QRectF title = printed.boxes[0];
+  StartMarking(title.left() - 0.02, title.top() - 0.01, title.right() + 0.02,
+               title.bottom() + 0.01);
+  ASSERT_TRUE(Desk()->Reading());
+  KeyInItsWindow(Page(), Qt::Key_Plus, Qt::ControlModifier);
+  QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Reading() && !Desk()->Drawing(), 10000);
   EXPECT_EQ(Memo("Memo1")->toPlainText(), "ТЕОРИЯ ВЕРОЯТНОСТЕЙ");
+  KeyInItsWindow(Page(), Qt::Key_0, Qt::ControlModifier);
+  QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Drawing(), 10000);
+  QApplication::setActiveWindow(Edit("Edit1")->window());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Edit("Edit1")->window()));
   Edit("Edit1")->setFocus();
   MarkLine(1);
   EXPECT_EQ(Edit("Edit1")->text(), "Колмогоров А.Н.");
@@ -292,6 +332,66 @@ TEST_F(PageTextTest, OcrIsGivenUpWhenTheUserMovesOn) {
   QTRY_VERIFY_WITH_TIMEOUT(kill(reader, 0) != 0, 10000);
   QTest::qWait(500);
   EXPECT_EQ(Memo("Memo1")->toPlainText(), "");
+}
+
+TEST_F(PageTextTest, TheFilesOwnTitlesAndAuthorsGoIntoTheFieldInOneClick) {
+  OpenScan("meta.djvu");
+  const QList<QPushButton*> djvu = Suggestions();
+  EXPECT_EQ(Texts(djvu), QStringList({"Title: Theory of Widgets", "Author: J. K. Smith"}));
+  Edit("Edit1")->setFocus();
+  djvu[1]->click();
+  EXPECT_EQ(Edit("Edit1")->text(), "Smith J.K.");
+  KeyInItsWindow(Edit("Edit1"), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Edit("Edit1")->text(), "J. K. Smith");
+
+  // A PDF's document information and its XMP, each title once; a file
+  // with none shows none.
+  OpenScan("text.pdf");
+  const QList<QPushButton*> pdf = Suggestions();
+  EXPECT_EQ(Texts(pdf), QStringList({"Title: Grundlagen der Optik", "Author: A. Brown",
+                                     "Author: J. K. Smith"}));
+  Memo("Memo1")->setFocus();
+  pdf[0]->click();
+  EXPECT_EQ(Memo("Memo1")->toPlainText(), "Grundlagen der Optik");
+  OpenScan("text.djvu");
+  EXPECT_TRUE(Suggestions().isEmpty());
+  EXPECT_FALSE(Desk()->findChild<QWidget*>("Suggestions")->isVisible());
+}
+
+TEST_F(PageTextTest, TheLayersLinesShowUnderThePointerAndTheKeyboardTakesOne) {
+  OpenScan("text.djvu");
+  WaitForFacts();
+  ASSERT_EQ(Desk()->Lines().size(), 3U);
+  EXPECT_EQ(Desk()->Lines()[1].text, "J. K. Smith");
+  // The author's line lies from 350 to 400 of 1100 down the page.
+  const QSize size = Page()->pixmap().size();
+  const QPointF over(0.3 * size.width(), 375.0 / 1100 * size.height());
+  QMouseEvent move(QEvent::MouseMove, over, Page()->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(Page(), &move);
+  EXPECT_EQ(Desk()->HighlightedLine(), 1U);
+  EXPECT_TRUE(Desk()->findChild<QWidget*>("LineHighlight")->isVisible());
+  const QPointF beside(0.3 * size.width(), 0.5 * size.height());
+  QMouseEvent away(QEvent::MouseMove, beside, Page()->mapToGlobal(beside), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(Page(), &away);
+  EXPECT_FALSE(Desk()->HighlightedLine());
+
+  // Down goes from line to line, Up back, and Enter takes the line.
+  Edit("Edit5")->setFocus();
+  auto* view = Desk()->findChild<QWidget*>("PageArea");
+  view->setFocus();
+  for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+    KeyInItsWindow(view, key);
+  }
+  EXPECT_EQ(Desk()->HighlightedLine(), 1U);
+  KeyInItsWindow(view, Qt::Key_Return);
+  EXPECT_EQ(Edit("Edit5")->text(), "J. K. Smith");
+  // Another page has lines of its own: none, here.
+  OpenScan("image.png");
+  WaitForFacts();
+  EXPECT_TRUE(Desk()->Lines().empty());
+  EXPECT_FALSE(Desk()->HighlightedLine());
 }
 
 }  // namespace

@@ -210,7 +210,8 @@ bool TPageClient::Send(const TAsked& asked) {
       asked.page,
       asked.width,
       work_ == TWork::ReadText ? std::optional<TPageArea>(asked.area) : std::nullopt,
-      work_ == TWork::ReadText ? asked.languages : std::string()};
+      work_ == TWork::ReadText ? asked.languages : std::string(),
+      work_ == TWork::ReadInfo};
   if (SendPacket(process_->socket.Get(), EncodePageRequest(request), asked.scan.file->Get()) != 0) {
     return false;
   }
@@ -248,7 +249,9 @@ void TPageClient::ReadReplies() {
 
 void TPageClient::Reply(const TPageReply& reply, TUniqueFd memory) {
   const bool failed = reply.outcome == TPageOutcome::Failed;
-  const TPageOutcome done = work_ == TWork::Draw ? TPageOutcome::Drawn : TPageOutcome::Text;
+  const TPageOutcome done = work_ == TWork::Draw       ? TPageOutcome::Drawn
+                            : work_ == TWork::ReadText ? TPageOutcome::Text
+                                                       : TPageOutcome::Info;
   if (sent_.empty() || reply.serial != sent_.front() || (!failed && reply.outcome != done) ||
       (failed && memory.Valid())) {
     Stop(TPageProblem{TPageProblemKind::NotUnderstood, 0, 0});
@@ -259,6 +262,16 @@ void TPageClient::Reply(const TPageReply& reply, TUniqueFd memory) {
   if (latest_ && reply.serial == latest_->serial) {
     if (failed) {
       Fail(ProblemOfReply(reply), reply.pages);
+    } else if (reply.outcome == TPageOutcome::Info) {
+      const std::optional<std::string> text = PageTextOf(reply, memory.Get());
+      const std::optional<TPageInfo> info = text ? ReadPageInfo(*text) : std::nullopt;
+      if (!info) {
+        Fail({TPageProblemKind::NotUnderstood, 0, 0}, reply.pages);
+        Stop(std::nullopt);
+        return;
+      }
+      latest_.reset();
+      emit InfoRead(*info, reply.pages);
     } else if (reply.outcome == TPageOutcome::Text) {
       if (const std::optional<std::string> text = PageTextOf(reply, memory.Get())) {
         latest_.reset();

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "PageInfo.h"
 #include "PageMessages.h"
 #include "PageProblem.h"
 #include "ScanFiles.h"
@@ -39,10 +40,10 @@ class TPageClient : public QObject {
   Q_OBJECT
 
  public:
-  // What a client's page program does: draw pages, or read the text of
-  // areas of them, which a page program of its own does, so that neither
-  // makes the other wait.
-  enum class TWork { Draw, ReadText };
+  // What a client's page program does: draw pages, read the text of areas
+  // of them, or tell their facts (PageInfo.h); each has a page program of
+  // its own, so that none makes another wait.
+  enum class TWork { Draw, ReadText, ReadInfo };
 
   static constexpr std::chrono::seconds kMostDrawingTime{10};
   static constexpr std::chrono::seconds kMostGivingUpTime{1};
@@ -73,6 +74,8 @@ class TPageClient : public QObject {
   // The text of the latest area asked for, a line of it to a line; empty
   // when no word lies there. `recognised` when OCR read it.
   void TextRead(const QString& text, int pages, bool recognised);
+  // The facts of the latest page asked for.
+  void InfoRead(const TPageInfo& info, int pages);
   // Why the latest page asked for cannot be shown, or its area's text not
   // read; `pages` as far as known.
   void Failed(const TPageProblem& problem, int pages);

@@ -63,7 +63,7 @@ QImage PageImageOf(const TPageReply& reply, int memory) {
 }
 
 std::optional<std::string> PageTextOf(const TPageReply& reply, int memory) {
-  if (reply.outcome != TPageOutcome::Text) {
+  if (reply.outcome != TPageOutcome::Text && reply.outcome != TPageOutcome::Info) {
     return std::nullopt;
   }
   const std::size_t size = reply.detail1;

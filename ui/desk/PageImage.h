@@ -13,7 +13,8 @@
 // cannot crash the window. Leaves `memory` open.
 QImage PageImageOf(const TPageReply& reply, int memory);
 
-// The text that a reply says was read, from the memory that came with it
+// The text that a reply says was read, or the facts it tells, from the
+// memory that came with it
 // (none for no text), in the same way; nothing when the memory is not what
 // the reply says.
 std::optional<std::string> PageTextOf(const TPageReply& reply, int memory);

@@ -507,6 +507,18 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
         <source>There is no OCR data for “%1” here: the Debian package %2 brings it.</source>
         <translation>Здесь нет данных OCR для «%1»: их даёт пакет Debian %2.</translation>
     </message>
+    <message>
+        <source>From the file:</source>
+        <translation>Из файла:</translation>
+    </message>
+    <message>
+        <source>Title: %1</source>
+        <translation>Заглавие: %1</translation>
+    </message>
+    <message>
+        <source>Author: %1</source>
+        <translation>Автор: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -507,6 +507,18 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
         <source>There is no OCR data for “%1” here: the Debian package %2 brings it.</source>
         <translation>Тут немає даних OCR для «%1»: їх дає пакунок Debian %2.</translation>
     </message>
+    <message>
+        <source>From the file:</source>
+        <translation>З файлу:</translation>
+    </message>
+    <message>
+        <source>Title: %1</source>
+        <translation>Назва: %1</translation>
+    </message>
+    <message>
+        <source>Author: %1</source>
+        <translation>Автор: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
