@@ -51,7 +51,7 @@ constexpr std::array<TStateLook, 4> kStateLooks = {{
 // an A4 page.
 constexpr int kLineReach = 6;
 // The widest a button of the file's own title or author shows it.
-constexpr int kWidestSuggestion = 320;
+constexpr int kWidestSuggestion = 240;
 
 }  // namespace
 
