@@ -40,6 +40,7 @@
 #include "PageProgram.h"
 #include "PrintedPage.h"
 #include "ReadOnlyScan.h"
+#include "TimedMark.h"
 #include "Timing.h"
 #include "Unit.h"
 
@@ -121,35 +122,17 @@ struct TErrors {
   double Rate() const { return characters > 0 ? 100.0 * edits / characters : 0; }
 };
 
-void Send(QWidget* page, QEvent::Type type, QPointF at, Qt::MouseButton button,
-          Qt::MouseButtons buttons) {
-  QMouseEvent event(type, at, page->mapToGlobal(at), button, buttons, Qt::NoModifier);
-  QApplication::sendEvent(page, &event);
-}
-
 // Marks `box` on the page in view and times from the release to text in
-// the title box, which is emptied first; -1 when none comes.
+// the title box; -1 when none comes.
 double TimeTaking(TForm1& form, const QRectF& box) {
-  auto* title = form.findChild<QPlainTextEdit*>("Memo1");
-  auto* page = form.findChild<QLabel*>("PageView");
-  title->clear();
-  const QSize size = page->pixmap().size();
   const TPageArea area = AreaAround(box);
-  const auto at = [&](std::uint32_t x, std::uint32_t y) {
-    return QPointF(static_cast<double>(x) * size.width() / kWholePage,
-                   static_cast<double>(y) * size.height() / kWholePage);
-  };
-  Send(page, QEvent::MouseButtonPress, at(area.left, area.top), Qt::LeftButton, Qt::LeftButton);
-  Send(page, QEvent::MouseMove, at(area.right, area.bottom), Qt::NoButton, Qt::LeftButton);
-  const auto start = TClock::now();
-  Send(page, QEvent::MouseButtonRelease, at(area.right, area.bottom), Qt::LeftButton, Qt::NoButton);
-  while (title->toPlainText().isEmpty()) {
-    if (Since(start) > 30000) {
-      return -1;
-    }
-    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-  }
-  return Since(start);
+  QString taken;
+  return TimeMarking(form,
+                     QPointF(static_cast<double>(area.left) / kWholePage,
+                             static_cast<double>(area.top) / kWholePage),
+                     QPointF(static_cast<double>(area.right) / kWholePage,
+                             static_cast<double>(area.bottom) / kWholePage),
+                     taken);
 }
 
 }  // namespace

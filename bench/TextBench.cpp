@@ -27,6 +27,7 @@
 
 #include "Application.h"
 #include "Desk.h"
+#include "TimedMark.h"
 #include "Timing.h"
 #include "Unit.h"
 
@@ -100,36 +101,17 @@ void MakePdf(const QString& pdf) {
   DrawTitle(writer);
 }
 
-void Send(QWidget* page, QEvent::Type type, QPointF at, Qt::MouseButton button,
-          Qt::MouseButtons buttons) {
-  QMouseEvent event(type, at, page->mapToGlobal(at), button, buttons, Qt::NoModifier);
-  QApplication::sendEvent(page, &event);
-}
-
 // Marks the title on the page in view and times from the release to the
-// text in the title box, which is emptied first; -1 when none comes.
+// title in the title box; -1 when it does not come whole.
 double TimeTaking(TForm1& form) {
-  auto* title = form.findChild<QPlainTextEdit*>("Memo1");
-  auto* page = form.findChild<QLabel*>("PageView");
-  title->clear();
-  const QSize size = page->pixmap().size();
-  const auto at = [&](int x, int y) {
-    return QPointF(static_cast<double>(x) * size.width() / kWidth,
-                   static_cast<double>(y) * size.height() / kHeight);
-  };
-  Send(page, QEvent::MouseButtonPress, at(kLeft - 100, kTop - 100), Qt::LeftButton, Qt::LeftButton);
-  Send(page, QEvent::MouseMove, at(kRight + 100, kBottom + 100), Qt::NoButton, Qt::LeftButton);
-  const auto start = TClock::now();
-  Send(page, QEvent::MouseButtonRelease, at(kRight + 100, kBottom + 100), Qt::LeftButton,
-       Qt::NoButton);
-  while (title->toPlainText().isEmpty()) {
-    if (Since(start) > 30000) {
-      return -1;
-    }
-    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-  }
-  const double took = Since(start);
-  return title->toPlainText() == kTitle ? took : -1;
+  QString taken;
+  const double took = TimeMarking(
+      form,
+      QPointF(static_cast<double>(kLeft - 100) / kWidth, static_cast<double>(kTop - 100) / kHeight),
+      QPointF(static_cast<double>(kRight + 100) / kWidth,
+              static_cast<double>(kBottom + 100) / kHeight),
+      taken);
+  return taken == kTitle ? took : -1;
 }
 
 }  // namespace

@@ -18,13 +18,7 @@ std::string Cleaned(std::string_view fact, std::size_t most) {
     return {};
   }
   cleaned = cleaned.substr(first, cleaned.find_last_not_of(' ') + 1 - first);
-  if (cleaned.size() > most) {
-    std::size_t end = most;
-    while (end > 0 && (static_cast<unsigned char>(cleaned[end]) & 0xC0U) == 0x80U) {
-      --end;
-    }
-    cleaned.resize(end);
-  }
+  CutAtCharacter(cleaned, most);
   return cleaned;
 }
 

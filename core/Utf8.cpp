@@ -11,6 +11,17 @@ bool IsContinuation(unsigned char byte) {
 
 }  // namespace
 
+void CutAtCharacter(std::string& text, std::size_t most) {
+  if (text.size() <= most) {
+    return;
+  }
+  std::size_t end = most;
+  while (end > 0 && IsContinuation(static_cast<unsigned char>(text[end]))) {
+    --end;
+  }
+  text.resize(end);
+}
+
 TUtf8Char DecodeUtf8Char(std::string_view text, std::size_t pos) {
   const auto lead = static_cast<unsigned char>(text[pos]);
   const TUtf8Char invalid{lead, 1, false};

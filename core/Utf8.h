@@ -22,6 +22,10 @@ bool IsScalarValue(char32_t code);
 // Appends `code` in UTF-8; a value that is not a scalar value appends U+FFFD.
 void AppendUtf8(std::string& out, char32_t code);
 
+// Cuts `text` to at most `most` bytes, at the start of a character: no
+// character is left in part.
+void CutAtCharacter(std::string& text, std::size_t most);
+
 // The number of characters of `text`, each invalid byte counting as one.
 std::size_t CountChars(std::string_view text);
 

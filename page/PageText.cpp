@@ -1,5 +1,7 @@
 #include "PageText.h"
 
+#include "Utf8.h"
+
 bool MiddleIn(const TPageArea& area, double width, double height, double left, double top,
               double right, double bottom) {
   const double x = (left + right) / 2 / width * kWholePage;
@@ -18,12 +20,6 @@ std::string Lines(const std::vector<std::string>& lines) {
       text += (text.empty() ? "" : "\n") + line;
     }
   }
-  if (text.size() > kMostTextBytes) {
-    std::size_t end = kMostTextBytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) {
-      --end;
-    }
-    text.resize(end);
-  }
+  CutAtCharacter(text, kMostTextBytes);
   return text;
 }

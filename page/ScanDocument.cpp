@@ -131,6 +131,13 @@ struct TScanDocument::TState {
 
   TDrawnPage DrawImage(int page, const TWanted& wanted);
   bool ReadPdf();
+  // Page `page` of the PDF and its count of pages, or why it cannot be had.
+  struct TPdfPage {
+    std::unique_ptr<Poppler::Page> page;
+    int pages = 0;
+    TPageFailure failure = TPageFailure::None;
+  };
+  TPdfPage PdfPage(int page);
   TPageText PdfText(int page, const TPageArea& area);
   TPageText DjvuText(int page, const TPageArea& area, const TKeepDrawing& keepDrawing);
   TPageFacts PdfFacts(int page);
@@ -298,19 +305,27 @@ bool TScanDocument::TState::ReadPdf() {
   return pdf != nullptr;
 }
 
-TDrawnPage TScanDocument::TState::DrawPdf(int page, const TWanted& wanted,
-                                          const TKeepDrawing& keepDrawing) {
+TScanDocument::TState::TPdfPage TScanDocument::TState::PdfPage(int page) {
   if (!ReadPdf()) {
-    return Failure(TPageFailure::NotReadable);
+    return {nullptr, 0, TPageFailure::NotReadable};
   }
   if (pdf->isLocked()) {
-    return Failure(TPageFailure::Encrypted);
+    return {nullptr, 0, TPageFailure::Encrypted};
   }
   const int pages = std::clamp(pdf->numPages(), 0, kMostPages);
-  const std::unique_ptr<Poppler::Page> pdfPage(page < pages ? pdf->page(page) : nullptr);
-  if (!pdfPage) {
-    return Failure(TPageFailure::NotReadable, pages);
+  std::unique_ptr<Poppler::Page> pdfPage(page < pages ? pdf->page(page) : nullptr);
+  const TPageFailure failure = pdfPage ? TPageFailure::None : TPageFailure::NotReadable;
+  return {std::move(pdfPage), pages, failure};
+}
+
+TDrawnPage TScanDocument::TState::DrawPdf(int page, const TWanted& wanted,
+                                          const TKeepDrawing& keepDrawing) {
+  const TPdfPage opened = PdfPage(page);
+  if (!opened.page) {
+    return Failure(opened.failure, opened.pages);
   }
+  const int pages = opened.pages;
+  Poppler::Page* pdfPage = opened.page.get();
   const QSizeF size = pdfPage->pageSizeF();  // in points, 72 to the inch
   if (!(size.width() > 0 && size.height() > 0)) {
     return Failure(TPageFailure::NotReadable, pages);
@@ -452,6 +467,21 @@ TDrawnPage TScanDocument::TState::DrawDjvu(int page, const TWanted& wanted,
 
 namespace {
 
+// Reads the four coordinates of a DjVu's text zone (type x0 y0 x1 y1
+// child...) into `coordinates`: the zone's children, or miniexp_dummy when
+// it has not four numbers.
+miniexp_t ZoneCoordinates(miniexp_t zone, int (&coordinates)[4]) {
+  miniexp_t rest = miniexp_cdr(zone);
+  for (int& coordinate : coordinates) {
+    if (!miniexp_numberp(miniexp_car(rest))) {
+      return miniexp_dummy;
+    }
+    coordinate = miniexp_to_int(miniexp_car(rest));
+    rest = miniexp_cdr(rest);
+  }
+  return rest;
+}
+
 // The words of a DjVu's text zone (type x0 y0 x1 y1 child...) whose
 // middles lie in `area`, each line's in a line of `lines`.
 void DjvuWords(miniexp_t zone, const TPageArea& area, double width, double height,
@@ -464,13 +494,9 @@ void DjvuWords(miniexp_t zone, const TPageArea& area, double width, double heigh
     lines.emplace_back();
   }
   int coordinates[4] = {0, 0, 0, 0};
-  miniexp_t rest = miniexp_cdr(zone);
-  for (int& coordinate : coordinates) {
-    if (!miniexp_numberp(miniexp_car(rest))) {
-      return;
-    }
-    coordinate = miniexp_to_int(miniexp_car(rest));
-    rest = miniexp_cdr(rest);
+  miniexp_t rest = ZoneCoordinates(zone, coordinates);
+  if (rest == miniexp_dummy) {
+    return;
   }
   for (; miniexp_consp(rest); rest = miniexp_cdr(rest)) {
     const miniexp_t child = miniexp_car(rest);
@@ -509,13 +535,9 @@ void DjvuLines(miniexp_t zone, double width, double height, std::vector<TTextLin
     return;
   }
   int coordinates[4] = {0, 0, 0, 0};
-  miniexp_t rest = miniexp_cdr(zone);
-  for (int& coordinate : coordinates) {
-    if (!miniexp_numberp(miniexp_car(rest))) {
-      return;
-    }
-    coordinate = miniexp_to_int(miniexp_car(rest));
-    rest = miniexp_cdr(rest);
+  miniexp_t rest = ZoneCoordinates(zone, coordinates);
+  if (rest == miniexp_dummy) {
+    return;
   }
   if (std::string_view(miniexp_to_name(miniexp_car(zone))) == "line") {
     std::vector<std::string> words;
@@ -600,17 +622,12 @@ TPageFacts TScanDocument::ReadFacts(int page, const TKeepDrawing& keepDrawing) {
 }
 
 TPageFacts TScanDocument::TState::PdfFacts(int page) {
-  if (!ReadPdf()) {
-    return {{}, 0, TPageFailure::NotReadable};
+  const TPdfPage opened = PdfPage(page);
+  if (!opened.page) {
+    return {{}, opened.pages, opened.failure};
   }
-  if (pdf->isLocked()) {
-    return {{}, 0, TPageFailure::Encrypted};
-  }
-  const int pages = std::clamp(pdf->numPages(), 0, kMostPages);
-  const std::unique_ptr<Poppler::Page> pdfPage(page < pages ? pdf->page(page) : nullptr);
-  if (!pdfPage) {
-    return {{}, pages, TPageFailure::NotReadable};
-  }
+  const int pages = opened.pages;
+  Poppler::Page* pdfPage = opened.page.get();
   TPageFacts facts{{}, pages, TPageFailure::None};
   AddFact(facts.info.titles, pdf->info(QStringLiteral("Title")));
   AddFact(facts.info.authors, pdf->info(QStringLiteral("Author")));
@@ -671,17 +688,12 @@ TPageText TScanDocument::ReadText(int page, const TPageArea& area,
 }
 
 TPageText TScanDocument::TState::PdfText(int page, const TPageArea& area) {
-  if (!ReadPdf()) {
-    return {{}, 0, TPageFailure::NotReadable};
+  const TPdfPage opened = PdfPage(page);
+  if (!opened.page) {
+    return {{}, opened.pages, opened.failure};
   }
-  if (pdf->isLocked()) {
-    return {{}, 0, TPageFailure::Encrypted};
-  }
-  const int pages = std::clamp(pdf->numPages(), 0, kMostPages);
-  const std::unique_ptr<Poppler::Page> pdfPage(page < pages ? pdf->page(page) : nullptr);
-  if (!pdfPage) {
-    return {{}, pages, TPageFailure::NotReadable};
-  }
+  const int pages = opened.pages;
+  Poppler::Page* pdfPage = opened.page.get();
   const QSizeF size = pdfPage->pageSizeF();
   const std::vector<std::unique_ptr<Poppler::TextBox>> words = pdfPage->textList();
   if (words.empty() || !(size.width() > 0 && size.height() > 0)) {
