@@ -102,6 +102,7 @@ std::optional<TPageInfo> ReadPageInfo(std::string_view text) {
   }
   TPageInfo info;
   std::size_t facts = 0;
+  int lastRank = 0;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
     if (end == std::string_view::npos || ++facts > kMostFacts) {
@@ -115,6 +116,12 @@ std::optional<TPageInfo> ReadPageInfo(std::string_view text) {
     }
     const std::string_view kind = line.substr(0, tab);
     std::string_view value = line.substr(tab + 1);
+    // Titles first, then authors, then lines, as they are written.
+    const int rank = kind == "title" ? 0 : kind == "author" ? 1 : kind == "line" ? 2 : -1;
+    if (rank < 0 || rank < lastRank) {
+      return std::nullopt;
+    }
+    lastRank = rank;
     if (kind == "line") {
       const std::size_t words = value.find('\t');
       if (words == std::string_view::npos) {
@@ -128,8 +135,7 @@ std::optional<TPageInfo> ReadPageInfo(std::string_view text) {
       info.lines.push_back({*box, std::string(value)});
       continue;
     }
-    if ((kind != "title" && kind != "author") || !CleanFact(value) ||
-        value.size() > kMostFactBytes) {
+    if (!CleanFact(value) || value.size() > kMostFactBytes) {
       return std::nullopt;
     }
     (kind == "title" ? info.titles : info.authors).emplace_back(value);

@@ -48,7 +48,8 @@ inline constexpr std::size_t kMostFacts = 10000;
 std::string WritePageInfo(const TPageInfo& info);
 
 // The facts in `text`, or nothing when it is not what WritePageInfo
-// writes: an unknown kind, a box out of its page or upside down, a fact
+// writes: an unknown kind, the kinds out of their order (titles, authors,
+// lines), a box out of its page or upside down, a fact
 // that is empty, too long or has a blank at either end, text that is not
 // UTF-8. What it reads, WritePageInfo writes back as it was.
 std::optional<TPageInfo> ReadPageInfo(std::string_view text);

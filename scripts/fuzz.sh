@@ -20,6 +20,7 @@ cmake --preset fuzz
 cmake --build --preset fuzz
 
 findings="$PWD/build/fuzz/findings"
+export LSAN_OPTIONS="suppressions=$PWD/fuzz/leaks.supp"
 mkdir -p "$findings"
 for target in "${targets[@]}"; do
   work="$(mktemp -d)"

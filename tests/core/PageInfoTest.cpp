@@ -41,6 +41,8 @@ TEST(PageInfoTest, TextThatIsNotFactsIsRefused) {
       {"no line break at the end", "title\tA"},
       {"no tab", "title A\n"},
       {"an unknown kind", "subject\tA\n"},
+      {"a title after an author", "author\tA\ntitle\tB\n"},
+      {"an author after a line", "line\t1 2 3 4\tA\nauthor\tB\n"},
       {"an empty fact", "title\t\n"},
       {"a blank at an end", "author\tA \n"},
       {"a tab in a fact", "author\tA\tB\n"},
