@@ -4,8 +4,9 @@
 
 namespace {
 
-// Why the page program did not draw the page, for "This page could not be
-// drawn: …".
+// Why the page program did not draw the page or read its text, for "This
+// page could not be drawn: …" and "The text of this page could not be
+// read: …".
 std::string DrawingProblem(const TPageProblem& problem, const TTranslate& translate) {
   const std::string figure = std::to_string(problem.figure1);
   switch (problem.kind) {
@@ -78,5 +79,22 @@ std::string PageProblemText(const TPageProblem& problem, const TTranslate& trans
       break;
   }
   return Say(translate, MessageText("PageProblem", "This page could not be drawn: %1"),
+             {DrawingProblem(problem, translate)});
+}
+
+std::string PageTextProblemText(const TPageProblem& problem, const TTranslate& translate) {
+  switch (problem.kind) {
+    case TPageProblemKind::FileGone:
+    case TPageProblemKind::FileEmpty:
+    case TPageProblemKind::NotReadable:
+    case TPageProblemKind::Encrypted:
+    case TPageProblemKind::TooLarge:
+    case TPageProblemKind::NotAScan:
+    case TPageProblemKind::NoTextLayer:
+      return PageProblemText(problem, translate);
+    default:
+      break;
+  }
+  return Say(translate, MessageText("PageProblem", "The text of this page could not be read: %1"),
              {DrawingProblem(problem, translate)});
 }

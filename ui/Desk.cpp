@@ -564,7 +564,7 @@ void TDesk::NoTextRead(const TPageProblem& problem) {
   readFrom_.reset();
   const QString lacked =
       problem.kind == TPageProblemKind::NoTextLayer ? LackedLanguages() : QString();
-  textNote_->setText(QString::fromStdString(PageProblemText(problem, Translated)) + lacked);
+  textNote_->setText(QString::fromStdString(PageTextProblemText(problem, Translated)) + lacked);
 }
 
 void TDesk::ForgetText() {

@@ -394,4 +394,29 @@ TEST_F(PageTextTest, TheLayersLinesShowUnderThePointerAndTheKeyboardTakesOne) {
   EXPECT_FALSE(Desk()->HighlightedLine());
 }
 
+// A single-page DjVu that draws, but whose hidden text makes DjVuLibre
+// write through a null pointer (the fuzzer found it; djvutxt crashes on it
+// too): only the page programs reading it end, and the desk goes on.
+TEST_F(PageTextTest, AScanWhoseTextCrashesItsDecoderEndsOnlyThePageProgramReadingIt) {
+  ASSERT_TRUE(
+      QFile::copy(QUILLORY_TEST_DATA "/text-layer-crashes-djvulibre.djvu", Path("crash.djvu")));
+  Open({Path("crash.djvu"), Path("text.djvu")});
+  QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Drawing() && !Page()->pixmap().isNull(), 10000);
+  WaitForFacts();
+  EXPECT_TRUE(Desk()->Lines().empty());
+  Mark(0.1, 0.1, 0.9, 0.9);
+  // A segmentation fault, or the abort a sanitizer's build makes of it.
+  EXPECT_TRUE(Desk()->TextNote().startsWith(
+      "The text of this page could not be read: the page program crashed (signal "))
+      << Desk()->TextNote().toStdString();
+  EXPECT_EQ(Memo("Memo1")->toPlainText(), "");
+
+  form->findChild<QPushButton*>("Skip")->click();
+  QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Drawing() && !Page()->pixmap().isNull(), 10000);
+  Mark(0.05, 0.05, 0.95, 0.2);
+  EXPECT_EQ(Memo("Memo1")->toPlainText(), "Theory of Widgets");
+  WaitForFacts();
+  EXPECT_EQ(Desk()->Lines().size(), 3U);
+}
+
 }  // namespace

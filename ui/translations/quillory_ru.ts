@@ -346,6 +346,10 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
         <source>This page has no text of its own to take.</source>
         <translation>На этой странице нет своего текста, который можно взять.</translation>
     </message>
+    <message>
+        <source>The text of this page could not be read: %1</source>
+        <translation>Не удалось прочитать текст страницы: %1</translation>
+    </message>
 </context>
 <context>
     <name>Roles</name>
