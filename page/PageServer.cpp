@@ -71,9 +71,11 @@ TPageText Recognise(TScanDocument& scan, TTextRecogniser& recogniser, const TPag
   return read;
 }
 
-// The reply to a request to read text, with the memory holding it, if any.
-TPageReply ReplyTo(const TPageRequest& request, const TPageText& read, bool recognised,
-                   TUniqueFd& text) {
+// The reply to a request to read text or to tell a page's facts: `read`'s
+// bytes, in the memory that comes with it, as `outcome`, or why there are
+// none. `recognised` when OCR read them.
+TPageReply ReplyTo(const TPageRequest& request, const TPageText& read, TPageOutcome outcome,
+                   bool recognised, TUniqueFd& memory) {
   TPageReply reply;
   reply.serial = request.serial;
   reply.pages = read.pages;
@@ -88,29 +90,30 @@ TPageReply ReplyTo(const TPageRequest& request, const TPageText& read, bool reco
     reply.reason = TPageFailure::Refused;
     return reply;
   }
-  text = std::move(*shared);
-  reply.outcome = TPageOutcome::Text;
+  memory = std::move(*shared);
+  reply.outcome = outcome;
   return reply;
 }
 
-// The reply to a request for a page's facts, with the memory holding them.
-TPageReply ReplyTo(const TPageRequest& request, const TPageFacts& facts, TUniqueFd& text) {
-  TPageReply reply;
-  reply.serial = request.serial;
-  reply.pages = facts.pages;
-  reply.outcome = TPageOutcome::Failed;
-  reply.reason = facts.failure;
-  if (facts.failure != TPageFailure::None) {
-    return reply;
+// Does what `request` asks of `scan`: tells the page's facts, reads the
+// text of an area of it (recognised where it has none of its own), or
+// draws it. The reply, with the memory holding the pixels or the text.
+TPageReply Answer(TScanDocument& scan, TTextRecogniser& recogniser, const TPageRequest& request,
+                  const TKeepDrawing& keepGoing, TUniqueFd& memory) {
+  if (request.info) {
+    const TPageFacts facts = scan.ReadFacts(request.page, keepGoing);
+    return ReplyTo(request, {WritePageInfo(facts.info), facts.pages, facts.failure},
+                   TPageOutcome::Info, false, memory);
   }
-  std::optional<TUniqueFd> shared = ShareText(WritePageInfo(facts.info), reply);
-  if (!shared) {
-    reply.reason = TPageFailure::Refused;
-    return reply;
+  if (request.area) {
+    TPageText read = scan.ReadText(request.page, *request.area, keepGoing);
+    const bool recognised = read.failure == TPageFailure::NoTextLayer && !request.languages.empty();
+    if (recognised) {
+      read = Recognise(scan, recogniser, request, keepGoing);
+    }
+    return ReplyTo(request, read, TPageOutcome::Text, recognised, memory);
   }
-  text = std::move(*shared);
-  reply.outcome = TPageOutcome::Info;
-  return reply;
+  return ReplyTo(request, scan.Draw(request.page, request.width, keepGoing), memory);
 }
 
 }  // namespace
@@ -137,48 +140,27 @@ int ServePages(int socket, const std::string& ocrFolder, const TTestRequest& tes
       return 2;
     }
     bool answered = false;
-    std::optional<TDrawnPage> drawn =
+    const std::optional<TDrawnPage> drawn =
         testRequest ? testRequest(packet.fd.Get(), socket, request->serial, answered)
                     : std::nullopt;
     if (answered) {
       continue;
     }
-    if (!drawn) {
+    TUniqueFd memory;
+    TPageReply reply;
+    if (drawn) {
+      reply = ReplyTo(*request, *drawn, memory);
+    } else {
       if (!scan || request->document != document) {
         scan.reset();
         scan = std::make_unique<TScanDocument>(std::move(packet.fd),
                                                static_cast<TScanKind>(request->kind));
         document = request->document;
       }
-      const auto keepGoing = [socket] { return !Interrupted(socket); };
-      if (request->info) {
-        const TPageFacts facts = scan->ReadFacts(request->page, keepGoing);
-        TUniqueFd text;
-        const TPageReply reply = ReplyTo(*request, facts, text);
-        if (SendPacket(socket, EncodePageReply(reply), text.Get()) != 0) {
-          return 0;
-        }
-        continue;
-      }
-      if (request->area) {
-        TPageText read = scan->ReadText(request->page, *request->area, keepGoing);
-        const bool recognised =
-            read.failure == TPageFailure::NoTextLayer && !request->languages.empty();
-        if (recognised) {
-          read = Recognise(*scan, recogniser, *request, keepGoing);
-        }
-        TUniqueFd text;
-        const TPageReply reply = ReplyTo(*request, read, recognised, text);
-        if (SendPacket(socket, EncodePageReply(reply), text.Get()) != 0) {
-          return 0;
-        }
-        continue;
-      }
-      drawn = scan->Draw(request->page, request->width, keepGoing);
+      reply = Answer(
+          *scan, recogniser, *request, [socket] { return !Interrupted(socket); }, memory);
     }
-    TUniqueFd pixels;
-    const TPageReply reply = ReplyTo(*request, *drawn, pixels);
-    if (SendPacket(socket, EncodePageReply(reply), pixels.Get()) != 0) {
+    if (SendPacket(socket, EncodePageReply(reply), memory.Get()) != 0) {
       return 0;
     }
   }
