@@ -23,6 +23,13 @@ TDrawnPage Failure(TPageFailure failure, int pages = 0) {
   return {QImage(), pages, failure, 0, 0};
 }
 
+// A page drawn, at `dpi` when a part of it was drawn for reading.
+TDrawnPage Drawn(QImage image, int pages, int dpi = 0) {
+  TDrawnPage drawn{std::move(image), pages, TPageFailure::None, 0, 0};
+  drawn.dpi = dpi;
+  return drawn;
+}
+
 // The height of a page `width` wide that is `pageWidth` × `pageHeight`.
 int ScaledHeight(double pageWidth, double pageHeight, int width) {
   return static_cast<int>(pageHeight * width / pageWidth + 0.5);
@@ -129,6 +136,8 @@ struct TScanDocument::TState {
   std::unique_ptr<ddjvu_context_t, TDjvuRelease> djvuContext;
   std::unique_ptr<ddjvu_document_t, TDjvuRelease> djvu;
 
+  // Draws what `wanted` says of page `page`, by the scan's kind.
+  TDrawnPage Draw(int page, const TWanted& wanted, const TKeepDrawing& keepDrawing);
   TDrawnPage DrawImage(int page, const TWanted& wanted);
   bool ReadPdf();
   // Page `page` of the PDF and its count of pages, or why it cannot be had.
@@ -167,21 +176,26 @@ TScanDocument::TScanDocument(TUniqueFd file, TScanKind kind) : state_(std::make_
 TScanDocument::~TScanDocument() = default;
 
 TDrawnPage TScanDocument::Draw(int page, int width, const TKeepDrawing& keepDrawing) {
-  if (!state_->file.isOpen()) {
+  if (width <= 0 || width > kMostPageWidth) {
     return Failure(TPageFailure::NotReadable);
   }
-  if (width <= 0 || width > kMostPageWidth || page < 0) {
+  return state_->Draw(page, TWanted{width, 0, std::nullopt}, keepDrawing);
+}
+
+TDrawnPage TScanDocument::TState::Draw(int page, const TWanted& wanted,
+                                       const TKeepDrawing& keepDrawing) {
+  if (!file.isOpen() || page < 0) {
     return Failure(TPageFailure::NotReadable);
   }
-  switch (state_->kind) {
+  switch (kind) {
     case TScanKind::DjVu:
-      return state_->DrawDjvu(page, TWanted{width, 0, std::nullopt}, keepDrawing);
+      return DrawDjvu(page, wanted, keepDrawing);
     case TScanKind::Pdf:
-      return state_->DrawPdf(page, TWanted{width, 0, std::nullopt}, keepDrawing);
+      return DrawPdf(page, wanted, keepDrawing);
     case TScanKind::Tiff:
     case TScanKind::Jpeg:
     case TScanKind::Png:
-      return state_->DrawImage(page, TWanted{width, 0, std::nullopt});
+      return DrawImage(page, wanted);
     case TScanKind::None:
       break;
   }
@@ -212,32 +226,17 @@ TDrawnPage DrawImageArea(QImageReader& reader, const QSize& size, const TPageAre
   } else if (own > 0) {
     dpi = own;
   }
-  TDrawnPage drawn{std::move(image), pages, TPageFailure::None, 0, 0};
-  drawn.dpi = dpi;
-  return drawn;
+  return Drawn(std::move(image), pages, dpi);
 }
 
 }  // namespace
 
 TDrawnPage TScanDocument::DrawArea(int page, const TPageArea& area, int dpi,
                                    const TKeepDrawing& keepDrawing) {
-  if (!state_->file.isOpen() || page < 0 || dpi <= 0) {
+  if (dpi <= 0) {
     return Failure(TPageFailure::NotReadable);
   }
-  const TWanted wanted{0, dpi, area};
-  switch (state_->kind) {
-    case TScanKind::DjVu:
-      return state_->DrawDjvu(page, wanted, keepDrawing);
-    case TScanKind::Pdf:
-      return state_->DrawPdf(page, wanted, keepDrawing);
-    case TScanKind::Tiff:
-    case TScanKind::Jpeg:
-    case TScanKind::Png:
-      return state_->DrawImage(page, wanted);
-    case TScanKind::None:
-      break;
-  }
-  return Failure(TPageFailure::NotAScan);
+  return state_->Draw(page, TWanted{0, dpi, area}, keepDrawing);
 }
 
 TDrawnPage TScanDocument::TState::DrawImage(int page, const TWanted& wanted) {
@@ -280,7 +279,7 @@ TDrawnPage TScanDocument::TState::DrawImage(int page, const TWanted& wanted) {
   if (image.isNull()) {
     return Failure(TPageFailure::NotReadable, pages);
   }
-  return {std::move(image), pages, TPageFailure::None, 0, 0};
+  return Drawn(std::move(image), pages);
 }
 
 namespace {
@@ -348,9 +347,7 @@ TDrawnPage TScanDocument::TState::DrawPdf(int page, const TWanted& wanted,
   if (image.isNull()) {
     return Failure(TPageFailure::NotReadable, pages);
   }
-  TDrawnPage done{std::move(image), pages, TPageFailure::None, 0, 0};
-  done.dpi = static_cast<int>(dpi + 0.5);
-  return done;
+  return Drawn(std::move(image), pages, static_cast<int>(dpi + 0.5));
 }
 
 // Waits for the DjVu decoder, which works on threads of its own, until
@@ -460,9 +457,8 @@ TDrawnPage TScanDocument::TState::DrawDjvu(int page, const TWanted& wanted,
                          reinterpret_cast<char*>(image.bits()))) {
     return Failure(TPageFailure::NotReadable, pages);
   }
-  TDrawnPage done{std::move(image), pages, TPageFailure::None, 0, 0};
-  done.dpi = resolution > 0 ? resolution * width / fullWidth : kUsualResolution;
-  return done;
+  return Drawn(std::move(image), pages,
+               resolution > 0 ? resolution * width / fullWidth : kUsualResolution);
 }
 
 namespace {
