@@ -205,10 +205,9 @@ int main(int argc, char* argv[]) {
   const QImage page(grey300);
   const TPageArea area = AreaAround(title);
   const QRect crop(
-      static_cast<int>(static_cast<double>(area.left) * page.width() / kWholePage),
-      static_cast<int>(static_cast<double>(area.top) * page.height() / kWholePage),
-      static_cast<int>(static_cast<double>(area.right - area.left) * page.width() / kWholePage),
-      static_cast<int>(static_cast<double>(area.bottom - area.top) * page.height() / kWholePage));
+      QPoint(PixelAtPart(area.left, page.width()), PixelAtPart(area.top, page.height())),
+      QPoint(PixelAtPart(area.right, page.width()) - 1,
+             PixelAtPart(area.bottom, page.height()) - 1));
   const QString cropPath = folder.filePath("title-crop.png");
   page.copy(crop).save(cropPath, "PNG");
   const auto form =

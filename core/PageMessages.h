@@ -71,6 +71,15 @@ inline constexpr std::int32_t kMostPages = 1000000;
 
 // The parts of a page's width or height an area is given in.
 inline constexpr std::uint32_t kWholePage = 65536;
+
+// The pixel at part `part` of a width or height of `whole` pixels, and the
+// part at pixel `pixel` of it.
+inline constexpr int PixelAtPart(std::uint32_t part, int whole) {
+  return static_cast<int>(static_cast<std::int64_t>(part) * whole / kWholePage);
+}
+inline constexpr std::uint32_t PartAtPixel(int pixel, int whole) {
+  return static_cast<std::uint32_t>(static_cast<std::int64_t>(pixel) * kWholePage / whole);
+}
 // The most bytes of text the page program sends for one area.
 inline constexpr std::uint32_t kMostTextBytes = 1024 * 1024;
 

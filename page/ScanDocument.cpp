@@ -115,13 +115,10 @@ struct TWanted {
 // The pixels of the part `area` of a page drawn `width` × `height`, at
 // least one across and down.
 QRect PixelsOf(const TPageArea& area, int width, int height) {
-  const auto at = [](std::uint32_t part, int whole) {
-    return static_cast<int>(static_cast<std::int64_t>(part) * whole / kWholePage);
-  };
-  const int left = at(area.left, width);
-  const int top = at(area.top, height);
-  return {left, top, std::max(at(area.right, width) - left, 1),
-          std::max(at(area.bottom, height) - top, 1)};
+  const int left = PixelAtPart(area.left, width);
+  const int top = PixelAtPart(area.top, height);
+  return {left, top, std::max(PixelAtPart(area.right, width) - left, 1),
+          std::max(PixelAtPart(area.bottom, height) - top, 1)};
 }
 
 }  // namespace

@@ -528,14 +528,11 @@ void TDesk::ReadArea(const QRect& marked) {
   if (area.width() < 2 || area.height() < 2 || !shown_ || !scan_.file) {
     return;
   }
-  const auto part = [](int at, int whole) {
-    return static_cast<std::uint32_t>(static_cast<std::int64_t>(at) * kWholePage / whole);
-  };
   // A page is at most kMostPageWidth pixels across, fewer than kWholePage:
   // two pixels are never one part.
-  const TPageArea asked{part(area.left(), page.width()), part(area.top(), page.height()),
-                        part(area.right() + 1, page.width()),
-                        part(area.bottom() + 1, page.height())};
+  const TPageArea asked{
+      PartAtPixel(area.left(), page.width()), PartAtPixel(area.top(), page.height()),
+      PartAtPixel(area.right() + 1, page.width()), PartAtPixel(area.bottom() + 1, page.height())};
   // The area is in parts of the page: the text is the same whatever width
   // the page is shown at by the time it comes.
   readFrom_ = TPageKey{shown_->file, shown_->page, 0};
@@ -628,11 +625,8 @@ void TDesk::ShowSuggestions(const TPageInfo& info) {
 QRect TDesk::LineRect(std::size_t line) const {
   const QSize size = pageView_->pixmap().size();
   const TPageArea& box = lines_[line].box;
-  const auto at = [](std::uint32_t part, int whole) {
-    return static_cast<int>(static_cast<std::int64_t>(part) * whole / kWholePage);
-  };
-  return QRect(QPoint(at(box.left, size.width()), at(box.top, size.height())),
-               QPoint(at(box.right, size.width()), at(box.bottom, size.height())))
+  return QRect(QPoint(PixelAtPart(box.left, size.width()), PixelAtPart(box.top, size.height())),
+               QPoint(PixelAtPart(box.right, size.width()), PixelAtPart(box.bottom, size.height())))
       .adjusted(-2, -2, 2, 2);
 }
 
