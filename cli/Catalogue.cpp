@@ -317,30 +317,24 @@ std::string_view ColumnName(THeaderColumn column) {
   return kColumnNames[static_cast<std::size_t>(std::get<TColumn>(column))];
 }
 
-const TKeyDecision& TKeyDecisions::Decide(TTextField field, char32_t key, int languageIndex,
-                                          bool previousEmpty) {
-  if (key < 128U && languageIndex >= -1 && languageIndex <= 7) {
-    const std::size_t slot =
-        ((static_cast<std::size_t>(field) * 9 + static_cast<std::size_t>(languageIndex + 1)) * 2 +
-         std::size_t{previousEmpty}) *
-            128 +
-        key;
-    std::optional<TKeyDecision>& known = ascii_[slot];
-    if (!known) {
-      known = FilterKey(field, key, languageIndex, previousEmpty);
-    }
-    return *known;
-  }
+const TKeyDecision& TKeyDecisions::Learn(TTextField field, char32_t key, int languageIndex,
+                                         bool previousEmpty) {
   // Field, language (-1 to 7), previous empty and the 21 bits of the key.
   const std::uint64_t question = (std::uint64_t{static_cast<unsigned>(field)} << 40U) |
                                  (std::uint64_t{static_cast<std::uint8_t>(languageIndex)} << 32U) |
                                  (std::uint64_t{previousEmpty} << 24U) | key;
-  const auto known = decisions_.find(question);
-  if (known != decisions_.end()) {
-    return known->second;
+  auto known = decisions_.find(question);
+  if (known == decisions_.end()) {
+    known = decisions_.emplace(question, FilterKey(field, key, languageIndex, previousEmpty)).first;
   }
-  return decisions_.emplace(question, FilterKey(field, key, languageIndex, previousEmpty))
-      .first->second;
+  if (key < kDirectKeys && languageIndex >= -1 && languageIndex <= 7) {
+    std::unique_ptr<TDirectPage>& page = direct_[Page(field, languageIndex, previousEmpty)];
+    if (page == nullptr) {
+      page = std::make_unique<TDirectPage>();
+    }
+    (*page)[key] = &known->second;
+  }
+  return known->second;
 }
 
 TCatalogueRow ReadRow(const std::vector<THeaderColumn>& header, const TCsvRecord& record,

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -76,14 +78,31 @@ struct TCatalogueRow {
 // empty, so that a large catalogue asks each question once.
 class TKeyDecisions {
  public:
-  const TKeyDecision& Decide(TTextField field, char32_t key, int languageIndex, bool previousEmpty);
+  const TKeyDecision& Decide(TTextField field, char32_t key, int languageIndex,
+                             bool previousEmpty) {
+    if (key < kDirectKeys && languageIndex >= -1 && languageIndex <= 7) {
+      const std::unique_ptr<TDirectPage>& page = direct_[Page(field, languageIndex, previousEmpty)];
+      if (page != nullptr && (*page)[key] != nullptr) {
+        return *(*page)[key];
+      }
+    }
+    return Learn(field, key, languageIndex, previousEmpty);
+  }
 
  private:
-  // ASCII keys, by field, language (-1 to 7), previous empty and key: most
-  // of what a catalogue holds, looked up with no hashing.
-  static constexpr std::size_t kAsciiSlots = 11 * 9 * 2 * 128;
-  std::vector<std::optional<TKeyDecision>> ascii_ =
-      std::vector<std::optional<TKeyDecision>>(kAsciiSlots);
+  // Keys of one or two bytes in UTF-8 (Latin, Greek, Cyrillic ...) are
+  // looked up with no hashing, in a page for each field, language (-1 to 7)
+  // and previous empty: most of what a catalogue holds.
+  static constexpr char32_t kDirectKeys = 0x800;
+  using TDirectPage = std::array<const TKeyDecision*, kDirectKeys>;
+  static std::size_t Page(TTextField field, int languageIndex, bool previousEmpty) {
+    return (static_cast<std::size_t>(field) * 9 + static_cast<std::size_t>(languageIndex + 1)) * 2 +
+           std::size_t{previousEmpty};
+  }
+  const TKeyDecision& Learn(TTextField field, char32_t key, int languageIndex, bool previousEmpty);
+
+  std::array<std::unique_ptr<TDirectPage>, kTextFields.size() * 9 * 2> direct_;
+  // Every decision made, under its question; the map never moves them.
   std::unordered_map<std::uint64_t, TKeyDecision> decisions_;
 };
 

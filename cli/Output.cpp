@@ -46,13 +46,19 @@ std::string JsonString(std::string_view text) {
 }
 
 void TOutput::Named(std::size_t row, bool passed, const std::string& name) {
-  const std::string shown = passed ? name : std::string();
+  const std::string_view shown = passed ? std::string_view(name) : std::string_view();
+  std::string line;
   if (json_) {
-    Line("{\"row\":" + std::to_string(row) + ",\"status\":\"" + (passed ? "ok" : "failed") +
-         "\",\"name\":" + JsonString(shown) + "}");
+    line = "{\"row\":" + std::to_string(row) + ",\"status\":\"" + (passed ? "ok" : "failed") +
+           "\",\"name\":";
+    line += JsonString(shown);
+    line += '}';
   } else {
-    Line(std::to_string(row) + (passed ? "\tok\t" : "\tfailed\t") + EscapeField(shown));
+    line = std::to_string(row);
+    line += passed ? "\tok\t" : "\tfailed\t";
+    line += EscapeField(shown);
   }
+  Line(line);
 }
 
 void TOutput::Step(std::size_t row, std::string_view status, const std::string& file,

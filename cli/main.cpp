@@ -145,7 +145,7 @@ void NameRows(const std::string& input, const std::string& text,
       PrintProblem(source, row.row, warning, true);
     }
     std::string name = ComposeName(row.description);
-    const std::string fileName = std::filesystem::path(row.file).filename().string();
+    const std::string_view fileName = FileNameOf(row.file);
     std::string extension(FileExtension(fileName));
     bool passed = row.errors.empty();
     if (passed) {

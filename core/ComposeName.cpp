@@ -18,14 +18,15 @@ namespace {
 // With "." this joins initials ("Smith J.  K." becomes "Smith J.K."); with a
 // blank it collapses each run of blanks to one.
 std::string DropBlanksAfter(std::string_view text, char before) {
-  std::string out;
-  out.reserve(text.size());
+  std::string out(text.size(), '\0');
+  std::size_t kept = 0;
   for (const char c : text) {
-    if (c == ' ' && !out.empty() && out.back() == before) {
+    if (c == ' ' && kept > 0 && out[kept - 1] == before) {
       continue;
     }
-    out += c;
+    out[kept++] = c;
   }
+  out.resize(kept);
   return out;
 }
 

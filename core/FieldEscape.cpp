@@ -1,27 +1,37 @@
 #include "FieldEscape.h"
 
+#include <algorithm>
+
 std::string EscapeField(std::string_view text) {
-  std::string escaped;
-  escaped.reserve(text.size());
-  for (const char c : text) {
+  // Most fields have nothing to escape: they are copied whole.
+  const auto special = [](char c) { return c == '\\' || c == '\t' || c == '\n' || c == '\r'; };
+  const std::size_t first =
+      static_cast<std::size_t>(std::find_if(text.begin(), text.end(), special) - text.begin());
+  if (first == text.size()) {
+    return std::string(text);
+  }
+  std::string out;
+  out.reserve(text.size() + 8);
+  out.append(text.substr(0, first));
+  for (const char c : text.substr(first)) {
     switch (c) {
       case '\\':
-        escaped += "\\\\";
+        out += "\\\\";
         break;
       case '\t':
-        escaped += "\\t";
+        out += "\\t";
         break;
       case '\n':
-        escaped += "\\n";
+        out += "\\n";
         break;
       case '\r':
-        escaped += "\\r";
+        out += "\\r";
         break;
       default:
-        escaped += c;
+        out += c;
     }
   }
-  return escaped;
+  return out;
 }
 
 std::string UnescapeField(std::string_view field) {

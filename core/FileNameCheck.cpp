@@ -25,8 +25,9 @@ bool IsWindowsReserved(char32_t c) {
   }
 }
 
+// Every such character is at U+2028 or above.
 bool BreaksLines(char32_t c) {
-  return c == 0x2028U || c == 0x2029U || IsNoncharacter(c);
+  return c >= 0x2028U && (c == 0x2028U || c == 0x2029U || IsNoncharacter(c));
 }
 
 // The text of at most `kCharactersBefore` characters that ends at byte `end`,
@@ -118,9 +119,7 @@ std::vector<TFileNameProblem> CheckFileName(std::string_view name, std::string_v
   bool malformed = false;
   std::size_t units = 0;
   for (std::size_t pos = 0; pos < fileName.size();) {
-    const TUtf8Char c = static_cast<unsigned char>(fileName[pos]) < 0x80U
-                            ? TUtf8Char{static_cast<unsigned char>(fileName[pos]), 1, true}
-                            : DecodeUtf8Char(fileName, pos);
+    const TUtf8Char c = DecodeUtf8Char(fileName, pos);
     units += c.valid && c.code > 0xFFFFU ? 2 : 1;
     if (!c.valid) {
       malformed = true;
@@ -166,4 +165,9 @@ std::string_view FileExtension(std::string_view fileName) {
     return {};
   }
   return fileName.substr(dot);
+}
+
+std::string_view FileNameOf(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }

@@ -57,3 +57,7 @@ std::vector<TFileNameProblem> CheckFileName(std::string_view name, std::string_v
 // from the last full stop on, unless that full stop begins the name. Empty
 // when there is none.
 std::string_view FileExtension(std::string_view fileName);
+
+// The file name a path ends with: what follows its last "/", which is empty
+// for a path that ends with one.
+std::string_view FileNameOf(std::string_view path);

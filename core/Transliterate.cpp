@@ -1,5 +1,6 @@
 #include "Transliterate.h"
 
+#include <algorithm>
 #include <array>
 
 #include "Utf8.h"
@@ -45,16 +46,21 @@ constexpr std::array<std::string_view, kBlockSize> kBlockTable = MakeBlockTable(
 }  // namespace
 
 std::string Transliterate(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+  // No character gives more than twice its bytes: a letter of two gives at
+  // most four, a colon two.
+  std::string out(text.size() * 2, '\0');
+  char* next = out.data();
+  const auto put = [&next](std::string_view piece) {
+    next = std::copy(piece.begin(), piece.end(), next);
+  };
   std::size_t pos = 0;
   while (pos < text.size()) {
-    const auto byte = static_cast<unsigned char>(text[pos]);
-    if (byte < 0x80U) {
+    const char byte = text[pos];
+    if (static_cast<unsigned char>(byte) < 0x80U) {
       if (byte == ':') {
-        out += "..";
+        put("..");
       } else {
-        out += static_cast<char>(byte);
+        *next++ = byte;
       }
       ++pos;
       continue;
@@ -62,11 +68,12 @@ std::string Transliterate(std::string_view text) {
     const TUtf8Char c = DecodeUtf8Char(text, pos);
     const bool inBlock = c.valid && c.code >= kBlockStart && c.code < kBlockStart + kBlockSize;
     if (inBlock && !kBlockTable[c.code - kBlockStart].empty()) {
-      out += kBlockTable[c.code - kBlockStart];
+      put(kBlockTable[c.code - kBlockStart]);
     } else {
-      out.append(text.substr(pos, c.size));
+      put(text.substr(pos, c.size));
     }
     pos += c.size;
   }
+  out.resize(static_cast<std::size_t>(next - out.data()));
   return out;
 }

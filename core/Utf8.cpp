@@ -22,12 +22,9 @@ void CutAtCharacter(std::string& text, std::size_t most) {
   text.resize(end);
 }
 
-TUtf8Char DecodeUtf8Char(std::string_view text, std::size_t pos) {
+TUtf8Char DecodeUtf8Sequence(std::string_view text, std::size_t pos) {
   const auto lead = static_cast<unsigned char>(text[pos]);
   const TUtf8Char invalid{lead, 1, false};
-  if (lead < 0x80U) {
-    return {lead, 1, true};
-  }
   std::size_t size = 0;
   char32_t code = 0;
   unsigned char low = 0x80U;

@@ -13,8 +13,25 @@ struct TUtf8Char {
   bool valid;
 };
 
+// Decodes the character or invalid byte that starts at byte `pos`, a byte
+// that is not ASCII.
+TUtf8Char DecodeUtf8Sequence(std::string_view text, std::size_t pos);
+
 // Decodes the character that starts at byte `pos` (which must be < text.size()).
-TUtf8Char DecodeUtf8Char(std::string_view text, std::size_t pos);
+// ASCII and characters of two bytes, most of any text, are decoded here.
+inline TUtf8Char DecodeUtf8Char(std::string_view text, std::size_t pos) {
+  const auto lead = static_cast<unsigned char>(text[pos]);
+  if (lead < 0x80U) {
+    return {lead, 1, true};
+  }
+  if (lead >= 0xC2U && lead <= 0xDFU && pos + 1 < text.size()) {
+    const auto next = static_cast<unsigned char>(text[pos + 1]);
+    if ((next & 0xC0U) == 0x80U) {
+      return {(char32_t{lead} & 0x1FU) << 6U | (next & 0x3FU), 2, true};
+    }
+  }
+  return DecodeUtf8Sequence(text, pos);
+}
 
 // True for Unicode scalar values: code points other than the surrogates.
 bool IsScalarValue(char32_t code);
