@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,10 +24,27 @@ class ECsvError : public std::runtime_error {
   std::size_t row_;
 };
 
-// Hands each record of `text` to `onRecord` in order: UTF-8 with or without
-// a byte-order mark, CRLF or LF line ends. Cells are kept exactly as
-// written, blanks included; blank lines give no record but count as rows.
-void ReadCsv(std::string_view text, const std::function<void(TCsvRecord&)>& onRecord);
+// Reads the records of a CSV text a slice at a time, so that the first
+// ones can be used while the rest is still read: UTF-8 with or without a
+// byte-order mark, CRLF or LF line ends. Cells are kept exactly as written,
+// blanks included; blank lines give no record but count as rows.
+class TCsvReader {
+ public:
+  // `text` must outlive the reader.
+  explicit TCsvReader(std::string_view text);
+  ~TCsvReader();
+  TCsvReader(const TCsvReader&) = delete;
+  TCsvReader& operator=(const TCsvReader&) = delete;
+
+  // Appends the next records to `records`, at least `least` of them unless
+  // the text ends first; false once every record has been read. A CSV
+  // error is thrown after the records before it have been appended.
+  bool Read(std::vector<TCsvRecord>& records, std::size_t least);
+
+ private:
+  struct TState;
+  std::unique_ptr<TState> state_;
+};
 
 // Every record of `text` at once.
 std::vector<TCsvRecord> ReadCsv(std::string_view text);

@@ -25,6 +25,7 @@
 #include "FileRename.h"
 #include "Journal.h"
 #include "JournalUndo.h"
+#include "NameRows.h"
 #include "Output.h"
 #include "ReadFolder.h"
 #include "RenamePlan.h"
@@ -98,81 +99,20 @@ std::string ResolveFile(const std::string& input, const std::string& file) {
   return (CatalogueFolder(input) / file).lexically_normal().string();
 }
 
-void PrintProblem(const std::string& source, std::size_t row, const TCellProblem& problem,
-                  bool warning) {
-  std::string line = source + ":" + std::to_string(row) + ": ";
-  if (warning) {
-    line += "warning: ";
-  }
-  if (!problem.column.empty()) {
-    line += problem.column + ": ";
-  }
-  if (!problem.value.empty()) {
-    line += problem.value + ": ";
-  }
-  std::cerr << line << problem.message << '\n';
-}
-
-struct TNamedRow {
-  std::size_t row;
-  std::string file;
-  std::string extension;  // the file's, with its full stop; empty without one
-  std::string name;
-  bool passed;
-};
-
 // Names every row of the catalogue in order and hands each to `onRow`;
-// every problem goes to standard error as it is found.
-void NameRows(const std::string& input, const std::string& text,
-              const std::function<void(TNamedRow&&)>& onRow) {
-  const std::string source = SourceName(input);
-  std::optional<std::vector<THeaderColumn>> header;
-  TKeyDecisions decisions;
-  const auto nameRow = [&](const TCsvRecord& record) {
-    if (!header) {
-      try {
-        header = ReadHeader(record.cells);
-      } catch (const ECatalogueHeader& error) {
-        throw EInput{source + ":" + std::to_string(record.row) + ": " + error.what()};
-      }
-      return;
-    }
-    TCatalogueRow row = ReadRow(*header, record, decisions);
-    for (const TCellProblem& error : row.errors) {
-      PrintProblem(source, row.row, error, false);
-    }
-    for (const TCellProblem& warning : row.warnings) {
-      PrintProblem(source, row.row, warning, true);
-    }
-    std::string name = ComposeName(row.description);
-    const std::string_view fileName = FileNameOf(row.file);
-    std::string extension(FileExtension(fileName));
-    bool passed = row.errors.empty();
-    if (passed) {
-      // A row with no file yet keeps room for one's extension, as the window
-      // does without a scan.
-      const std::string_view checked = row.file.empty() ? kRoomForExtension : extension;
-      for (const TFileNameProblem& problem : CheckFileName(name, checked)) {
-        PrintProblem(source, row.row, {"name", "", DescribeFileNameProblem(problem, InEnglish)},
-                     false);
-        passed = false;
-      }
-    }
-    onRow({row.row, std::move(row.file), std::move(extension), std::move(name), passed});
-  };
+// every problem goes to standard error as the row comes.
+void NameCatalogue(const std::string& input, const std::string& text,
+                   const std::function<void(TNamedRow&&)>& onRow) {
   try {
-    ReadCsv(text, nameRow);
-  } catch (const ECsvError& error) {
-    throw EInput{source + ":" + std::to_string(error.Row()) + ": " + error.what()};
-  }
-  if (!header) {
-    throw EInput{source + ": no header row"};
+    NameRows(SourceName(input), text, onRow);
+  } catch (const ECatalogueUnreadable& error) {
+    throw EInput{error.what()};
   }
 }
 
 int PrintNames(const std::string& input, const std::string& text, TOutput& out) {
   bool allPassed = true;
-  NameRows(input, text, [&](TNamedRow&& row) {
+  NameCatalogue(input, text, [&](TNamedRow&& row) {
     out.Named(row.row, row.passed, row.name);
     allPassed = allPassed && row.passed;
   });
@@ -395,7 +335,7 @@ int StatusOf(const TStop& stop, bool allDone) {
 
 int Rename(const TOptions& options, const std::string& text) {
   std::vector<TNamedRow> rows;
-  NameRows(options.input, text, [&rows](TNamedRow&& row) { rows.push_back(std::move(row)); });
+  NameCatalogue(options.input, text, [&rows](TNamedRow&& row) { rows.push_back(std::move(row)); });
   const bool allPassed =
       std::all_of(rows.begin(), rows.end(), [](const TNamedRow& row) { return row.passed; });
   std::vector<TPlannedRename> plan = PlanCatalogue(options, rows);

@@ -99,6 +99,29 @@ TEST_F(QuilloryNameTest, NamesEveryRowAndReportsEveryProblemWhereItIs) {
   }
 }
 
+// Rows are named many at a time on every core; what they print comes in the
+// catalogue's order all the same, up to a CSV error at the end.
+TEST_F(QuilloryNameTest, ALargeCatalogueIsNamedInItsOrderUpToAnError) {
+  std::string csv = "title,year\n";
+  std::string out;
+  std::string err;
+  for (int i = 0; i < 5000; ++i) {
+    const std::string row = std::to_string(i + 2);
+    const bool refused = i % 13 == 0;
+    csv += "Book " + std::to_string(i) + (refused ? ",x\n" : ",1990\n");
+    out += row + (refused ? "\tfailed\t\n" : "\tok\tBook " + std::to_string(i) + " (1990)\n");
+    if (refused) {
+      err += "books.csv:" + row + ": year: \"x\": Not a whole number!\n";
+    }
+  }
+  WriteFile(folder / "books.csv", csv + "T\"x\n");
+  const TRun run = Run({"books.csv"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, out);
+  EXPECT_EQ(run.err,
+            err + "quillory-name: books.csv:5002: a quote that does not open or close a cell\n");
+}
+
 TEST_F(QuilloryNameTest, ReadsStandardInputAndRefusesAWrongCommandLine) {
   const TRun piped = Run({"-"}, "title\nOptik\n");
   EXPECT_EQ(piped.status, 0);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// One row of a catalogue named.
+struct TNamedRow {
+  std::size_t row;
+  std::string file;
+  std::string extension;  // the file's, with its full stop; empty without one
+  std::string name;
+  bool passed;
+};
+
+// A catalogue that cannot be read on: a CSV error, an unknown header, no
+// header at all. The message begins with the source and row, as a compiler
+// names them.
+class ECatalogueUnreadable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Names every row of the catalogue `text`, which messages call `source`,
+// and hands each to `onRow` in order, after its problems have gone to
+// standard error. Rows are read and named in batches on every core while
+// the ones before are handed on; rows before a CSV error are handed on
+// before it is thrown.
+void NameRows(const std::string& source, std::string_view text,
+              const std::function<void(TNamedRow&&)>& onRow);
