@@ -79,7 +79,10 @@ class TRowReader {
       }
       form.Text(field.field) = text;
     }
-    form.Text(TTextField::Title) = UnifyLineBreaks(form.Text(TTextField::Title));
+    std::string& title = form.Text(TTextField::Title);
+    if (title.find('\r') != std::string::npos) {
+      title = UnifyLineBreaks(title);
+    }
     form.year = ReadNumber(TColumn::Year, kYearRange);
     form.pages = ReadNumber(TColumn::Pages, kPagesRange);
     form.edition = ReadNumber(TColumn::Edition, kEditionRange);
@@ -232,6 +235,12 @@ class TRowReader {
     for (std::size_t pos = 0; pos < text.size();) {
       const TUtf8Char c = DecodeUtf8Char(text, pos);
       pos += c.size;
+      // What almost every character is: one typed as it is, that the field
+      // is known to take.
+      if (c.valid && c.code >= 0x20U && c.code != 0x7FU &&
+          decisions_.Takes(field.field, c.code, languageIndex, previousEmpty)) {
+        continue;
+      }
       if (!c.valid) {
         if (reported.emplace(c.code + 0x110000U, "byte").second) {
           Error(std::string(column), Hex(static_cast<unsigned>(c.code), "byte 0x%02X"),
@@ -328,11 +337,13 @@ const TKeyDecision& TKeyDecisions::Learn(TTextField field, char32_t key, int lan
     known = decisions_.emplace(question, FilterKey(field, key, languageIndex, previousEmpty)).first;
   }
   if (key < kDirectKeys && languageIndex >= -1 && languageIndex <= 7) {
-    std::unique_ptr<TDirectPage>& page = direct_[Page(field, languageIndex, previousEmpty)];
+    const std::size_t place = Page(field, languageIndex, previousEmpty);
+    std::unique_ptr<TDirectPage>& page = direct_[place];
     if (page == nullptr) {
       page = std::make_unique<TDirectPage>();
     }
     (*page)[key] = &known->second;
+    taken_[place][key] = known->second.refusals.empty();
   }
   return known->second;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -89,6 +90,14 @@ class TKeyDecisions {
     return Learn(field, key, languageIndex, previousEmpty);
   }
 
+  // Whether `key` is known to be taken with no refusal at all: what almost
+  // every character of a catalogue is, told by one bit. False when the
+  // decision is not known yet.
+  bool Takes(TTextField field, char32_t key, int languageIndex, bool previousEmpty) const {
+    return key < kDirectKeys && languageIndex >= -1 && languageIndex <= 7 &&
+           taken_[Page(field, languageIndex, previousEmpty)][key];
+  }
+
  private:
   // Keys of one or two bytes in UTF-8 (Latin, Greek, Cyrillic ...) are
   // looked up with no hashing, in a page for each field, language (-1 to 7)
@@ -101,7 +110,9 @@ class TKeyDecisions {
   }
   const TKeyDecision& Learn(TTextField field, char32_t key, int languageIndex, bool previousEmpty);
 
-  std::array<std::unique_ptr<TDirectPage>, kTextFields.size() * 9 * 2> direct_;
+  static constexpr std::size_t kPages = kTextFields.size() * 9 * 2;
+  std::array<std::unique_ptr<TDirectPage>, kPages> direct_;
+  std::array<std::bitset<kDirectKeys>, kPages> taken_{};
   // Every decision made, under its question; the map never moves them.
   std::unordered_map<std::uint64_t, TKeyDecision> decisions_;
 };

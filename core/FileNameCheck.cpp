@@ -1,6 +1,7 @@
 #include "FileNameCheck.h"
 
 #include <algorithm>
+#include <array>
 
 #include "Utf8.h"
 
@@ -9,7 +10,7 @@ namespace {
 // How much of the name before the first character at fault a problem keeps.
 constexpr std::size_t kCharactersBefore = 20;
 
-bool IsWindowsReserved(char32_t c) {
+constexpr bool IsWindowsReserved(char32_t c) {
   switch (c) {
     case '\\':
     case ':':
@@ -24,6 +25,15 @@ bool IsWindowsReserved(char32_t c) {
       return c >= 1 && c <= 31;
   }
 }
+
+// The ASCII characters every file system takes, looked up at once.
+constexpr std::array<bool, 0x80> kTakenAscii = [] {
+  std::array<bool, 0x80> taken{};
+  for (char32_t c = 0; c < taken.size(); ++c) {
+    taken[c] = c != '/' && c != 0 && !IsWindowsReserved(c);
+  }
+  return taken;
+}();
 
 // Every such character is at U+2028 or above.
 bool BreaksLines(char32_t c) {
@@ -119,6 +129,13 @@ std::vector<TFileNameProblem> CheckFileName(std::string_view name, std::string_v
   bool malformed = false;
   std::size_t units = 0;
   for (std::size_t pos = 0; pos < fileName.size();) {
+    // Most characters of a name are ASCII that every file system takes.
+    const auto byte = static_cast<unsigned char>(fileName[pos]);
+    if (byte < kTakenAscii.size() && kTakenAscii[byte]) {
+      ++units;
+      ++pos;
+      continue;
+    }
     const TUtf8Char c = DecodeUtf8Char(fileName, pos);
     units += c.valid && c.code > 0xFFFFU ? 2 : 1;
     if (!c.valid) {

@@ -1,6 +1,5 @@
 #include "Transliterate.h"
 
-#include <algorithm>
 #include <array>
 
 #include "Utf8.h"
@@ -50,8 +49,11 @@ std::string Transliterate(std::string_view text) {
   // most four, a colon two.
   std::string out(text.size() * 2, '\0');
   char* next = out.data();
+  // Pieces are a few bytes long: copied here rather than by a call.
   const auto put = [&next](std::string_view piece) {
-    next = std::copy(piece.begin(), piece.end(), next);
+    for (const char c : piece) {
+      *next++ = c;
+    }
   };
   std::size_t pos = 0;
   while (pos < text.size()) {

@@ -3,8 +3,11 @@
 #include <unicode/bytestream.h>
 #include <unicode/normalizer2.h>
 #include <unicode/stringpiece.h>
+#include <unicode/uchar.h>
+#include <unicode/unorm2.h>
 
 #include <algorithm>
+#include <bitset>
 #include <stdexcept>
 
 #include "Utf8.h"
@@ -20,9 +23,36 @@ const icu::Normalizer2& Nfc() {
   return *nfc;
 }
 
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80U; });
+// The characters below U+0800 that Form C keeps as they are wherever they
+// stand: quick check Yes and combining class 0. A following character can
+// only compose with one of them if it is not itself such a character.
+constexpr char32_t kTwoByteEnd = 0x800;
+
+const std::bitset<kTwoByteEnd>& KeptCharacters() {
+  static const std::bitset<kTwoByteEnd> kept = [] {
+    std::bitset<kTwoByteEnd> table;
+    for (char32_t c = 0; c < kTwoByteEnd; ++c) {
+      const auto code = static_cast<UChar32>(c);
+      table[c] = u_getIntPropertyValue(code, UCHAR_NFC_QUICK_CHECK) == UNORM_YES &&
+                 u_getCombiningClass(code) == 0;
+    }
+    return table;
+  }();
+  return kept;
+}
+
+// Whether `text` is made of such characters alone, and so in Form C
+// without asking ICU: ASCII, Latin, Greek and Cyrillic letters as typed.
+bool IsPlainlyNfc(std::string_view text) {
+  const std::bitset<kTwoByteEnd>& kept = KeptCharacters();
+  for (std::size_t pos = AsciiRunEnd(text, 0); pos < text.size(); pos = AsciiRunEnd(text, pos)) {
+    const TUtf8Char c = DecodeUtf8Char(text, pos);
+    if (!c.valid || c.code >= kTwoByteEnd || !kept[c.code]) {
+      return false;
+    }
+    pos += c.size;
+  }
+  return true;
 }
 
 // The length of the well-formed UTF-8 that starts at `pos`.
@@ -81,7 +111,7 @@ bool ForEachRun(const icu::Normalizer2& nfc, std::string_view text, Run run, Inv
 }  // namespace
 
 bool IsNfc(std::string_view text) {
-  if (IsAscii(text)) {
+  if (IsPlainlyNfc(text)) {
     return true;
   }
   const icu::Normalizer2& nfc = Nfc();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -31,6 +33,24 @@ inline TUtf8Char DecodeUtf8Char(std::string_view text, std::size_t pos) {
     }
   }
   return DecodeUtf8Sequence(text, pos);
+}
+
+// Where the run of ASCII bytes that starts at byte `pos` ends.
+inline std::size_t AsciiRunEnd(std::string_view text, std::size_t pos) {
+  // Eight bytes at a time while they are all ASCII, then byte by byte.
+  constexpr std::uint64_t kHighBits = 0x8080808080808080U;
+  while (pos + sizeof(std::uint64_t) <= text.size()) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + pos, sizeof word);
+    if ((word & kHighBits) != 0) {
+      break;
+    }
+    pos += sizeof word;
+  }
+  while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80U) {
+    ++pos;
+  }
+  return pos;
 }
 
 // True for Unicode scalar values: code points other than the surrogates.

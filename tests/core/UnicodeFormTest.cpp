@@ -1,8 +1,12 @@
 #include "UnicodeForm.h"
 
 #include <gtest/gtest.h>
+#include <unicode/normalizer2.h>
+
+#include <string>
 
 #include "ComposeName.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -22,6 +26,30 @@ TEST(UnicodeFormTest, DecomposedLettersComposeLikeTheirComposedForms) {
     EXPECT_TRUE(IsNfc(std::string_view(c.composed))) << c.composed;
   }
   EXPECT_FALSE(IsNfc(std::string_view("\u0418\u0306")));
+}
+
+// Most texts are told to be in Form C without ICU; the answer must be ICU's
+// for every character of one or two bytes, alone or before one that could
+// compose with it or be reordered.
+TEST(UnicodeFormTest, TellsFormCAsIcuDoesForEveryCharacterOfTwoBytes) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+  ASSERT_TRUE(U_SUCCESS(status));
+  const char32_t followers[] = {U'a', U'\u0301', U'\u0306', U'\u0308', U'\u0327', U'\u05B0'};
+  for (char32_t c = 0x20; c < 0x800; ++c) {
+    std::string alone;
+    AppendUtf8(alone, c);
+    for (const char32_t next : followers) {
+      std::string text = "x" + alone;
+      AppendUtf8(text, next);
+      UErrorCode checked = U_ZERO_ERROR;
+      const bool normal =
+          nfc->isNormalizedUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())),
+                                checked) != 0;
+      ASSERT_TRUE(U_SUCCESS(checked));
+      EXPECT_EQ(IsNfc(std::string_view(text)), normal) << "U+" << std::hex << unsigned{c};
+    }
+  }
 }
 
 TEST(UnicodeFormTest, KeepsInvalidBytesAndNormalisesAroundThem) {
