@@ -11,52 +11,55 @@
 
 namespace {
 
-// Each clean-up below gives in one scan the text that repeating its
-// replacements until nothing changes would give.
+// Room for the name of most books at once, so that it is seldom moved.
+constexpr std::size_t kNameReserve = 256;
 
-// Drops every blank whose nearest kept character to the left is `before`.
-// With "." this joins initials ("Smith J.  K." becomes "Smith J.K."); with a
-// blank it collapses each run of blanks to one.
-std::string DropBlanksAfter(std::string_view text, char before) {
-  std::string out(text.size(), '\0');
-  std::size_t kept = 0;
-  for (const char c : text) {
-    if (c == ' ' && kept > 0 && out[kept - 1] == before) {
+// Each clean-up below gives in one scan the text that repeating its
+// replacements until nothing changes would give. Each works in place on the
+// part of `text` from `from` on, which it can only shorten.
+
+// Drops every blank whose nearest kept character to the left in the part is
+// `before`. With "." this joins initials ("Smith J.  K." becomes
+// "Smith J.K."); with a blank it collapses each run of blanks to one.
+void DropBlanksAfter(std::string& text, std::size_t from, char before) {
+  std::size_t kept = from;
+  for (std::size_t pos = from; pos < text.size(); ++pos) {
+    const char c = text[pos];
+    if (c == ' ' && kept > from && text[kept - 1] == before) {
       continue;
     }
-    out[kept++] = c;
+    text[kept++] = c;
   }
-  out.resize(kept);
-  return out;
+  text.resize(kept);
 }
 
-// Drops every run of blanks that touches a full stop on either side:
-// "Ivanov I . I." becomes "Ivanov I.I.".
-std::string TightenFullStops(std::string_view block) {
-  std::string out;
-  out.reserve(block.size());
-  std::size_t pos = 0;
-  while (pos < block.size()) {
-    if (block[pos] != ' ') {
-      out += block[pos++];
+// Drops every run of blanks in the part that touches a full stop on either
+// side: "Ivanov I . I." becomes "Ivanov I.I.".
+void TightenFullStops(std::string& text, std::size_t from) {
+  std::size_t kept = from;
+  std::size_t pos = from;
+  // The last character before a run of blanks; none before the part.
+  char previous = '\0';
+  while (pos < text.size()) {
+    if (text[pos] != ' ') {
+      previous = text[pos];
+      text[kept++] = text[pos++];
       continue;
     }
-    const std::size_t runEnd = block.find_first_not_of(' ', pos);
-    const bool afterStop = pos > 0 && block[pos - 1] == '.';
-    const bool beforeStop = runEnd != std::string_view::npos && block[runEnd] == '.';
-    const std::size_t end = runEnd == std::string_view::npos ? block.size() : runEnd;
+    std::size_t end = pos;
+    while (end < text.size() && text[end] == ' ') {
+      ++end;
+    }
+    const bool afterStop = previous == '.';
+    const bool beforeStop = end < text.size() && text[end] == '.';
     if (!afterStop && !beforeStop) {
-      out.append(block.substr(pos, end - pos));
+      for (; pos < end; ++pos) {
+        text[kept++] = ' ';
+      }
     }
     pos = end;
   }
-  return out;
-}
-
-// "(ru)" for a Russian book; nothing for an English one.
-std::string LanguageTag(TBookLanguage language) {
-  const TLanguage& entry = LanguageAt(static_cast<int>(language));
-  return entry.tagged ? "(" + std::string(entry.tag) + ")" : std::string();
+  text.resize(kept);
 }
 
 // The position of the last field that is not empty as typed; 0 when all are.
@@ -70,101 +73,124 @@ std::size_t FilledCount(const Fields& fields) {
   return 0;
 }
 
-std::string PublicationBlock(const TBookDescription& d) {
-  std::string editionWithComma;
+void AppendPublicationBlock(std::string& name, const TBookDescription& d) {
   std::string plainEdition;
   if (d.Edition != 1) {
-    const std::string number = IntToText(d.Edition);
-    plainEdition = number + std::string(EditionMark(d.Language));
-    editionWithComma = plainEdition + ", ";
+    plainEdition = IntToText(d.Edition);
+    plainEdition += EditionMark(d.Language);
   }
-  const std::string publisher = TrimText(d.Publisher);
-  const std::string year = IntToText(d.Year);
-  if (!publisher.empty()) {
-    return "(" + editionWithComma + publisher + (d.Year != 0 ? ", " + year : "") + ")";
+  const std::string_view publisher = TrimmedView(d.Publisher);
+  if (publisher.empty() && d.Year == 0) {
+    if (!plainEdition.empty()) {
+      name += '(';
+      name += plainEdition;
+      name += ')';
+    }
+    return;
   }
+  name += '(';
+  if (!plainEdition.empty()) {
+    name += plainEdition;
+    name += ", ";
+  }
+  name += publisher;
   if (d.Year != 0) {
-    return "(" + editionWithComma + year + ")";
+    if (!publisher.empty()) {
+      name += ", ";
+    }
+    name += IntToText(d.Year);
   }
-  return plainEdition.empty() ? "" : "(" + plainEdition + ")";
+  name += ')';
 }
 
-std::string AuthorList(const TBookDescription& d) {
+void AppendAuthorList(std::string& name, const TBookDescription& d) {
+  const std::size_t start = name.size();
   const std::size_t count = FilledCount(d.Authors);
-  std::string list;
   for (std::size_t i = 0; i < count; ++i) {
     if (i > 0) {
-      list += ", ";
+      name += ", ";
     }
-    list += TrimText(d.Authors[i]);
+    name += TrimmedView(d.Authors[i]);
   }
-  list = DropBlanksAfter(list, '.');
-  if (!list.empty()) {
-    const bool endsWithStop = EndsWithChar(list, U'.');
+  DropBlanksAfter(name, start, '.');
+  if (name.size() > start) {
+    const bool endsWithStop = name.back() == '.';
     if (!d.AndOthers && !endsWithStop) {
-      list += ".";
+      name += '.';
     } else if (d.AndOthers && endsWithStop) {
-      list += ",";
+      name += ',';
     }
   }
   if (d.AndOthers) {
-    list += OthersMark(d.Language);
+    name += OthersMark(d.Language);
   }
   if (d.Role == crEditor) {
-    list += EditorsMark(d.Language, !d.Authors[1].empty());
+    name += EditorsMark(d.Language, !d.Authors[1].empty());
   }
-  return list;
 }
 
-std::string TranscriptionBlock(const TBookDescription& d) {
+void AppendTranscriptionBlock(std::string& name, const TBookDescription& d) {
   const std::size_t count = FilledCount(d.Transcriptions);
   if (count == 0) {
-    return "";
+    return;
   }
-  std::string block = " (_";
+  const std::size_t start = name.size();
+  name += " (_";
   for (std::size_t i = 0; i < count; ++i) {
     if (i > 0) {
-      block += ",";
+      name += ',';
     }
-    block += TrimText(d.Transcriptions[i]);
+    name += TrimmedView(d.Transcriptions[i]);
   }
-  block += "_)";
-  return TightenFullStops(block);
+  name += "_)";
+  TightenFullStops(name, start);
 }
 
-std::string TagRun(const TBookDescription& d) {
-  std::string tags = LanguageTag(d.Language);
+// "(ru)" for a Russian book, the scan's flags, dpi, pages and topic.
+void AppendTagRun(std::string& name, const TBookDescription& d) {
+  const TLanguage& language = LanguageAt(static_cast<int>(d.Language));
+  if (language.tagged) {
+    name += '(';
+    name += language.tag;
+    name += ')';
+  }
   for (const auto& [tag, flag] : kFlagTags) {
     if (d.*flag) {
-      tags += tag;
+      name += tag;
     }
   }
-  // Appended piece by piece: GCC 12 at -O3 takes "(" + text for an
-  // overlapping copy and warns.
   if (!d.Dpi.empty()) {
-    tags += "(";
-    tags += d.Dpi;
-    tags += "dpi)";
+    name += '(';
+    name += d.Dpi;
+    name += "dpi)";
   }
   if (d.Pages != 0) {
-    tags += "(";
-    tags += IntToText(d.Pages);
-    tags += "s)";
+    name += '(';
+    name += IntToText(d.Pages);
+    name += "s)";
   }
   if (!d.TopicCode.empty()) {
-    tags += "_";
-    tags += d.TopicCode;
-    tags += "_";
+    name += '_';
+    name += d.TopicCode;
+    name += '_';
   }
-  return tags;
 }
 
 // The name of a description whose texts are all in Normalization Form C.
 std::string ComposeNormalName(const TBookDescription& description) {
-  const std::string body = AuthorList(description) + TranscriptionBlock(description) + " " +
-                           ComposeTitle(description.TitleLines) + " " +
-                           PublicationBlock(description);
-  return TrimText(Transliterate(DropBlanksAfter(body, ' ')) + TagRun(description));
+  std::string body;
+  body.reserve(kNameReserve);
+  AppendAuthorList(body, description);
+  AppendTranscriptionBlock(body, description);
+  body += ' ';
+  body += ComposeTitle(description.TitleLines);
+  body += ' ';
+  AppendPublicationBlock(body, description);
+  DropBlanksAfter(body, 0, ' ');
+  std::string name = Transliterate(body);
+  AppendTagRun(name, description);
+  const std::string_view trimmed = TrimmedView(name);
+  return trimmed.size() == name.size() ? name : std::string(trimmed);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ std::string ReplaceEvery(std::string_view text, std::string_view oldText,
   return out;
 }
 
-std::string TrimText(std::string_view text) {
+std::string_view TrimmedView(std::string_view text) {
   std::size_t first = 0;
   std::size_t last = text.size();
   while (first < last && IsBlankOrControl(text[first])) {
@@ -62,7 +62,11 @@ std::string TrimText(std::string_view text) {
   while (last > first && IsBlankOrControl(text[last - 1])) {
     --last;
   }
-  return std::string(text.substr(first, last - first));
+  return text.substr(first, last - first);
+}
+
+std::string TrimText(std::string_view text) {
+  return std::string(TrimmedView(text));
 }
 
 bool EndsWithChar(std::string_view text, char32_t c) {

@@ -12,6 +12,9 @@ std::string ReplaceEvery(std::string_view text, std::string_view oldText, std::s
 // Drops every leading and trailing character from U+0000 to U+0020.
 std::string TrimText(std::string_view text);
 
+// The part of `text` that TrimText keeps.
+std::string_view TrimmedView(std::string_view text);
+
 // True when `text` is not empty and its last character is `c`.
 bool EndsWithChar(std::string_view text, char32_t c);
 

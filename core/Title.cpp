@@ -30,5 +30,5 @@ std::string ComposeTitle(const std::vector<std::string>& titleLines) {
 }
 
 bool TitleIsMissing(const std::vector<std::string>& titleLines) {
-  return TrimText(ComposeTitle(titleLines)).empty();
+  return TrimmedView(ComposeTitle(titleLines)).empty();
 }
