@@ -31,6 +31,15 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
+// Whether `lowered` is `text` with its ASCII capitals made small, as Lower
+// gives it, without making that text.
+bool IsLowered(std::string_view lowered, std::string_view text) {
+  return lowered.size() == text.size() &&
+         std::equal(lowered.begin(), lowered.end(), text.begin(), [](char small, char c) {
+           return small == (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+         });
+}
+
 std::string Hex(unsigned value, const char* format) {
   std::array<char, 16> text{};
   std::snprintf(text.data(), text.size(), format, value);
@@ -41,8 +50,7 @@ class TRowReader {
  public:
   TRowReader(const std::vector<THeaderColumn>& header, const TCsvRecord& record,
              TKeyDecisions& decisions)
-      : decisions_(decisions) {
-    row_.row = record.row;
+      : decisions_(decisions), row_(record.row) {
     for (std::size_t i = 0; i < header.size() && i < record.cells.size(); ++i) {
       const std::string* cell = &record.cells[i];
       if (const auto* field = std::get_if<TTextField>(&header[i])) {
@@ -62,7 +70,6 @@ class TRowReader {
 
   TCatalogueRow Read() {
     TBookForm form;
-    row_.file = Cell(TColumn::File);
     const std::optional<int> language = ReadLanguage();
     form.languageIndex = language.value_or(-1);
     form.roleIndex = ReadRole();
@@ -92,11 +99,12 @@ class TRowReader {
     form.ocr = ReadFlag(TColumn::Ocr);
     form.color = ReadFlag(TColumn::Color);
     form.kromsated = ReadFlag(TColumn::Processed);
-    row_.description = DescribeBook(std::move(form));
-    if (!titleTooLong && TitleIsMissing(row_.description.TitleLines)) {
-      row_.warnings.push_back({"title", "", "Write the title!"});
+    TCatalogueRow row{
+        row_, Cell(TColumn::File), DescribeBook(std::move(form)), std::move(errors_), {}};
+    if (!titleTooLong && TitleIsMissing(row.description.TitleLines)) {
+      row.warnings.push_back({"title", "", "Write the title!"});
     }
-    return std::move(row_);
+    return row;
   }
 
   const std::string& Cell(TColumn column) const {
@@ -111,7 +119,7 @@ class TRowReader {
   }
 
   void Error(std::string column, std::string value, std::string message) {
-    row_.errors.push_back({std::move(column), std::move(value), std::move(message)});
+    errors_.push_back({std::move(column), std::move(value), std::move(message)});
   }
   // Whether a text cell is within the bound of the window's fields; a longer
   // one is an error, and its characters are not looked at one by one.
@@ -157,7 +165,7 @@ class TRowReader {
       return -1;
     }
     for (const TLanguage& entry : kLanguages) {
-      if (value == Lower(entry.name) || value == entry.tag) {
+      if (IsLowered(value, entry.name) || value == entry.tag) {
         return static_cast<int>(entry.language);
       }
     }
@@ -172,7 +180,7 @@ class TRowReader {
       return -1;
     }
     for (std::size_t i = 0; i < kRoleNames.size(); ++i) {
-      if (value == Lower(kRoleNames[i])) {
+      if (IsLowered(value, kRoleNames[i])) {
         return static_cast<int>(i);
       }
     }
@@ -232,13 +240,15 @@ class TRowReader {
         Error(std::string(column), DescribeCharacter(c), std::string(message));
       }
     };
+    const TKeyDecisions::TTakenKeys* taken =
+        decisions_.TakenKeys(field.field, languageIndex, previousEmpty);
     for (std::size_t pos = 0; pos < text.size();) {
       const TUtf8Char c = DecodeUtf8Char(text, pos);
       pos += c.size;
       // What almost every character is: one typed as it is, that the field
       // is known to take.
-      if (c.valid && c.code >= 0x20U && c.code != 0x7FU &&
-          decisions_.Takes(field.field, c.code, languageIndex, previousEmpty)) {
+      if (taken != nullptr && c.valid && c.code >= 0x20U && c.code != 0x7FU &&
+          c.code < taken->size() && (*taken)[c.code]) {
         continue;
       }
       if (!c.valid) {
@@ -285,7 +295,8 @@ class TRowReader {
   TKeyDecisions& decisions_;
   std::array<const std::string*, kColumnNames.size()> cells_{};
   std::array<const std::string*, kTextFields.size()> textCells_{};
-  TCatalogueRow row_;
+  std::size_t row_;
+  std::vector<TCellProblem> errors_;
 };
 
 }  // namespace

@@ -90,19 +90,24 @@ class TKeyDecisions {
     return Learn(field, key, languageIndex, previousEmpty);
   }
 
-  // Whether `key` is known to be taken with no refusal at all: what almost
-  // every character of a catalogue is, told by one bit. False when the
-  // decision is not known yet.
-  bool Takes(TTextField field, char32_t key, int languageIndex, bool previousEmpty) const {
-    return key < kDirectKeys && languageIndex >= -1 && languageIndex <= 7 &&
-           taken_[Page(field, languageIndex, previousEmpty)][key];
-  }
-
- private:
   // Keys of one or two bytes in UTF-8 (Latin, Greek, Cyrillic ...) are
   // looked up with no hashing, in a page for each field, language (-1 to 7)
   // and previous empty: most of what a catalogue holds.
   static constexpr char32_t kDirectKeys = 0x800;
+  using TTakenKeys = std::bitset<kDirectKeys>;
+
+  // The keys of one page that are known to be taken with no refusal at all:
+  // what almost every character of a catalogue is, told by one bit. A key
+  // whose decision is not known yet is not among them. Null for a language
+  // outside the box.
+  const TTakenKeys* TakenKeys(TTextField field, int languageIndex, bool previousEmpty) const {
+    if (languageIndex < -1 || languageIndex > 7) {
+      return nullptr;
+    }
+    return &taken_[Page(field, languageIndex, previousEmpty)];
+  }
+
+ private:
   using TDirectPage = std::array<const TKeyDecision*, kDirectKeys>;
   static std::size_t Page(TTextField field, int languageIndex, bool previousEmpty) {
     return (static_cast<std::size_t>(field) * 9 + static_cast<std::size_t>(languageIndex + 1)) * 2 +
@@ -112,7 +117,7 @@ class TKeyDecisions {
 
   static constexpr std::size_t kPages = kTextFields.size() * 9 * 2;
   std::array<std::unique_ptr<TDirectPage>, kPages> direct_;
-  std::array<std::bitset<kDirectKeys>, kPages> taken_{};
+  std::array<TTakenKeys, kPages> taken_{};
   // Every decision made, under its question; the map never moves them.
   std::unordered_map<std::uint64_t, TKeyDecision> decisions_;
 };

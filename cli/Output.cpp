@@ -54,9 +54,10 @@ void TOutput::Named(std::size_t row, bool passed, const std::string& name) {
     line += JsonString(shown);
     line += '}';
   } else {
-    line = std::to_string(row);
+    line.reserve(shown.size() + 32);
+    line += std::to_string(row);
     line += passed ? "\tok\t" : "\tfailed\t";
-    line += EscapeField(shown);
+    AppendEscaped(line, shown);
   }
   Line(line);
 }

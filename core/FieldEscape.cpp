@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
-std::string EscapeField(std::string_view text) {
-  // Most fields have nothing to escape: they are copied whole.
+void AppendEscaped(std::string& out, std::string_view text) {
+  // Most fields have nothing to escape: they are appended whole.
   const auto special = [](char c) { return c == '\\' || c == '\t' || c == '\n' || c == '\r'; };
   const std::size_t first =
       static_cast<std::size_t>(std::find_if(text.begin(), text.end(), special) - text.begin());
-  if (first == text.size()) {
-    return std::string(text);
-  }
-  std::string out;
-  out.reserve(text.size() + 8);
   out.append(text.substr(0, first));
   for (const char c : text.substr(first)) {
     switch (c) {
@@ -31,7 +26,13 @@ std::string EscapeField(std::string_view text) {
         out += c;
     }
   }
-  return out;
+}
+
+std::string EscapeField(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  AppendEscaped(escaped, text);
+  return escaped;
 }
 
 std::string UnescapeField(std::string_view field) {
