@@ -276,6 +276,10 @@ TEST(TitleIsMissingTest, WarnsWheneverTheNameWillCarryNoTitle) {
       {{"", "Lost Title"}, true},  // the box is not blank, but the title is lost
       {{"."}, true},
       {{" ."}, true},
+      {{" ", "."}, true},  // the full stop ends the joined lines
+      {{".", "."}, false},
+      {{"..", ""}, false},
+      {{" . "}, false},
       {{"Title"}, false},
       {{"Title", "", "more"}, false},
       {{" x"}, false},
