@@ -1,5 +1,6 @@
 #include "ComposeName.h"
 
+#include <array>
 #include <cstddef>
 
 #include "Languages.h"
@@ -22,13 +23,22 @@ constexpr std::size_t kNameReserve = 256;
 // `before`. With "." this joins initials ("Smith J.  K." becomes
 // "Smith J.K."); with a blank it collapses each run of blanks to one.
 void DropBlanksAfter(std::string& text, std::size_t from, char before) {
-  std::size_t kept = from;
-  for (std::size_t pos = from; pos < text.size(); ++pos) {
-    const char c = text[pos];
-    if (c == ' ' && kept > from && text[kept - 1] == before) {
+  // Nothing moves before the first blank that follows `before`, and most
+  // texts have none.
+  const std::array<char, 2> pair = {before, ' '};
+  const std::size_t first = text.find(pair.data(), from, pair.size());
+  if (first == std::string::npos) {
+    return;
+  }
+  char* const data = text.data();
+  const std::size_t size = text.size();
+  std::size_t kept = first + 1;
+  for (std::size_t pos = kept; pos < size; ++pos) {
+    const char c = data[pos];
+    if (c == ' ' && kept > from && data[kept - 1] == before) {
       continue;
     }
-    text[kept++] = c;
+    data[kept++] = c;
   }
   text.resize(kept);
 }

@@ -4,7 +4,9 @@
 
 void AppendEscaped(std::string& out, std::string_view text) {
   // Most fields have nothing to escape: they are appended whole.
-  const auto special = [](char c) { return c == '\\' || c == '\t' || c == '\n' || c == '\r'; };
+  const auto special = [](char c) {
+    return static_cast<unsigned char>(c) <= '\r' ? c == '\t' || c == '\n' || c == '\r' : c == '\\';
+  };
   const std::size_t first =
       static_cast<std::size_t>(std::find_if(text.begin(), text.end(), special) - text.begin());
   out.append(text.substr(0, first));

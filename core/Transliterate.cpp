@@ -49,18 +49,13 @@ std::string Transliterate(std::string_view text) {
   // most four, a colon two.
   std::string out(text.size() * 2, '\0');
   char* next = out.data();
-  // Pieces are a few bytes long: copied here rather than by a call.
-  const auto put = [&next](std::string_view piece) {
-    for (const char c : piece) {
-      *next++ = c;
-    }
-  };
   std::size_t pos = 0;
   while (pos < text.size()) {
     const char byte = text[pos];
     if (static_cast<unsigned char>(byte) < 0x80U) {
       if (byte == ':') {
-        put("..");
+        *next++ = '.';
+        *next++ = '.';
       } else {
         *next++ = byte;
       }
@@ -69,10 +64,10 @@ std::string Transliterate(std::string_view text) {
     }
     const TUtf8Char c = DecodeUtf8Char(text, pos);
     const bool inBlock = c.valid && c.code >= kBlockStart && c.code < kBlockStart + kBlockSize;
-    if (inBlock && !kBlockTable[c.code - kBlockStart].empty()) {
-      put(kBlockTable[c.code - kBlockStart]);
-    } else {
-      put(text.substr(pos, c.size));
+    const std::string_view latin = inBlock ? kBlockTable[c.code - kBlockStart] : std::string_view();
+    // Pieces are a few bytes long: copied here rather than by a call.
+    for (const char piece : latin.empty() ? text.substr(pos, c.size) : latin) {
+      *next++ = piece;
     }
     pos += c.size;
   }
