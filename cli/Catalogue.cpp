@@ -48,11 +48,10 @@ std::string Hex(unsigned value, const char* format) {
 
 class TRowReader {
  public:
-  TRowReader(const std::vector<THeaderColumn>& header, const TCsvRecord& record,
-             TKeyDecisions& decisions)
+  TRowReader(const std::vector<THeaderColumn>& header, TCsvRecord& record, TKeyDecisions& decisions)
       : decisions_(decisions), row_(record.row) {
     for (std::size_t i = 0; i < header.size() && i < record.cells.size(); ++i) {
-      const std::string* cell = &record.cells[i];
+      std::string* cell = &record.cells[i];
       if (const auto* field = std::get_if<TTextField>(&header[i])) {
         textCells_[static_cast<std::size_t>(*field)] = cell;
       } else {
@@ -74,9 +73,12 @@ class TRowReader {
     form.languageIndex = language.value_or(-1);
     form.roleIndex = ReadRole();
     bool titleTooLong = false;
-    for (const TTextFieldRules& field : kTextFields) {
+    std::array<bool, kTextFields.size()> fits{};
+    for (std::size_t i = 0; i < kTextFields.size(); ++i) {
+      const TTextFieldRules& field = kTextFields[i];
       const std::string& text = Cell(field.field);
-      if (!Fits(field, text)) {
+      fits[i] = Fits(field, text);
+      if (!fits[i]) {
         titleTooLong = titleTooLong || field.field == TTextField::Title;
         continue;
       }
@@ -84,7 +86,13 @@ class TRowReader {
       if (language || field.letters == TLetterRule::AlwaysLatin) {
         CheckTyping(field, text, language.value_or(-1));
       }
-      form.Text(field.field) = text;
+    }
+    // Taken only now: a field's rules may ask whether the one before is empty.
+    for (std::size_t i = 0; i < kTextFields.size(); ++i) {
+      if (fits[i]) {
+        form.Text(kTextFields[i].field) =
+            Take(textCells_[static_cast<std::size_t>(kTextFields[i].field)]);
+      }
     }
     std::string& title = form.Text(TTextField::Title);
     if (title.find('\r') != std::string::npos) {
@@ -99,8 +107,11 @@ class TRowReader {
     form.ocr = ReadFlag(TColumn::Ocr);
     form.color = ReadFlag(TColumn::Color);
     form.kromsated = ReadFlag(TColumn::Processed);
-    TCatalogueRow row{
-        row_, Cell(TColumn::File), DescribeBook(std::move(form)), std::move(errors_), {}};
+    TCatalogueRow row{row_,
+                      Take(cells_[static_cast<std::size_t>(TColumn::File)]),
+                      DescribeBook(std::move(form)),
+                      std::move(errors_),
+                      {}};
     if (!titleTooLong && TitleIsMissing(row.description.TitleLines)) {
       row.warnings.push_back({"title", "", "Write the title!"});
     }
@@ -116,6 +127,10 @@ class TRowReader {
   static const std::string& TextOf(const std::string* cell) {
     static const std::string kEmpty;
     return cell != nullptr ? *cell : kEmpty;
+  }
+  // The text of a cell, moved out of the record once it has been read.
+  static std::string Take(std::string* cell) {
+    return cell != nullptr ? std::move(*cell) : std::string();
   }
 
   void Error(std::string column, std::string value, std::string message) {
@@ -189,7 +204,8 @@ class TRowReader {
   }
 
   bool ReadFlag(TColumn column) {
-    const std::string value = Lower(Cell(column));
+    const std::string lowered = Lower(Cell(column));
+    const std::string_view value = lowered;
     if (value.empty() || value == "0" || value == "no" || value == "false") {
       return false;
     }
@@ -293,8 +309,8 @@ class TRowReader {
   }
 
   TKeyDecisions& decisions_;
-  std::array<const std::string*, kColumnNames.size()> cells_{};
-  std::array<const std::string*, kTextFields.size()> textCells_{};
+  std::array<std::string*, kColumnNames.size()> cells_{};
+  std::array<std::string*, kTextFields.size()> textCells_{};
   std::size_t row_;
   std::vector<TCellProblem> errors_;
 };
@@ -359,7 +375,7 @@ const TKeyDecision& TKeyDecisions::Learn(TTextField field, char32_t key, int lan
   return known->second;
 }
 
-TCatalogueRow ReadRow(const std::vector<THeaderColumn>& header, const TCsvRecord& record,
+TCatalogueRow ReadRow(const std::vector<THeaderColumn>& header, TCsvRecord&& record,
                       TKeyDecisions& decisions) {
   return TRowReader(header, record, decisions).Read();
 }

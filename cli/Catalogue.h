@@ -122,11 +122,11 @@ class TKeyDecisions {
   std::unordered_map<std::uint64_t, TKeyDecision> decisions_;
 };
 
-// Reads one record under `header`. Every character of every text cell goes
-// through the rules the window applies when it is typed, with the row's
-// language, so nothing is dropped or repaired: whatever the window would
-// refuse is an error of the row.
-TCatalogueRow ReadRow(const std::vector<THeaderColumn>& header, const TCsvRecord& record,
+// Reads one record under `header`, taking its cells. Every character of
+// every text cell goes through the rules the window applies when it is
+// typed, with the row's language, so nothing is dropped or repaired:
+// whatever the window would refuse is an error of the row.
+TCatalogueRow ReadRow(const std::vector<THeaderColumn>& header, TCsvRecord&& record,
                       TKeyDecisions& decisions);
 
 // A cell's text for a message: in double quotes, with control characters

@@ -56,9 +56,9 @@ void PrintProblem(const std::string& source, std::size_t row, const TProblem& sa
   std::cerr << line << problem.message << '\n';
 }
 
-TRowOutcome NameRow(const std::vector<THeaderColumn>& header, const TCsvRecord& record,
+TRowOutcome NameRow(const std::vector<THeaderColumn>& header, TCsvRecord&& record,
                     TKeyDecisions& decisions) {
-  TCatalogueRow row = ReadRow(header, record, decisions);
+  TCatalogueRow row = ReadRow(header, std::move(record), decisions);
   TRowOutcome outcome;
   for (TCellProblem& error : row.errors) {
     outcome.problems.push_back({std::move(error), false});
@@ -122,8 +122,8 @@ void NameRows(const std::string& source, std::string_view text,
     try {
       TKeyDecisions& known = decisions.local();
       batch->outcomes.reserve(batch->records.size());
-      for (const TCsvRecord& record : batch->records) {
-        batch->outcomes.push_back(NameRow(*header, record, known));
+      for (TCsvRecord& record : batch->records) {
+        batch->outcomes.push_back(NameRow(*header, std::move(record), known));
       }
     } catch (...) {
       batch->failure = std::current_exception();
@@ -144,7 +144,7 @@ void NameRows(const std::string& source, std::string_view text,
     }
   };
 
-  const std::size_t tokens = 4 * static_cast<std::size_t>(tbb::info::default_concurrency());
+  const std::size_t tokens = 2 * static_cast<std::size_t>(tbb::info::default_concurrency());
   tbb::parallel_pipeline(
       tokens,
       tbb::make_filter<void, TBatchPointer>(tbb::filter_mode::serial_in_order, readBatch) &

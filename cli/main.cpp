@@ -68,7 +68,10 @@ std::string ReadInput(const std::string& input) {
   std::string text;
   struct stat status {};
   if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode)) {
-    text.reserve(static_cast<std::size_t>(status.st_size));
+    // A file is read at once into its place; what it grew by meanwhile
+    // follows below.
+    text.resize(static_cast<std::size_t>(status.st_size));
+    text.resize(std::fread(text.data(), 1, text.size(), file));
   }
   std::array<char, 1 << 16> buffer{};
   std::size_t count = 0;

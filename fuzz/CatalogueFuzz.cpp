@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   TKeyDecisions decisions;
   for (std::size_t i = 1; i < records.size(); ++i) {
-    const TCatalogueRow row = ReadRow(header, records[i], decisions);
+    const TCatalogueRow row = ReadRow(header, TCsvRecord(records[i]), decisions);
     Require(row.row == records[i].row, "a row keeps its number");
     for (const TCellProblem& problem : row.errors) {
       Require(KnownColumn(problem.column), "a problem names a known column");
