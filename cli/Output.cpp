@@ -47,14 +47,15 @@ std::string JsonString(std::string_view text) {
 
 void TOutput::Named(std::size_t row, bool passed, const std::string& name) {
   const std::string_view shown = passed ? std::string_view(name) : std::string_view();
-  std::string line;
+  std::string& line = named_;
+  line.clear();
   if (json_) {
-    line = "{\"row\":" + std::to_string(row) + ",\"status\":\"" + (passed ? "ok" : "failed") +
-           "\",\"name\":";
+    line += "{\"row\":";
+    line += std::to_string(row);
+    line += passed ? ",\"status\":\"ok\",\"name\":" : ",\"status\":\"failed\",\"name\":";
     line += JsonString(shown);
     line += '}';
   } else {
-    line.reserve(shown.size() + 32);
     line += std::to_string(row);
     line += passed ? "\tok\t" : "\tfailed\t";
     AppendEscaped(line, shown);

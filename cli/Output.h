@@ -45,6 +45,8 @@ class TOutput {
 
   bool json_;
   bool eachLine_;
+  // The line of a named row, kept so that its room serves the next.
+  std::string named_;
 };
 
 // `text` as a JSON string, quotes included. Bytes that are not UTF-8 are

@@ -6,28 +6,26 @@
 #include "Title.h"
 
 TBookDescription DescribeBook(TBookForm form) {
-  TBookDescription d;
-  d.Language = LanguageAt(form.languageIndex).language;
-  d.Role = form.roleIndex == crEditor ? crEditor : crAuthor;
-  const TTextField authors[] = {TTextField::Author1, TTextField::Author2, TTextField::Author3,
-                                TTextField::Author4};
-  const TTextField transcriptions[] = {TTextField::Transcription1, TTextField::Transcription2,
-                                       TTextField::Transcription3, TTextField::Transcription4};
-  for (std::size_t i = 0; i < d.Authors.size(); ++i) {
-    d.Authors[i] = std::move(form.Text(authors[i]));
-    d.Transcriptions[i] = std::move(form.Text(transcriptions[i]));
-  }
-  d.AndOthers = form.andOthers;
-  d.TitleLines = SplitTitleLines(form.Text(TTextField::Title));
-  d.Year = form.year;
-  d.Pages = form.pages;
-  d.Dpi = std::move(form.dpi);
-  d.Publisher = std::move(form.Text(TTextField::Publisher));
-  d.Edition = form.edition;
-  d.TopicCode = std::move(form.Text(TTextField::Topic));
-  d.Landscape = form.landscape;
-  d.Ocr = form.ocr;
-  d.Color = form.color;
-  d.Kromsated = form.kromsated;
-  return d;
+  const auto text = [&form](TTextField field) { return std::move(form.Text(field)); };
+  // Made whole in one expression, so that no member is made twice.
+  return {
+      .Language = LanguageAt(form.languageIndex).language,
+      .Role = form.roleIndex == crEditor ? crEditor : crAuthor,
+      .Authors = {text(TTextField::Author1), text(TTextField::Author2), text(TTextField::Author3),
+                  text(TTextField::Author4)},
+      .Transcriptions = {text(TTextField::Transcription1), text(TTextField::Transcription2),
+                         text(TTextField::Transcription3), text(TTextField::Transcription4)},
+      .AndOthers = form.andOthers,
+      .TitleLines = SplitTitleLines(form.Text(TTextField::Title)),
+      .Year = form.year,
+      .Pages = form.pages,
+      .Dpi = std::move(form.dpi),
+      .Publisher = text(TTextField::Publisher),
+      .Edition = form.edition,
+      .TopicCode = text(TTextField::Topic),
+      .Landscape = form.landscape,
+      .Ocr = form.ocr,
+      .Color = form.color,
+      .Kromsated = form.kromsated,
+  };
 }

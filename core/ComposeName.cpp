@@ -193,7 +193,7 @@ std::string ComposeNormalName(const TBookDescription& description) {
   AppendAuthorList(body, description);
   AppendTranscriptionBlock(body, description);
   body += ' ';
-  body += ComposeTitle(description.TitleLines);
+  AppendTitle(body, description.TitleLines);
   body += ' ';
   AppendPublicationBlock(body, description);
   DropBlanksAfter(body, 0, ' ');

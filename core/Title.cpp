@@ -16,20 +16,25 @@ std::vector<std::string> SplitTitleLines(std::string_view text) {
   return lines;
 }
 
-std::string ComposeTitle(const std::vector<std::string>& titleLines) {
+void AppendTitle(std::string& out, const std::vector<std::string>& titleLines) {
   const auto end = std::find(titleLines.begin(), titleLines.end(), std::string());
-  std::size_t size = 0;
+  std::size_t size = out.size();
   for (auto line = titleLines.begin(); line != end; ++line) {
     size += line->size();
   }
-  std::string title;
-  title.reserve(size);
+  out.reserve(size);
+  const std::size_t start = out.size();
   for (auto line = titleLines.begin(); line != end; ++line) {
-    title += *line;
+    out += *line;
   }
-  if (EndsWithChar(title, U'.')) {
-    title.pop_back();
+  if (out.size() > start && out.back() == '.') {
+    out.pop_back();
   }
+}
+
+std::string ComposeTitle(const std::vector<std::string>& titleLines) {
+  std::string title;
+  AppendTitle(title, titleLines);
   return title;
 }
 

@@ -13,6 +13,9 @@ std::vector<std::string> SplitTitleLines(std::string_view text);
 // joined with nothing between them, less one final full stop.
 std::string ComposeTitle(const std::vector<std::string>& titleLines);
 
+// Appends that title to `out`.
+void AppendTitle(std::string& out, const std::vector<std::string>& titleLines);
+
 // True when the composed name will carry no title: the title above holds
 // nothing but blanks and control characters. This is also the case for a
 // title box that is blank as a whole, and for text typed below an empty line.
