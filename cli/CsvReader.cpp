@@ -3,6 +3,9 @@
 #include <csv.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -66,8 +69,8 @@ struct TCsvReader::TState {
   bool finished = false;
 };
 
-TCsvReader::TCsvReader(std::string_view text) : state_(std::make_unique<TState>()) {
-  if (text.starts_with(kByteOrderMark)) {
+TCsvReader::TCsvReader(std::string_view text, bool whole) : state_(std::make_unique<TState>()) {
+  if (whole && text.starts_with(kByteOrderMark)) {
     text.remove_prefix(kByteOrderMark.size());
   }
   state_->rest = text;
@@ -105,10 +108,59 @@ bool TCsvReader::Read(std::vector<TCsvRecord>& records, std::size_t least) {
   return !state.finished;
 }
 
+std::size_t TCsvReader::Row() const {
+  return state_->collector.row;
+}
+
 std::vector<TCsvRecord> ReadCsv(std::string_view text) {
   std::vector<TCsvRecord> records;
   TCsvReader reader(text);
   while (reader.Read(records, kSliceBytes)) {
   }
   return records;
+}
+
+namespace {
+
+// The number of double quotes in `text`, eight bytes at a time: a byte of
+// the word XORed with the quote is zero where the quote was, and a zero byte
+// is one whose high bit stays clear when its low seven bits are added to
+// 0x7F and the byte itself is ORed in.
+std::size_t CountQuotes(std::string_view text) {
+  constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7FU;
+  constexpr std::uint64_t kQuotes = 0x2222222222222222U;
+  std::size_t count = 0;
+  std::size_t pos = 0;
+  for (; pos + sizeof(std::uint64_t) <= text.size(); pos += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + pos, sizeof word);
+    const std::uint64_t zeroWhereQuote = word ^ kQuotes;
+    const std::uint64_t highWhereNot = ((zeroWhereQuote & kLowBits) + kLowBits) | zeroWhereQuote;
+    count += static_cast<std::size_t>(std::popcount(~highWhereNot & ~kLowBits));
+  }
+  return count + static_cast<std::size_t>(
+                     std::count(text.begin() + static_cast<std::ptrdiff_t>(pos), text.end(), '"'));
+}
+
+}  // namespace
+
+std::string_view CsvPiece(std::string_view text, std::size_t least) {
+  std::size_t pos = std::min(least, text.size());
+  // A doubled quote inside a quoted cell counts twice, so the count's
+  // parity tells whether `pos` is inside quotes.
+  bool quoted = CountQuotes(text.substr(0, pos)) % 2 != 0;
+  // A CRLF is one line end: the text is not cut between its CR and LF.
+  if (pos > 0 && pos < text.size() && text[pos - 1] == '\r' && text[pos] == '\n') {
+    ++pos;
+  }
+  for (; pos < text.size(); ++pos) {
+    const char c = text[pos];
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (!quoted && (c == '\n' || c == '\r')) {
+      const bool crlf = c == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n';
+      return text.substr(0, pos + (crlf ? 2 : 1));
+    }
+  }
+  return text;
 }

@@ -30,8 +30,10 @@ class ECsvError : public std::runtime_error {
 // blanks included; blank lines give no record but count as rows.
 class TCsvReader {
  public:
-  // `text` must outlive the reader.
-  explicit TCsvReader(std::string_view text);
+  // `text` must outlive the reader. A whole text may begin with a
+  // byte-order mark; a piece after the first, cut by CsvPiece, is read as
+  // it is, with its rows counted from 1.
+  explicit TCsvReader(std::string_view text, bool whole = true);
   ~TCsvReader();
   TCsvReader(const TCsvReader&) = delete;
   TCsvReader& operator=(const TCsvReader&) = delete;
@@ -41,6 +43,9 @@ class TCsvReader {
   // error is thrown after the records before it have been appended.
   bool Read(std::vector<TCsvRecord>& records, std::size_t least);
 
+  // The row a record would start on now: one more than the rows read.
+  std::size_t Row() const;
+
  private:
   struct TState;
   std::unique_ptr<TState> state_;
@@ -48,3 +53,10 @@ class TCsvReader {
 
 // Every record of `text` at once.
 std::vector<TCsvRecord> ReadCsv(std::string_view text);
+
+// The first piece of `text`, which starts a record, that can be read on its
+// own: up to the first line end outside quotes at byte `least` or after, or
+// the whole text. Quotes are counted, not parsed, so that the text is cut
+// far faster than it is read; the pieces read as the whole text would up to
+// its first CSV error, which the piece that holds it finds.
+std::string_view CsvPiece(std::string_view text, std::size_t least);

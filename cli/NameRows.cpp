@@ -19,9 +19,10 @@
 
 namespace {
 
-// Rows named together: enough that handing a batch on costs nothing
-// beside naming it, few enough that the first names come at once.
-constexpr std::size_t kBatchRows = 256;
+// How much of the catalogue is read and named at a time: enough that
+// handing a piece on costs nothing beside reading it, little enough that
+// the first names come at once.
+constexpr std::size_t kPieceBytes = std::size_t{1} << 16U;
 
 struct TProblem {
   TCellProblem problem;
@@ -34,12 +35,22 @@ struct TRowOutcome {
   TNamedRow named;
 };
 
+// A piece of the catalogue, its rows counted from 1, and what became of it.
 struct TBatch {
-  std::vector<TCsvRecord> records;
+  std::string_view piece;
   std::vector<TRowOutcome> outcomes;
-  // What stopped the reading or the naming after the outcomes above.
+  // The rows the piece spans, which the next piece's rows follow.
+  std::size_t rows = 0;
+  // A CSV error after the outcomes above, at its row in the piece.
+  std::optional<ECsvError> csvError;
+  // What else stopped the naming after the outcomes above.
   std::exception_ptr failure;
 };
+
+ECatalogueUnreadable Unreadable(const std::string& source, std::size_t row,
+                                std::string_view message) {
+  return ECatalogueUnreadable(source + ":" + std::to_string(row) + ": " + std::string(message));
+}
 
 void PrintProblem(const std::string& source, std::size_t row, const TProblem& said) {
   std::string line = source + ":" + std::to_string(row) + ": ";
@@ -87,53 +98,76 @@ TRowOutcome NameRow(const std::vector<THeaderColumn>& header, TCsvRecord&& recor
 
 void NameRows(const std::string& source, std::string_view text,
               const std::function<void(TNamedRow&&)>& onRow) {
-  TCsvReader reader(text);
-  bool read = false;
+  // The header is the first record, read a line at a time, as blank lines
+  // may come before it.
   std::optional<std::vector<THeaderColumn>> header;
+  std::size_t pos = 0;
+  std::size_t row = 1;
+  while (!header && pos < text.size()) {
+    const std::string_view line = CsvPiece(text.substr(pos), 0);
+    TCsvReader reader(line, pos == 0);
+    std::vector<TCsvRecord> records;
+    try {
+      while (reader.Read(records, 1)) {
+      }
+    } catch (const ECsvError& error) {
+      throw Unreadable(source, row + error.Row() - 1, error.what());
+    }
+    if (!records.empty()) {
+      try {
+        header = ReadHeader(records.front().cells);
+      } catch (const ECatalogueHeader& error) {
+        throw Unreadable(source, row + records.front().row - 1, error.what());
+      }
+    }
+    row += reader.Row() - 1;
+    pos += line.size();
+  }
+  if (!header) {
+    throw ECatalogueUnreadable(source + ": no header row");
+  }
+
   tbb::enumerable_thread_specific<TKeyDecisions> decisions;
   using TBatchPointer = std::shared_ptr<TBatch>;
 
-  const auto readBatch = [&](tbb::flow_control& control) -> TBatchPointer {
-    if (read) {
+  const auto cut = [&](tbb::flow_control& control) -> TBatchPointer {
+    if (pos >= text.size()) {
       control.stop();
       return nullptr;
     }
     auto batch = std::make_shared<TBatch>();
-    try {
-      read = !reader.Read(batch->records, kBatchRows);
-    } catch (const ECsvError& error) {
-      read = true;
-      batch->failure = std::make_exception_ptr(
-          ECatalogueUnreadable(source + ":" + std::to_string(error.Row()) + ": " + error.what()));
-    }
-    if (!header && !batch->records.empty()) {
-      const TCsvRecord& first = batch->records.front();
-      try {
-        header = ReadHeader(first.cells);
-      } catch (const ECatalogueHeader& error) {
-        throw ECatalogueUnreadable(source + ":" + std::to_string(first.row) + ": " + error.what());
-      }
-      batch->records.erase(batch->records.begin());
-    }
+    batch->piece = CsvPiece(text.substr(pos), kPieceBytes);
+    pos += batch->piece.size();
     return batch;
   };
 
   const auto nameBatch = [&](TBatchPointer batch) -> TBatchPointer {
     try {
+      TCsvReader reader(batch->piece, false);
+      std::vector<TCsvRecord> records;
+      try {
+        while (reader.Read(records, kPieceBytes)) {
+        }
+      } catch (const ECsvError& error) {
+        batch->csvError = error;
+      }
+      batch->rows = reader.Row() - 1;
       TKeyDecisions& known = decisions.local();
-      batch->outcomes.reserve(batch->records.size());
-      for (TCsvRecord& record : batch->records) {
+      batch->outcomes.reserve(records.size());
+      for (TCsvRecord& record : records) {
         batch->outcomes.push_back(NameRow(*header, std::move(record), known));
       }
     } catch (...) {
       batch->failure = std::current_exception();
     }
-    batch->records.clear();
     return batch;
   };
 
+  // Rows are numbered in the piece; here, in order, they get their row in
+  // the catalogue.
   const auto handOn = [&](TBatchPointer batch) {
     for (TRowOutcome& outcome : batch->outcomes) {
+      outcome.named.row += row - 1;
       for (const TProblem& problem : outcome.problems) {
         PrintProblem(source, outcome.named.row, problem);
       }
@@ -142,15 +176,16 @@ void NameRows(const std::string& source, std::string_view text,
     if (batch->failure) {
       std::rethrow_exception(batch->failure);
     }
+    if (batch->csvError) {
+      throw Unreadable(source, row + batch->csvError->Row() - 1, batch->csvError->what());
+    }
+    row += batch->rows;
   };
 
   const std::size_t tokens = 2 * static_cast<std::size_t>(tbb::info::default_concurrency());
   tbb::parallel_pipeline(
       tokens,
-      tbb::make_filter<void, TBatchPointer>(tbb::filter_mode::serial_in_order, readBatch) &
+      tbb::make_filter<void, TBatchPointer>(tbb::filter_mode::serial_in_order, cut) &
           tbb::make_filter<TBatchPointer, TBatchPointer>(tbb::filter_mode::parallel, nameBatch) &
           tbb::make_filter<TBatchPointer, void>(tbb::filter_mode::serial_in_order, handOn));
-  if (!header) {
-    throw ECatalogueUnreadable(source + ": no header row");
-  }
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -117,6 +120,75 @@ TEST(CsvReaderTest, ReadsNoFurtherThanAskedAndKeepsTheRecordsBeforeAnError) {
   ASSERT_EQ(records.size(), 40000U);
   EXPECT_EQ(records.back().row, 40000U);
   EXPECT_EQ(records.back().cells, TCells{"row39999"});
+}
+
+struct TReading {
+  std::vector<std::size_t> rows;
+  std::vector<TCells> cells;
+  std::size_t errorRow = 0;  // 0 for none
+};
+
+// Reads `text` as pieces cut by CsvPiece with `least`, numbering each
+// piece's rows after the ones before, as the naming does.
+TReading ReadInPieces(std::string_view text, std::size_t least) {
+  TReading reading;
+  std::size_t row = 1;
+  for (std::size_t pos = 0; pos < text.size() && reading.errorRow == 0;) {
+    const std::string_view piece = CsvPiece(text.substr(pos), least);
+    TCsvReader reader(piece, pos == 0);
+    std::vector<TCsvRecord> records;
+    try {
+      while (reader.Read(records, 1)) {
+      }
+    } catch (const ECsvError& error) {
+      reading.errorRow = row + error.Row() - 1;
+    }
+    for (const TCsvRecord& record : records) {
+      reading.rows.push_back(row + record.row - 1);
+      reading.cells.push_back(record.cells);
+    }
+    row += reader.Row() - 1;
+    pos += piece.size();
+  }
+  return reading;
+}
+
+TReading ReadWhole(std::string_view text) {
+  TReading reading;
+  TCsvReader reader(text);
+  std::vector<TCsvRecord> records;
+  try {
+    while (reader.Read(records, 1)) {
+    }
+  } catch (const ECsvError& error) {
+    reading.errorRow = error.Row();
+  }
+  for (const TCsvRecord& record : records) {
+    reading.rows.push_back(record.row);
+    reading.cells.push_back(record.cells);
+  }
+  return reading;
+}
+
+// The text is cut where only quotes are counted; read piece by piece it
+// gives what it gives read whole, stray quotes, CRLF and blank lines too.
+TEST(CsvReaderTest, PiecesCutByCountingQuotesReadAsTheWholeText) {
+  const std::string_view alphabet[] = {"a", "bc", ",", "\"", "\"\"", "\n", "\r", "\r\n", " "};
+  std::mt19937 random(20270102);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text = round % 7 == 0 ? "\xEF\xBB\xBF" : "";
+    const int length = static_cast<int>(random() % 40);
+    for (int i = 0; i < length; ++i) {
+      text += alphabet[random() % std::size(alphabet)];
+    }
+    const TReading whole = ReadWhole(text);
+    for (const std::size_t least : {0, 1, 3, 8, 25}) {
+      const TReading pieces = ReadInPieces(text, least);
+      ASSERT_EQ(pieces.errorRow, whole.errorRow) << ::testing::PrintToString(text) << least;
+      ASSERT_EQ(pieces.rows, whole.rows) << ::testing::PrintToString(text) << least;
+      ASSERT_EQ(pieces.cells, whole.cells) << ::testing::PrintToString(text) << least;
+    }
+  }
 }
 
 }  // namespace
