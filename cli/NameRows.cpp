@@ -36,8 +36,8 @@ struct TRowOutcome {
 };
 
 // A piece of the catalogue, its rows counted from 1, and what became of it.
-struct TBatch {
-  std::string_view piece;
+struct TPiece {
+  std::string_view text;
   std::vector<TRowOutcome> outcomes;
   // The rows the piece spans, which the next piece's rows follow.
   std::size_t rows = 0;
@@ -128,64 +128,64 @@ void NameRows(const std::string& source, std::string_view text,
   }
 
   tbb::enumerable_thread_specific<TKeyDecisions> decisions;
-  using TBatchPointer = std::shared_ptr<TBatch>;
+  using TPiecePointer = std::shared_ptr<TPiece>;
 
-  const auto cut = [&](tbb::flow_control& control) -> TBatchPointer {
+  const auto cut = [&](tbb::flow_control& control) -> TPiecePointer {
     if (pos >= text.size()) {
       control.stop();
       return nullptr;
     }
-    auto batch = std::make_shared<TBatch>();
-    batch->piece = CsvPiece(text.substr(pos), kPieceBytes);
-    pos += batch->piece.size();
-    return batch;
+    auto part = std::make_shared<TPiece>();
+    part->text = CsvPiece(text.substr(pos), kPieceBytes);
+    pos += part->text.size();
+    return part;
   };
 
-  const auto nameBatch = [&](TBatchPointer batch) -> TBatchPointer {
+  const auto namePiece = [&](TPiecePointer part) -> TPiecePointer {
     try {
-      TCsvReader reader(batch->piece, false);
+      TCsvReader reader(part->text, false);
       std::vector<TCsvRecord> records;
       try {
         while (reader.Read(records, kPieceBytes)) {
         }
       } catch (const ECsvError& error) {
-        batch->csvError = error;
+        part->csvError = error;
       }
-      batch->rows = reader.Row() - 1;
+      part->rows = reader.Row() - 1;
       TKeyDecisions& known = decisions.local();
-      batch->outcomes.reserve(records.size());
+      part->outcomes.reserve(records.size());
       for (TCsvRecord& record : records) {
-        batch->outcomes.push_back(NameRow(*header, std::move(record), known));
+        part->outcomes.push_back(NameRow(*header, std::move(record), known));
       }
     } catch (...) {
-      batch->failure = std::current_exception();
+      part->failure = std::current_exception();
     }
-    return batch;
+    return part;
   };
 
   // Rows are numbered in the piece; here, in order, they get their row in
   // the catalogue.
-  const auto handOn = [&](TBatchPointer batch) {
-    for (TRowOutcome& outcome : batch->outcomes) {
+  const auto handOn = [&](TPiecePointer part) {
+    for (TRowOutcome& outcome : part->outcomes) {
       outcome.named.row += row - 1;
       for (const TProblem& problem : outcome.problems) {
         PrintProblem(source, outcome.named.row, problem);
       }
       onRow(std::move(outcome.named));
     }
-    if (batch->failure) {
-      std::rethrow_exception(batch->failure);
+    if (part->failure) {
+      std::rethrow_exception(part->failure);
     }
-    if (batch->csvError) {
-      throw Unreadable(source, row + batch->csvError->Row() - 1, batch->csvError->what());
+    if (part->csvError) {
+      throw Unreadable(source, row + part->csvError->Row() - 1, part->csvError->what());
     }
-    row += batch->rows;
+    row += part->rows;
   };
 
   const std::size_t tokens = 2 * static_cast<std::size_t>(tbb::info::default_concurrency());
   tbb::parallel_pipeline(
       tokens,
-      tbb::make_filter<void, TBatchPointer>(tbb::filter_mode::serial_in_order, cut) &
-          tbb::make_filter<TBatchPointer, TBatchPointer>(tbb::filter_mode::parallel, nameBatch) &
-          tbb::make_filter<TBatchPointer, void>(tbb::filter_mode::serial_in_order, handOn));
+      tbb::make_filter<void, TPiecePointer>(tbb::filter_mode::serial_in_order, cut) &
+          tbb::make_filter<TPiecePointer, TPiecePointer>(tbb::filter_mode::parallel, namePiece) &
+          tbb::make_filter<TPiecePointer, void>(tbb::filter_mode::serial_in_order, handOn));
 }

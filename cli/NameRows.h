@@ -25,8 +25,8 @@ class ECatalogueUnreadable : public std::runtime_error {
 
 // Names every row of the catalogue `text`, which messages call `source`,
 // and hands each to `onRow` in order, after its problems have gone to
-// standard error. Rows are read and named in batches on every core while
-// the ones before are handed on; rows before a CSV error are handed on
-// before it is thrown.
+// standard error. The text is read and named a piece at a time on every
+// core while the pieces before are handed on; rows before a CSV error are
+// handed on before it is thrown.
 void NameRows(const std::string& source, std::string_view text,
               const std::function<void(TNamedRow&&)>& onRow);

@@ -99,27 +99,38 @@ TEST_F(QuilloryNameTest, NamesEveryRowAndReportsEveryProblemWhereItIs) {
   }
 }
 
-// Rows are named many at a time on every core; what they print comes in the
-// catalogue's order all the same, up to a CSV error at the end.
+// The catalogue is read and named a piece at a time on every core; what it
+// prints comes in its order, with every row numbered as a spreadsheet
+// numbers it across blank lines, CRLF and quoted cells, up to a CSV error at
+// the end.
 TEST_F(QuilloryNameTest, ALargeCatalogueIsNamedInItsOrderUpToAnError) {
   std::string csv = "title,year\n";
   std::string out;
   std::string err;
-  for (int i = 0; i < 5000; ++i) {
-    const std::string row = std::to_string(i + 2);
-    const bool refused = i % 13 == 0;
-    csv += "Book " + std::to_string(i) + (refused ? ",x\n" : ",1990\n");
-    out += row + (refused ? "\tfailed\t\n" : "\tok\tBook " + std::to_string(i) + " (1990)\n");
-    if (refused) {
-      err += "books.csv:" + row + ": year: \"x\": Not a whole number!\n";
+  std::size_t row = 2;
+  for (int i = 0; i < 20000; ++i) {
+    if (i % 100 == 99) {
+      csv += "\r\n";
+      ++row;
     }
+    const bool refused = i % 13 == 0;
+    const bool quoted = i % 7 == 0;
+    const std::string title = quoted ? "Book, " + std::to_string(i) : "Book " + std::to_string(i);
+    csv += (quoted ? "\"" + title + "\"" : title) + (refused ? ",x" : ",1990") +
+           (i % 2 == 0 ? "\n" : "\r\n");
+    const std::string number = std::to_string(row);
+    out += number + (refused ? "\tfailed\t\n" : "\tok\t" + title + " (1990)\n");
+    if (refused) {
+      err += "books.csv:" + number + ": year: \"x\": Not a whole number!\n";
+    }
+    ++row;
   }
   WriteFile(folder / "books.csv", csv + "T\"x\n");
   const TRun run = Run({"books.csv"});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, out);
-  EXPECT_EQ(run.err,
-            err + "quillory-name: books.csv:5002: a quote that does not open or close a cell\n");
+  EXPECT_EQ(run.err, err + "quillory-name: books.csv:" + std::to_string(row) +
+                         ": a quote that does not open or close a cell\n");
 }
 
 TEST_F(QuilloryNameTest, ReadsStandardInputAndRefusesAWrongCommandLine) {
