@@ -3,13 +3,15 @@
 // filled), each round side by side with awk printing one field of the same
 // file, the floor for any program that reads it; then --check of a folder
 // holding a file under each of the names, side by side with find listing the
-// same folder with each file's size. Every program runs as a fresh process
+// same folder with each file's size. Naming runs on all the CPUs the bench
+// may use and on two of them. Every program runs as a fresh process
 // with its output thrown away, and the medians of the wall time and of the
 // peak resident memory are printed with the ratios.
 //
 // Usage: catalogue_bench QUILLORY_NAME [rounds] [rows]   (default 7, 100000)
 
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -92,6 +94,41 @@ TSample RunOnce(std::vector<std::string> arguments, const std::string& output = 
   return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss};
 }
 
+// Runs what it is given with this process, and so what it starts, on the
+// first two of the CPUs it may use: the size of the machines the project is
+// built for, whatever the size of the one it runs on.
+class TTwoCpus {
+ public:
+  TTwoCpus() {
+    sched_getaffinity(0, sizeof all_, &all_);
+    CPU_ZERO(&two_);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu) {
+      if (CPU_ISSET(cpu, &all_)) {
+        CPU_SET(cpu, &two_);
+        ++taken;
+      }
+    }
+  }
+  int All() const { return CPU_COUNT(&all_); }
+
+  template <typename Run>
+  TSample operator()(Run run) const {
+    sched_setaffinity(0, sizeof two_, &two_);
+    try {
+      const TSample sample = run();
+      sched_setaffinity(0, sizeof all_, &all_);
+      return sample;
+    } catch (...) {
+      sched_setaffinity(0, sizeof all_, &all_);
+      throw;
+    }
+  }
+
+ private:
+  cpu_set_t all_{};
+  cpu_set_t two_{};
+};
+
 // Makes an empty file in `folder` under each name quillory-name gives the
 // catalogue's rows.
 void MakeNamedFiles(const std::string& program, const std::string& catalogue,
@@ -147,7 +184,9 @@ int main(int argc, char** argv) {
   }
   const std::string catalogue = folder + "/books.csv";
   const std::string collection = folder + "/collection";
+  const TTwoCpus twoCpus;
   TSeries naming;
+  TSeries namingOnTwo;
   TSeries awk;
   TSeries checking;
   TSeries find;
@@ -155,6 +194,7 @@ int main(int argc, char** argv) {
     WriteCatalogue(catalogue, rows, false);
     for (int round = 0; round < rounds; ++round) {
       naming.Add(RunOnce({program, catalogue}));
+      namingOnTwo.Add(twoCpus([&] { return RunOnce({program, catalogue}); }));
       awk.Add(RunOnce({"awk", "-F,", "{print $10}", catalogue}));
     }
     std::filesystem::create_directory(collection);
@@ -173,10 +213,13 @@ int main(int argc, char** argv) {
   std::filesystem::remove_all(folder);
   std::printf("%d rows, %ju bytes, %d rounds each, in turn\n", rows,
               static_cast<std::uintmax_t>(bytes), rounds);
+  std::printf("quillory-name on all %d CPUs, then on 2 of them\n", twoCpus.All());
   Print("quillory-name CATALOGUE", naming);
+  Print("quillory-name CATALOGUE, 2 CPUs", namingOnTwo);
   Print("awk -F, '{print $10}' CATALOGUE", awk);
-  std::printf("ratio %.2fx, %.0f rows per second\n", Median(naming.seconds) / Median(awk.seconds),
-              rows / Median(naming.seconds));
+  std::printf("ratio %.2fx, %.0f rows per second; on 2 CPUs %.2fx\n",
+              Median(naming.seconds) / Median(awk.seconds), rows / Median(naming.seconds),
+              Median(namingOnTwo.seconds) / Median(awk.seconds));
   Print("quillory-name --check FOLDER", checking);
   Print("find FOLDER -type f -printf", find);
   std::printf("ratio %.2fx\n", Median(checking.seconds) / Median(find.seconds));

@@ -3,7 +3,6 @@
 #include <csv.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -125,10 +124,12 @@ namespace {
 // The number of double quotes in `text`, eight bytes at a time: a byte of
 // the word XORed with the quote is zero where the quote was, and a zero byte
 // is one whose high bit stays clear when its low seven bits are added to
-// 0x7F and the byte itself is ORed in.
+// 0x7F and the byte itself is ORed in. Those high bits, shifted down and
+// multiplied by 0x0101..., add up in the top byte.
 std::size_t CountQuotes(std::string_view text) {
   constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7FU;
   constexpr std::uint64_t kQuotes = 0x2222222222222222U;
+  constexpr std::uint64_t kOnes = 0x0101010101010101U;
   std::size_t count = 0;
   std::size_t pos = 0;
   for (; pos + sizeof(std::uint64_t) <= text.size(); pos += sizeof(std::uint64_t)) {
@@ -136,7 +137,7 @@ std::size_t CountQuotes(std::string_view text) {
     std::memcpy(&word, text.data() + pos, sizeof word);
     const std::uint64_t zeroWhereQuote = word ^ kQuotes;
     const std::uint64_t highWhereNot = ((zeroWhereQuote & kLowBits) + kLowBits) | zeroWhereQuote;
-    count += static_cast<std::size_t>(std::popcount(~highWhereNot & ~kLowBits));
+    count += static_cast<std::size_t>((((~highWhereNot & ~kLowBits) >> 7U) * kOnes) >> 56U);
   }
   return count + static_cast<std::size_t>(
                      std::count(text.begin() + static_cast<std::ptrdiff_t>(pos), text.end(), '"'));

@@ -4,6 +4,8 @@
 #include <oneapi/tbb/info.h>
 #include <oneapi/tbb/parallel_pipeline.h>
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -37,7 +39,7 @@ struct TRowOutcome {
 
 // A piece of the catalogue, its rows counted from 1, and what became of it.
 struct TPiece {
-  std::string_view text;
+  std::string text;
   std::vector<TRowOutcome> outcomes;
   // The rows the piece spans, which the next piece's rows follow.
   std::size_t rows = 0;
@@ -51,6 +53,58 @@ ECatalogueUnreadable Unreadable(const std::string& source, std::size_t row,
                                 std::string_view message) {
   return ECatalogueUnreadable(source + ":" + std::to_string(row) + ": " + std::string(message));
 }
+
+// How much of the catalogue is read at a time: many pieces' worth.
+constexpr std::size_t kReadBytes = std::size_t{1} << 20U;
+
+// Cuts the catalogue into pieces as it is read, so that it is read while
+// the pieces before are named, and never held whole.
+class TPieceReader {
+ public:
+  TPieceReader(std::FILE* input, const std::string& source) : input_(input), source_(source) {}
+
+  // The next piece: at least `least` bytes up to a line end outside
+  // quotes, or the rest of the catalogue; nothing at its end.
+  std::optional<std::string> Next(std::size_t least) {
+    while (true) {
+      const std::string_view unread = std::string_view(read_).substr(start_);
+      const std::string_view piece = CsvPiece(unread, least);
+      if (piece.size() < unread.size() || (ended_ && !piece.empty())) {
+        start_ += piece.size();
+        return std::string(piece);
+      }
+      if (ended_) {
+        return std::nullopt;
+      }
+      Fill();
+    }
+  }
+
+ private:
+  // Reads on after what is not in a piece yet.
+  void Fill() {
+    read_.erase(0, start_);
+    start_ = 0;
+    const std::size_t size = read_.size();
+    read_.resize(size + kReadBytes);
+    errno = 0;
+    const std::size_t count = std::fread(read_.data() + size, 1, kReadBytes, input_);
+    read_.resize(size + count);
+    if (count == 0) {
+      if (std::ferror(input_) != 0) {
+        throw ECatalogueUnreadable(source_ + ": " + std::strerror(errno != 0 ? errno : EIO));
+      }
+      ended_ = true;
+    }
+  }
+
+  std::FILE* input_;
+  const std::string& source_;
+  std::string read_;
+  // Where the text not in a piece yet starts in `read_`.
+  std::size_t start_ = 0;
+  bool ended_ = false;
+};
 
 void PrintProblem(const std::string& source, std::size_t row, const TProblem& said) {
   std::string line = source + ":" + std::to_string(row) + ": ";
@@ -96,16 +150,19 @@ TRowOutcome NameRow(const std::vector<THeaderColumn>& header, TCsvRecord&& recor
 
 }  // namespace
 
-void NameRows(const std::string& source, std::string_view text,
+void NameRows(const std::string& source, std::FILE* input,
               const std::function<void(TNamedRow&&)>& onRow) {
+  TPieceReader pieces(input, source);
   // The header is the first record, read a line at a time, as blank lines
   // may come before it.
   std::optional<std::vector<THeaderColumn>> header;
-  std::size_t pos = 0;
   std::size_t row = 1;
-  while (!header && pos < text.size()) {
-    const std::string_view line = CsvPiece(text.substr(pos), 0);
-    TCsvReader reader(line, pos == 0);
+  for (bool first = true; !header; first = false) {
+    const std::optional<std::string> line = pieces.Next(0);
+    if (!line) {
+      throw ECatalogueUnreadable(source + ": no header row");
+    }
+    TCsvReader reader(*line, first);
     std::vector<TCsvRecord> records;
     try {
       while (reader.Read(records, 1)) {
@@ -121,27 +178,33 @@ void NameRows(const std::string& source, std::string_view text,
       }
     }
     row += reader.Row() - 1;
-    pos += line.size();
-  }
-  if (!header) {
-    throw ECatalogueUnreadable(source + ": no header row");
   }
 
   tbb::enumerable_thread_specific<TKeyDecisions> decisions;
   using TPiecePointer = std::shared_ptr<TPiece>;
 
+  // A catalogue that cannot be read on stops after the pieces before.
+  bool stopped = false;
   const auto cut = [&](tbb::flow_control& control) -> TPiecePointer {
-    if (pos >= text.size()) {
-      control.stop();
-      return nullptr;
-    }
     auto part = std::make_shared<TPiece>();
-    part->text = CsvPiece(text.substr(pos), kPieceBytes);
-    pos += part->text.size();
+    try {
+      std::optional<std::string> text = stopped ? std::nullopt : pieces.Next(kPieceBytes);
+      if (!text) {
+        control.stop();
+        return nullptr;
+      }
+      part->text = std::move(*text);
+    } catch (const ECatalogueUnreadable&) {
+      stopped = true;
+      part->failure = std::current_exception();
+    }
     return part;
   };
 
   const auto namePiece = [&](TPiecePointer part) -> TPiecePointer {
+    if (part->failure) {
+      return part;
+    }
     try {
       TCsvReader reader(part->text, false);
       std::vector<TCsvRecord> records;

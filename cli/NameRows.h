@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <functional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 // One row of a catalogue named.
 struct TNamedRow {
@@ -23,10 +23,10 @@ class ECatalogueUnreadable : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Names every row of the catalogue `text`, which messages call `source`,
-// and hands each to `onRow` in order, after its problems have gone to
-// standard error. The text is read and named a piece at a time on every
-// core while the pieces before are handed on; rows before a CSV error are
-// handed on before it is thrown.
-void NameRows(const std::string& source, std::string_view text,
+// Names every row of the catalogue read from `input`, which messages call
+// `source`, and hands each to `onRow` in order, after its problems have gone
+// to standard error. The catalogue is read and named a piece at a time on
+// every core while the pieces before are handed on; rows before a CSV error
+// are handed on before it is thrown.
+void NameRows(const std::string& source, std::FILE* input,
               const std::function<void(TNamedRow&&)>& onRow);

@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 
@@ -60,33 +61,19 @@ std::string SourceName(const std::string& input) {
   return input == "-" ? "<stdin>" : input;
 }
 
-std::string ReadInput(const std::string& input) {
+int CloseUnlessStandardInput(std::FILE* file) {
+  return file == stdin ? 0 : std::fclose(file);
+}
+
+using TInput = std::unique_ptr<std::FILE, decltype(&CloseUnlessStandardInput)>;
+
+// The catalogue, open for reading: the file `input`, or standard input for "-".
+TInput OpenInput(const std::string& input) {
   std::FILE* file = input == "-" ? stdin : std::fopen(input.c_str(), "rb");
   if (file == nullptr) {
     throw EInput{input + ": " + std::strerror(errno)};
   }
-  std::string text;
-  struct stat status {};
-  if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode)) {
-    // A file is read at once into its place; what it grew by meanwhile
-    // follows below.
-    text.resize(static_cast<std::size_t>(status.st_size));
-    text.resize(std::fread(text.data(), 1, text.size(), file));
-  }
-  std::array<char, 1 << 16> buffer{};
-  std::size_t count = 0;
-  while ((count = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
-    text.append(buffer.data(), count);
-  }
-  const bool failed = std::ferror(file) != 0;
-  const int error = errno;
-  if (file != stdin) {
-    std::fclose(file);
-  }
-  if (failed) {
-    throw EInput{SourceName(input) + ": " + std::strerror(error)};
-  }
-  return text;
+  return {file, CloseUnlessStandardInput};
 }
 
 // The folder the catalogue's files are relative to: its own, or the working
@@ -104,18 +91,17 @@ std::string ResolveFile(const std::string& input, const std::string& file) {
 
 // Names every row of the catalogue in order and hands each to `onRow`;
 // every problem goes to standard error as the row comes.
-void NameCatalogue(const std::string& input, const std::string& text,
-                   const std::function<void(TNamedRow&&)>& onRow) {
+void NameCatalogue(const std::string& input, const std::function<void(TNamedRow&&)>& onRow) {
   try {
-    NameRows(SourceName(input), text, onRow);
+    NameRows(SourceName(input), OpenInput(input).get(), onRow);
   } catch (const ECatalogueUnreadable& error) {
     throw EInput{error.what()};
   }
 }
 
-int PrintNames(const std::string& input, const std::string& text, TOutput& out) {
+int PrintNames(const std::string& input, TOutput& out) {
   bool allPassed = true;
-  NameCatalogue(input, text, [&](TNamedRow&& row) {
+  NameCatalogue(input, [&](TNamedRow&& row) {
     out.Named(row.row, row.passed, row.name);
     allPassed = allPassed && row.passed;
   });
@@ -336,9 +322,9 @@ int StatusOf(const TStop& stop, bool allDone) {
   return allDone && stop.reason.empty() ? kAllPassed : kSomeFailed;
 }
 
-int Rename(const TOptions& options, const std::string& text) {
+int Rename(const TOptions& options) {
   std::vector<TNamedRow> rows;
-  NameCatalogue(options.input, text, [&rows](TNamedRow&& row) { rows.push_back(std::move(row)); });
+  NameCatalogue(options.input, [&rows](TNamedRow&& row) { rows.push_back(std::move(row)); });
   const bool allPassed =
       std::all_of(rows.begin(), rows.end(), [](const TNamedRow& row) { return row.passed; });
   std::vector<TPlannedRename> plan = PlanCatalogue(options, rows);
@@ -443,6 +429,10 @@ int Undo(const TOptions& options) {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  // Output that nobody watches line by line goes out in large writes.
+  if (isatty(STDOUT_FILENO) == 0) {
+    std::setvbuf(stdout, nullptr, _IOFBF, std::size_t{1} << 16U);
+  }
   // Standard output closed by its reader (a pipe into head) is an output
   // error like any other: the batch stops and says what it did.
   std::signal(SIGPIPE, SIG_IGN);
@@ -527,12 +517,11 @@ int main(int argc, char** argv) {
                 << '\n';
       return problems == 0 ? kAllPassed : kSomeFailed;
     }
-    const std::string text = ReadInput(options.input);
     if (options.rename) {
-      return Rename(options, text);
+      return Rename(options);
     }
     TOutput out(options.json, false);
-    return PrintNames(options.input, text, out);
+    return PrintNames(options.input, out);
   } catch (const EInput& error) {
     std::cerr << "quillory-name: " << error.message << '\n';
     return kUsageOrInput;

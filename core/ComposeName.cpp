@@ -1,6 +1,5 @@
 #include "ComposeName.h"
 
-#include <array>
 #include <cstddef>
 
 #include "Languages.h"
@@ -25,13 +24,15 @@ constexpr std::size_t kNameReserve = 256;
 void DropBlanksAfter(std::string& text, std::size_t from, char before) {
   // Nothing moves before the first blank that follows `before`, and most
   // texts have none.
-  const std::array<char, 2> pair = {before, ' '};
-  const std::size_t first = text.find(pair.data(), from, pair.size());
-  if (first == std::string::npos) {
-    return;
-  }
   char* const data = text.data();
   const std::size_t size = text.size();
+  std::size_t first = from;
+  while (first + 1 < size && !(data[first] == before && data[first + 1] == ' ')) {
+    ++first;
+  }
+  if (first + 1 >= size) {
+    return;
+  }
   std::size_t kept = first + 1;
   for (std::size_t pos = kept; pos < size; ++pos) {
     const char c = data[pos];

@@ -1,5 +1,8 @@
 #include "QuilloryNameFixture.h"
 
+#include <array>
+#include <cstdio>
+
 namespace {
 
 using namespace quillory_name_test;
@@ -129,6 +132,18 @@ TEST_F(QuilloryNameTest, ALargeCatalogueIsNamedInItsOrderUpToAnError) {
   const TRun run = Run({"books.csv"});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, out);
+  // Through a pipe, which gives the catalogue a little at a time.
+  const std::string piped = "cd " + Quote(folder.string()) + " && cat books.csv | " +
+                            Quote(QUILLORY_NAME_BIN) + " - 2>/dev/null";
+  std::FILE* pipe = popen(piped.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string pipedOut;
+  std::array<char, 4096> buffer{};
+  for (std::size_t count = 0; (count = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
+    pipedOut.append(buffer.data(), count);
+  }
+  EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 2);
+  EXPECT_EQ(pipedOut, out);
   EXPECT_EQ(run.err, err + "quillory-name: books.csv:" + std::to_string(row) +
                          ": a quote that does not open or close a cell\n");
 }
