@@ -20,6 +20,7 @@ struct TRecordCase {
 };
 
 TEST(CsvReaderTest, ReadsRecordsAsASpreadsheetShowsThem) {
+  constexpr std::size_t kSlice = 65536;
   const TRecordCase cases[] = {
       {"quoted comma", "a,\"b,c\"\n", {1}, {{"a", "b,c"}}},
       {"doubled quotes", "\"say \"\"hi\"\"\",x\n", {1}, {{"say \"hi\"", "x"}}},
@@ -38,6 +39,16 @@ TEST(CsvReaderTest, ReadsRecordsAsASpreadsheetShowsThem) {
       {"blanks are kept", " a , b \n", {1}, {{" a ", " b "}}},
       {"empty cells", ",,\n", {1}, {{"", "", ""}}},
       {"no line end at the end", "a,b", {1}, {{"a", "b"}}},
+      // The parser is given the text 64 KiB at a time; what a slice cuts in
+      // two is read as if the text came at once.
+      {"CRLF cut between its CR and LF",
+       std::string(kSlice - 1, 'x') + "\r\n\r\nb\n",
+       {1, 3},
+       {{std::string(kSlice - 1, 'x')}, {"b"}}},
+      {"quoted line break cut",
+       std::string(kSlice - 6, 'y') + ",\"ab\ncd\"\ne\n",
+       {1, 2},
+       {{std::string(kSlice - 6, 'y'), "ab\ncd"}, {"e"}}},
   };
   for (const TRecordCase& c : cases) {
     const std::vector<TCsvRecord> records = ReadCsv(c.text);
@@ -64,36 +75,6 @@ TEST(CsvReaderTest, AStrayOrUnclosedQuoteIsAnErrorAtItsRow) {
     } catch (const ECsvError& error) {
       EXPECT_EQ(error.Row(), row) << text;
     }
-  }
-}
-
-// The reader gives the parser the text in slices of 64 KiB; what a slice
-// cuts in two is read as if the text came at once.
-TEST(CsvReaderTest, WhatASliceOfTheTextCutsInTwoIsReadWhole) {
-  constexpr std::size_t kSlice = 65536;
-  const TRecordCase cases[] = {
-      {"CRLF cut between its CR and LF",
-       std::string(kSlice - 1, 'x') + "\r\n\r\nb\n",
-       {1, 3},
-       {{std::string(kSlice - 1, 'x')}, {"b"}}},
-      {"quoted line break cut",
-       std::string(kSlice - 6, 'y') + ",\"ab\ncd\"\ne\n",
-       {1, 2},
-       {{std::string(kSlice - 6, 'y'), "ab\ncd"}, {"e"}}},
-  };
-  for (const TRecordCase& c : cases) {
-    TCsvReader reader(c.text);
-    std::vector<TCsvRecord> records;
-    while (reader.Read(records, 1)) {
-    }
-    std::vector<std::size_t> rows;
-    std::vector<TCells> cells;
-    for (const TCsvRecord& record : records) {
-      rows.push_back(record.row);
-      cells.push_back(record.cells);
-    }
-    EXPECT_EQ(rows, c.rows) << c.what;
-    EXPECT_EQ(cells, c.cells) << c.what;
   }
 }
 
