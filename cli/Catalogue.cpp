@@ -353,8 +353,8 @@ std::string_view ColumnName(THeaderColumn column) {
   return kColumnNames[static_cast<std::size_t>(std::get<TColumn>(column))];
 }
 
-const TKeyDecision& TKeyDecisions::Learn(TTextField field, char32_t key, int languageIndex,
-                                         bool previousEmpty) {
+const TKeyDecision& TKeyDecisions::Decide(TTextField field, char32_t key, int languageIndex,
+                                          bool previousEmpty) {
   // Field, language (-1 to 7), previous empty and the 21 bits of the key.
   const std::uint64_t question = (std::uint64_t{static_cast<unsigned>(field)} << 40U) |
                                  (std::uint64_t{static_cast<std::uint8_t>(languageIndex)} << 32U) |
@@ -362,15 +362,9 @@ const TKeyDecision& TKeyDecisions::Learn(TTextField field, char32_t key, int lan
   auto known = decisions_.find(question);
   if (known == decisions_.end()) {
     known = decisions_.emplace(question, FilterKey(field, key, languageIndex, previousEmpty)).first;
-  }
-  if (key < kDirectKeys && languageIndex >= -1 && languageIndex <= 7) {
-    const std::size_t place = Page(field, languageIndex, previousEmpty);
-    std::unique_ptr<TDirectPage>& page = direct_[place];
-    if (page == nullptr) {
-      page = std::make_unique<TDirectPage>();
+    if (key < kDirectKeys && languageIndex >= -1 && languageIndex <= 7) {
+      taken_[Page(field, languageIndex, previousEmpty)][key] = known->second.refusals.empty();
     }
-    (*page)[key] = &known->second;
-    taken_[place][key] = known->second.refusals.empty();
   }
   return known->second;
 }

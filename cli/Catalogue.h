@@ -4,7 +4,6 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -79,27 +78,17 @@ struct TCatalogueRow {
 // empty, so that a large catalogue asks each question once.
 class TKeyDecisions {
  public:
-  const TKeyDecision& Decide(TTextField field, char32_t key, int languageIndex,
-                             bool previousEmpty) {
-    if (key < kDirectKeys && languageIndex >= -1 && languageIndex <= 7) {
-      const std::unique_ptr<TDirectPage>& page = direct_[Page(field, languageIndex, previousEmpty)];
-      if (page != nullptr && (*page)[key] != nullptr) {
-        return *(*page)[key];
-      }
-    }
-    return Learn(field, key, languageIndex, previousEmpty);
-  }
+  const TKeyDecision& Decide(TTextField field, char32_t key, int languageIndex, bool previousEmpty);
 
-  // Keys of one or two bytes in UTF-8 (Latin, Greek, Cyrillic ...) are
-  // looked up with no hashing, in a page for each field, language (-1 to 7)
-  // and previous empty: most of what a catalogue holds.
+  // Keys of one or two bytes in UTF-8 (Latin, Greek, Cyrillic ...): most of
+  // what a catalogue holds.
   static constexpr char32_t kDirectKeys = 0x800;
   using TTakenKeys = std::bitset<kDirectKeys>;
 
-  // The keys of one page that are known to be taken with no refusal at all:
-  // what almost every character of a catalogue is, told by one bit. A key
-  // whose decision is not known yet is not among them. Null for a language
-  // outside the box.
+  // The keys of such a size, for a field, language and previous empty, that
+  // are known to be taken with no refusal at all: what almost every character
+  // of a catalogue is, told by one bit with no hashing. A key whose decision
+  // is not known yet is not among them. Null for a language outside the box.
   const TTakenKeys* TakenKeys(TTextField field, int languageIndex, bool previousEmpty) const {
     if (languageIndex < -1 || languageIndex > 7) {
       return nullptr;
@@ -108,17 +97,12 @@ class TKeyDecisions {
   }
 
  private:
-  using TDirectPage = std::array<const TKeyDecision*, kDirectKeys>;
   static std::size_t Page(TTextField field, int languageIndex, bool previousEmpty) {
     return (static_cast<std::size_t>(field) * 9 + static_cast<std::size_t>(languageIndex + 1)) * 2 +
            std::size_t{previousEmpty};
   }
-  const TKeyDecision& Learn(TTextField field, char32_t key, int languageIndex, bool previousEmpty);
 
-  static constexpr std::size_t kPages = kTextFields.size() * 9 * 2;
-  std::array<std::unique_ptr<TDirectPage>, kPages> direct_;
-  std::array<TTakenKeys, kPages> taken_{};
-  // Every decision made, under its question; the map never moves them.
+  std::array<TTakenKeys, kTextFields.size() * 9 * 2> taken_{};
   std::unordered_map<std::uint64_t, TKeyDecision> decisions_;
 };
 
