@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <functional>
 #include <new>
@@ -311,6 +312,122 @@ TEST_F(WindowTest, ShiftF3ChangesTheLetterCaseAsOneUndoStep) {
   EXPECT_EQ(shown, std::vector<std::string>{
                        "Warning: The text would be 1001 characters long, and a field holds at "
                        "most 1000!"});
+}
+
+// Text taken from the page goes into the field that last had the focus, in
+// place of its selection, as one step of undo of its own: one Ctrl+Z gives
+// back the field as it was before, typed text included, and what is typed
+// after it is a step of its own. A name written initials first is put
+// surname first as a second step.
+TEST_F(WindowTest, TextTakenFromThePageIsOneUndoStepOfItsOwn) {
+  const struct {
+    const char* what;
+    const char* field;
+    QString typed;
+    // Where a selection to the end begins, if there is one.
+    int selectedFrom;
+    QString taken;
+    QString after;
+    QString typedAfter;
+    // The field after each Ctrl+Z.
+    QStringList undone;
+  } cases[] = {
+      {"a line into the title",
+       "Memo1",
+       "Theory of ",
+       -1,
+       "Numbers",
+       "Theory of Numbers",
+       "",
+       {"Theory of "}},
+      {"lines into the title",
+       "Memo1",
+       "Theory ",
+       -1,
+       "of Num-\nbers and\nPrimes",
+       "Theory of Numbers and \nPrimes",
+       "",
+       {"Theory "}},
+      {"a line into a line field", "Edit5", "Acme ", -1, "Books", "Acme Books", "", {"Acme "}},
+      {"lines into a line field",
+       "Edit5",
+       "Acme ",
+       -1,
+       "Books\nand   Co",
+       "Acme Books and Co",
+       "",
+       {"Acme "}},
+      {"in place of a selection in the title",
+       "Memo1",
+       "Theory Xyz",
+       7,
+       "Numbers",
+       "Theory Numbers",
+       "",
+       {"Theory Xyz"}},
+      {"in place of a selection in a line field",
+       "Edit5",
+       "Acme Xyz",
+       5,
+       "Books",
+       "Acme Books",
+       "",
+       {"Acme Xyz"}},
+      {"typed after, in the title",
+       "Memo1",
+       "Theory ",
+       -1,
+       "of Numbers",
+       "Theory of Numbers",
+       " and More",
+       {"Theory of Numbers", "Theory "}},
+      {"typed after, in a line field",
+       "Edit5",
+       "Acme ",
+       -1,
+       "Books",
+       "Acme Books",
+       " Ltd",
+       {"Acme Books", "Acme "}},
+      {"a name initials first",
+       "Edit1",
+       "",
+       -1,
+       "J. K. Smith",
+       "Smith J.K.",
+       "",
+       {"J. K. Smith", ""}},
+  };
+  auto* session = form->findChild<TNamingSession*>();
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    QWidget* field = Get<QWidget>(each.field);
+    auto* box = qobject_cast<QPlainTextEdit*>(field);
+    auto* line = qobject_cast<QLineEdit*>(field);
+    const auto text = [box, line] {
+      return (box != nullptr ? box->toPlainText() : line->text()).toStdString();
+    };
+    box != nullptr ? box->clear() : line->setText(QString());
+    Type(field, each.typed);
+    if (each.selectedFrom >= 0) {
+      if (box != nullptr) {
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(each.selectedFrom);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        box->setTextCursor(cursor);
+      } else {
+        line->setSelection(each.selectedFrom, static_cast<int>(each.typed.size()));
+      }
+    }
+    emit session->TextTaken(each.taken);
+    EXPECT_EQ(text(), each.after.toStdString());
+    Type(field, each.typedAfter);
+    for (const QString& undone : each.undone) {
+      KeyInItsWindow(field, Qt::Key_Z, Qt::ControlModifier);
+      EXPECT_EQ(text(), undone.toStdString());
+    }
+  }
+  EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(WindowTest, InputMethodTextIsCheckedCharacterByCharacter) {
