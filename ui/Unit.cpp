@@ -309,8 +309,7 @@ void TForm1::TakeTextFromPage(const QString& text) {
   const TTextField field = *FieldOf(textTarget_);
   // A numbered field takes nothing while the one before it is empty, as
   // when it is typed into.
-  const std::optional<TTextField> previous = RulesOf(field).previous;
-  if (previous && qobject_cast<QLineEdit*>(FieldWidget(*previous))->text().isEmpty()) {
+  if (PreviousIsEmpty(field)) {
     boxes_.Warning(KeyRefusalText(field, TKeyRefusal::PreviousEmpty, Translated));
     return;
   }
@@ -543,12 +542,15 @@ void TForm1::Memo2Change(QObject*) {
   SetCaption(ui->Label11, QString::number(MemoLength(*ui->Memo2)));
 }
 
-void TForm1::CheckKey(TTextField field, char32_t& Key) {
+bool TForm1::PreviousIsEmpty(TTextField field) const {
   const std::optional<TTextField> previous = RulesOf(field).previous;
+  return previous && TFieldEditor(FieldWidget(*previous)).Text().isEmpty();
+}
+
+void TForm1::CheckKey(TTextField field, char32_t& Key) {
   // Only whether the field before is empty counts.
-  const bool previousEmpty =
-      previous && qobject_cast<QLineEdit*>(FieldWidget(*previous))->text().isEmpty();
-  const TKeyDecision decision = FilterKey(field, Key, ui->ComboBox1->currentIndex(), previousEmpty);
+  const TKeyDecision decision =
+      FilterKey(field, Key, ui->ComboBox1->currentIndex(), PreviousIsEmpty(field));
   Key = decision.key;
   for (const TKeyRefusal refusal : decision.refusals) {
     boxes_.Warning(KeyRefusalText(field, refusal, Translated));

@@ -77,6 +77,8 @@ class TForm1 : public QWidget {
   bool NameIsAFileName(const std::string& name);
   QWidget* FieldWidget(TTextField field) const;
   std::string FieldText(TTextField field) const;
+  // Whether `field` is numbered and the field before it is empty.
+  bool PreviousIsEmpty(TTextField field) const;
   void CheckKey(TTextField field, char32_t& Key);
   // Shift+F3: the selection of the field, or its whole text when nothing is
   // selected, in its next letter case, as one undo step.
