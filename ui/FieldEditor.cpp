@@ -38,8 +38,14 @@ TTextSpan TFieldEditor::Selection() const {
 }
 
 QString TFieldEditor::SelectedText() const {
-  const TTextSpan span = Selection();
-  return Text().mid(span.start, span.length);
+  if (line_ != nullptr) {
+    return line_->selectedText();
+  }
+  // The cursor gives a line break as a paragraph or line separator.
+  QString text = box_->textCursor().selectedText();
+  text.replace(QChar::ParagraphSeparator, u'\n');
+  text.replace(QChar::LineSeparator, u'\n');
+  return text;
 }
 
 void TFieldEditor::SeparateLineUndo() {

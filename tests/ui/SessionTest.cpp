@@ -186,10 +186,8 @@ TEST_F(SessionTest, ABatchSavedAsBitsStillReadsAndIsSavedByName) {
     int flags;
     const char* shown;
   } batches[] = {
-      {2, 6, 0b01010, "German 600 - x - x -"},
-      {0, 4, 0b10000, "English 300 x - - - -"},
-      {1, 0, 0b00011, "Russian  - - - x x"},
-      {3, 2, 0b00100, "French 150 - - x - -"},
+      {2, 6, 0b01010, "German 600 - x - x -"}, {0, 4, 0b10000, "English 300 x - - - -"},
+      {1, 0, 0b00011, "Russian  - - - x x"},   {3, 2, 0b00100, "French 150 - - x - -"},
       {4, 8, 0, "Latin 1200 - - - - -"},
   };
   for (const auto& batch : batches) {

@@ -2,7 +2,6 @@
 
 #include <QVariant>
 #include <array>
-#include <optional>
 #include <string_view>
 #include <variant>
 
