@@ -25,6 +25,8 @@ struct TBookForm {
 
   std::string& Text(TTextField field) { return texts[static_cast<std::size_t>(field)]; }
   const std::string& Text(TTextField field) const { return texts[static_cast<std::size_t>(field)]; }
+
+  bool operator==(const TBookForm&) const = default;
 };
 
 // The book the form describes: no language selected is English, only the

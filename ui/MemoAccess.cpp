@@ -3,13 +3,17 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
-std::string MemoText(const QPlainTextEdit& memo) {
+QString MemoString(const QPlainTextEdit& memo) {
   // The raw text keeps U+00A0, which the plain-text export turns into a blank;
   // it separates paragraphs with U+2029 and soft breaks with U+2028.
   QString text = memo.document()->toRawText();
   text.replace(QChar::ParagraphSeparator, u'\n');
   text.replace(QChar::LineSeparator, u'\n');
-  return text.toStdString();
+  return text;
+}
+
+std::string MemoText(const QPlainTextEdit& memo) {
+  return MemoString(memo).toStdString();
 }
 
 std::size_t MemoLength(const QPlainTextEdit& memo) {

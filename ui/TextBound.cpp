@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QTimer>
 
 #include "KeyCharacters.h"
@@ -52,32 +51,16 @@ std::size_t CharacterCount(QStringView text) {
 TTextBound::TTextBound(QWidget* field, std::size_t bound, TRefusal refuse)
     : QObject(field), field_(field), bound_(bound), refuse_(std::move(refuse)) {
   field->installEventFilter(this);
-}
-
-TTextBound::TTextBound(QLineEdit* field, std::size_t bound, TRefusal refuse)
-    : TTextBound(static_cast<QWidget*>(field), bound, std::move(refuse)) {
-  line_ = field;
-}
-
-TTextBound::TTextBound(QPlainTextEdit* field, std::size_t bound, TRefusal refuse)
-    : TTextBound(static_cast<QWidget*>(field), bound, std::move(refuse)) {
-  box_ = field;
-  // Mouse clicks, drops and the mouse's context menu reach the box's
+  // A text box's mouse clicks, drops and mouse context menu reach its
   // viewport.
-  field->viewport()->installEventFilter(this);
-}
-
-QString TTextBound::Text() const {
-  return line_ != nullptr ? line_->text() : box_->toPlainText();
-}
-
-QString TTextBound::SelectedText() const {
-  return line_ != nullptr ? line_->selectedText() : box_->textCursor().selectedText();
+  if (field_.Surface() != field) {
+    field_.Surface()->installEventFilter(this);
+  }
 }
 
 bool TTextBound::Admits(std::size_t removed, const QString& inserted) const {
   // Cheap for any text within the bound; a huge one is counted once.
-  const QString text = Text();
+  const QString text = field_.Text();
   if (static_cast<std::size_t>(text.size()) - removed + static_cast<std::size_t>(inserted.size()) <=
       bound_) {
     return true;
@@ -97,32 +80,31 @@ bool TTextBound::AdmitsKey(const QKeyEvent& key) const {
   for (const char32_t c : KeyCharacters(key)) {
     // Enter starts a line in a text box and types nothing in a line edit.
     const bool lineBreak = c == U'\r' || c == U'\n';
-    if ((lineBreak && box_ != nullptr) || (!lineBreak && c >= U' ' && c != U'\x7f')) {
+    if ((lineBreak && field_.HoldsLines()) || (!lineBreak && c >= U' ' && c != U'\x7f')) {
       typed += lineBreak ? U'\n' : c;
     }
   }
   if (typed.empty()) {
     return true;
   }
-  return Admits(CharacterCount(SelectedText()), QString::fromStdU32String(typed));
+  return Admits(CharacterCount(field_.SelectedText()), QString::fromStdU32String(typed));
 }
 
 void TTextBound::Paste(QClipboard::Mode mode) {
   // Read once: the X11 selection comes from another program each time.
   const QString pasted = QGuiApplication::clipboard()->text(mode);
-  if (!Admits(CharacterCount(SelectedText()), pasted)) {
+  if (!Admits(CharacterCount(field_.SelectedText()), pasted)) {
     return;
   }
   if (mode == QClipboard::Clipboard) {
-    line_ != nullptr ? line_->paste() : box_->paste();
+    field_.PasteClipboard();
     return;
   }
-  line_ != nullptr ? line_->insert(pasted) : box_->insertPlainText(pasted);
+  field_.Replace(field_.Selection(), pasted);
 }
 
 void TTextBound::ShowMenu(const QContextMenuEvent& request) {
-  QMenu* menu = line_ != nullptr ? line_->createStandardContextMenu()
-                                 : box_->createStandardContextMenu(request.pos());
+  QMenu* menu = field_.StandardMenu(request.pos());
   menu->setAttribute(Qt::WA_DeleteOnClose);
   for (QAction* action : menu->actions()) {
     if (IsPasteAction(*action)) {
@@ -145,18 +127,18 @@ bool TTextBound::eventFilter(QObject*, QEvent* event) {
     case QEvent::InputMethod: {
       const auto* input = static_cast<QInputMethodEvent*>(event);
       return !input->commitString().isEmpty() &&
-             !Admits(CharacterCount(SelectedText()), input->commitString());
+             !Admits(CharacterCount(field_.SelectedText()), input->commitString());
     }
     case QEvent::Drop: {
       auto* drop = static_cast<QDropEvent*>(event);
-      const bool move = drop->source() == field_ && drop->dropAction() == Qt::MoveAction;
+      const bool move = drop->source() == field_.Field() && drop->dropAction() == Qt::MoveAction;
       const QString dropped = drop->mimeData()->text();
-      const QString text = Text();
+      const QString text = field_.Text();
       if (static_cast<std::size_t>(text.size() + dropped.size()) <= bound_) {
         return false;
       }
       const std::size_t length = CharacterCount(text) + CharacterCount(dropped) -
-                                 (move ? CharacterCount(SelectedText()) : 0);
+                                 (move ? CharacterCount(field_.SelectedText()) : 0);
       if (length <= bound_) {
         return false;
       }

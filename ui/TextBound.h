@@ -6,10 +6,10 @@
 #include <cstddef>
 #include <functional>
 
+#include "FieldEditor.h"
+
 class QContextMenuEvent;
 class QKeyEvent;
-class QLineEdit;
-class QPlainTextEdit;
 
 // Holds a text field to at most `bound` characters (code points; a line
 // break counts one). A paste (by key, from the context menu or by a middle
@@ -23,17 +23,13 @@ class TTextBound : public QObject {
  public:
   using TRefusal = std::function<void(std::size_t length)>;
 
-  TTextBound(QLineEdit* field, std::size_t bound, TRefusal refuse);
-  TTextBound(QPlainTextEdit* field, std::size_t bound, TRefusal refuse);
+  // `field` is a QLineEdit or a QPlainTextEdit.
+  TTextBound(QWidget* field, std::size_t bound, TRefusal refuse);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  TTextBound(QWidget* field, std::size_t bound, TRefusal refuse);
-
-  QString Text() const;
-  QString SelectedText() const;
   // Whether putting `inserted` in place of `removed` characters keeps the
   // field within the bound; tells `refuse_` when it does not.
   bool Admits(std::size_t removed, const QString& inserted) const;
@@ -41,9 +37,7 @@ class TTextBound : public QObject {
   void Paste(QClipboard::Mode mode);
   void ShowMenu(const QContextMenuEvent& request);
 
-  QWidget* field_;
-  QLineEdit* line_ = nullptr;
-  QPlainTextEdit* box_ = nullptr;
+  TFieldEditor field_;
   std::size_t bound_;
   TRefusal refuse_;
 };

@@ -9,15 +9,16 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QShortcut>
-#include <QTextCursor>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
 
+#include "Batch.h"
 #include "Choices.h"
 #include "ComposeName.h"
 #include "FieldBound.h"
+#include "FieldEditor.h"
 #include "FileDropFilter.h"
 #include "FileNameCheck.h"
 #include "FileNameProblemText.h"
@@ -86,6 +87,7 @@ TForm1::TForm1(TMessageBoxes boxes, QString pageProgram, QWidget* parent)
   // length is.
   FilterKeys();
   ui->ComboBox1->setFocus();
+  untouched_ = State();
 }
 
 void TForm1::SetUpWindow() {
@@ -170,12 +172,7 @@ void TForm1::BoundFields() {
     return [this, result](std::size_t length) { SayTooLong(result, length); };
   };
   for (const TTextFieldRules& field : kTextFields) {
-    QWidget* widget = FieldWidget(field.field);
-    if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
-      new TTextBound(box, kFieldCharacters, refuse(false));
-    } else {
-      new TTextBound(qobject_cast<QLineEdit*>(widget), kFieldCharacters, refuse(false));
-    }
+    new TTextBound(FieldWidget(field.field), kFieldCharacters, refuse(false));
   }
   new TTextBound(ui->Memo2, kResultCharacters, refuse(true));
 }
@@ -249,71 +246,30 @@ QWidget* TForm1::FieldWidget(TTextField field) const {
 }
 
 std::string TForm1::FieldText(TTextField field) const {
-  QWidget* widget = FieldWidget(field);
-  if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
-    return MemoText(*box);
-  }
-  return qobject_cast<QLineEdit*>(widget)->text().toStdString();
+  return TFieldEditor(FieldWidget(field)).Text().toStdString();
 }
 
 void TForm1::ChangeLetterCase(TTextField field) {
-  QWidget* widget = FieldWidget(field);
+  TFieldEditor editor(FieldWidget(field));
   const std::string_view locale = LanguageAt(ui->ComboBox1->currentIndex()).locale;
   // A person's name has a capital in each of its words.
   const bool name = RulesOf(field).number != 0;
-  // `before`, part of the field's `whole` text, in its next case; nothing
-  // when that changes nothing, or would take the field past its bound,
-  // which is said.
-  const auto next = [&](const QString& whole, const QString& before) -> std::optional<QString> {
-    QString after =
-        QString::fromStdU16String(NextLetterCase(before.toStdU16String(), locale, name));
-    if (after == before || !FieldAdmits(whole, before, after)) {
-      return std::nullopt;
-    }
-    return after;
-  };
-  if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
-    QTextCursor cursor = box->textCursor();
-    const bool selected = cursor.hasSelection();
-    const int position = cursor.position();
-    if (!selected) {
-      cursor.select(QTextCursor::Document);
-    }
-    // The cursor gives a line break as a paragraph separator, and keeps a
-    // no-break space.
-    QString before = cursor.selectedText();
-    before.replace(QChar::ParagraphSeparator, u'\n');
-    const std::optional<QString> after = next(box->toPlainText(), before);
-    if (!after) {
-      return;
-    }
-    const int start = cursor.selectionStart();
-    cursor.insertText(*after);
-    if (selected) {
-      cursor.setPosition(start);
-      cursor.setPosition(start + static_cast<int>(after->size()), QTextCursor::KeepAnchor);
-    } else {
-      cursor.setPosition(std::min(position, static_cast<int>(after->size())));
-    }
-    box->setTextCursor(cursor);
+  const QString whole = editor.Text();
+  const TTextSpan selection = editor.Selection();
+  const bool selected = selection.length > 0;
+  const TTextSpan changed = selected ? selection : TTextSpan{0, static_cast<int>(whole.size())};
+  const QString before = whole.mid(changed.start, changed.length);
+  const QString after =
+      QString::fromStdU16String(NextLetterCase(before.toStdU16String(), locale, name));
+  // A step that changes nothing is no step; one that would take the field
+  // past its bound is said.
+  if (after == before || !FieldAdmits(whole, before, after)) {
     return;
   }
-  auto* line = qobject_cast<QLineEdit*>(widget);
-  const bool selected = line->hasSelectedText();
-  const int position = line->cursorPosition();
-  const int start = selected ? line->selectionStart() : 0;
-  const QString before = selected ? line->selectedText() : line->text();
-  const std::optional<QString> after = next(line->text(), before);
-  if (!after) {
-    return;
-  }
-  line->setSelection(start, static_cast<int>(before.size()));
-  line->insert(*after);
-  if (selected) {
-    line->setSelection(start, static_cast<int>(after->size()));
-  } else {
-    line->setCursorPosition(std::min(position, static_cast<int>(after->size())));
-  }
+  editor.Replace(changed, after);
+  const auto length = static_cast<int>(after.size());
+  editor.Select(selected ? TTextSpan{changed.start, length}
+                         : TTextSpan{std::min(selection.start, length), 0});
 }
 
 std::optional<TTextField> TForm1::FieldOf(const QWidget* widget) const {
@@ -351,37 +307,26 @@ void TForm1::TakeTextFromPage(const QString& text) {
     return;
   }
   const TTextField field = *FieldOf(textTarget_);
-  QWidget* widget = textTarget_;
   // A numbered field takes nothing while the one before it is empty, as
   // when it is typed into.
-  const std::optional<TTextField> previous = RulesOf(field).previous;
-  if (previous && qobject_cast<QLineEdit*>(FieldWidget(*previous))->text().isEmpty()) {
+  if (PreviousIsEmpty(field)) {
     boxes_.Warning(KeyRefusalText(field, TKeyRefusal::PreviousEmpty, Translated));
     return;
   }
   const TTakenText taken = TakeText(field, text.toStdString(), ui->ComboBox1->currentIndex());
   const QString insert = QString::fromStdString(taken.text);
-  auto* box = qobject_cast<QPlainTextEdit*>(widget);
-  auto* line = qobject_cast<QLineEdit*>(widget);
-  if (!FieldAdmits(box != nullptr ? box->toPlainText() : line->text(),
-                   box != nullptr ? box->textCursor().selectedText() : line->selectedText(),
-                   insert)) {
+  TFieldEditor editor(textTarget_);
+  const TTextSpan selection = editor.Selection();
+  if (!FieldAdmits(editor.Text(), editor.SelectedText(), insert)) {
     return;
   }
-  if (box != nullptr) {
-    QTextCursor cursor = box->textCursor();
-    cursor.insertText(insert);
-    box->setTextCursor(cursor);
-  } else {
-    line->insert(insert);
-    // A name written initials first goes in the convention's order, as a
-    // second step: one undo gives it back as the page wrote it.
-    if (RulesOf(field).number != 0) {
-      if (const std::optional<std::string> ordered = SurnameFirst(taken.text)) {
-        line->setSelection(line->cursorPosition() - static_cast<int>(insert.size()),
-                           static_cast<int>(insert.size()));
-        line->insert(QString::fromStdString(*ordered));
-      }
+  editor.Replace(selection, insert);
+  // A name written initials first goes in the convention's order, as a
+  // second step: one undo gives it back as the page wrote it.
+  if (RulesOf(field).number != 0) {
+    if (const std::optional<std::string> ordered = SurnameFirst(taken.text)) {
+      editor.Replace({selection.start, static_cast<int>(insert.size())},
+                     QString::fromStdString(*ordered));
     }
   }
   if (taken.leftOut.empty()) {
@@ -415,7 +360,7 @@ void TForm1::Button1Click(QObject*) {
   if (const TScanEntry* scan = session_->Attached()) {
     const TRenameOutcome outcome = session_->OfferRename(name + scan->extension);
     if (outcome != TRenameOutcome::NotRenamed) {
-      session_->RememberBatch(Batch());
+      RememberBatch(Batch());
     }
     // On to the next scan, on a new book of the same batch.
     if (outcome == TRenameOutcome::RenamedAndMovedOn) {
@@ -494,51 +439,53 @@ void TForm1::ShowAttached() {
                                        OnOneLine(ShownFileName(scan->path)));
 }
 
-// The properties of a scanning batch: the language, the dpi and the five
-// check boxes.
 TBatch TForm1::Batch() const {
-  TBatch batch{ui->ComboBox1->currentIndex(), ui->ComboBox3->currentIndex(), 0};
-  for (QCheckBox* box : BatchBoxes()) {
-    batch.flags = batch.flags * 2 + (box->isChecked() ? 1 : 0);
+  TBatch batch{ui->ComboBox1->currentIndex(), ui->ComboBox3->currentIndex()};
+  for (const auto& [box, checked] : BatchBoxes()) {
+    batch.*checked = box->isChecked();
   }
   return batch;
 }
 
-void TForm1::RestoreBatch() {
-  const std::optional<TBatch> batch = session_->RememberedBatch();
-  if (!batch) {
-    return;
+void TForm1::ApplyBatch(const TBatch& batch) {
+  if (batch.language >= 0 && batch.language < ui->ComboBox1->count() &&
+      batch.language != ui->ComboBox1->currentIndex()) {
+    ui->ComboBox1->setCurrentIndex(batch.language);
   }
-  if (batch->language >= 0 && batch->language < ui->ComboBox1->count() &&
-      batch->language != ui->ComboBox1->currentIndex()) {
-    ui->ComboBox1->setCurrentIndex(batch->language);
-  }
-  ui->ComboBox3->setCurrentIndex(batch->dpi >= 0 && batch->dpi < ui->ComboBox3->count() ? batch->dpi
-                                                                                        : 0);
-  int flags = batch->flags;
-  const std::array<QCheckBox*, 5> boxes = BatchBoxes();
-  for (auto box = boxes.rbegin(); box != boxes.rend(); ++box) {
-    (*box)->setChecked(flags % 2 == 1);
-    flags /= 2;
+  ui->ComboBox3->setCurrentIndex(batch.dpi >= 0 && batch.dpi < ui->ComboBox3->count() ? batch.dpi
+                                                                                      : 0);
+  for (const auto& [box, checked] : BatchBoxes()) {
+    box->setChecked(batch.*checked);
   }
 }
 
-std::array<QCheckBox*, 5> TForm1::BatchBoxes() const {
-  return {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4, ui->CheckBox5};
+TForm1::TFormState TForm1::State() const {
+  return {ReadForm(), ui->ComboBox1->currentText(), ui->ComboBox2->currentText()};
+}
+
+void TForm1::RestoreBatch() {
+  // A language chosen, a box ticked or a letter typed is the user's book:
+  // the remembered batch would reset it.
+  if (State() != untouched_) {
+    return;
+  }
+  if (const std::optional<TBatch> batch = RememberedBatch()) {
+    ApplyBatch(*batch);
+  }
+}
+
+std::array<std::pair<QCheckBox*, bool TBatch::*>, 5> TForm1::BatchBoxes() const {
+  return {{{ui->CheckBox1, &TBatch::landscape},
+           {ui->CheckBox2, &TBatch::ocr},
+           {ui->CheckBox3, &TBatch::color},
+           {ui->CheckBox4, &TBatch::kromsated},
+           {ui->CheckBox5, &TBatch::andOthers}}};
 }
 
 void TForm1::NewBookOfTheBatch() {
-  const int dpi = ui->ComboBox3->currentIndex();
-  std::array<bool, 5> checked{};
-  const std::array<QCheckBox*, 5> boxes = BatchBoxes();
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    checked[i] = boxes[i]->isChecked();
-  }
+  const TBatch batch = Batch();
   ComboBox1Change(nullptr);
-  ui->ComboBox3->setCurrentIndex(dpi);
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    boxes[i]->setChecked(checked[i]);
-  }
+  ApplyBatch(batch);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -595,12 +542,15 @@ void TForm1::Memo2Change(QObject*) {
   SetCaption(ui->Label11, QString::number(MemoLength(*ui->Memo2)));
 }
 
-void TForm1::CheckKey(TTextField field, char32_t& Key) {
+bool TForm1::PreviousIsEmpty(TTextField field) const {
   const std::optional<TTextField> previous = RulesOf(field).previous;
+  return previous && TFieldEditor(FieldWidget(*previous)).Text().isEmpty();
+}
+
+void TForm1::CheckKey(TTextField field, char32_t& Key) {
   // Only whether the field before is empty counts.
-  const bool previousEmpty =
-      previous && qobject_cast<QLineEdit*>(FieldWidget(*previous))->text().isEmpty();
-  const TKeyDecision decision = FilterKey(field, Key, ui->ComboBox1->currentIndex(), previousEmpty);
+  const TKeyDecision decision =
+      FilterKey(field, Key, ui->ComboBox1->currentIndex(), PreviousIsEmpty(field));
   Key = decision.key;
   for (const TKeyRefusal refusal : decision.refusals) {
     boxes_.Warning(KeyRefusalText(field, refusal, Translated));

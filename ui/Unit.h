@@ -9,7 +9,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "Batch.h"
 #include "BookForm.h"
 #include "KeystrokeFilter.h"
 #include "MessageBoxes.h"
@@ -75,6 +77,8 @@ class TForm1 : public QWidget {
   bool NameIsAFileName(const std::string& name);
   QWidget* FieldWidget(TTextField field) const;
   std::string FieldText(TTextField field) const;
+  // Whether `field` is numbered and the field before it is empty.
+  bool PreviousIsEmpty(TTextField field) const;
   void CheckKey(TTextField field, char32_t& Key);
   // Shift+F3: the selection of the field, or its whole text when nothing is
   // selected, in its next letter case, as one undo step.
@@ -95,8 +99,22 @@ class TForm1 : public QWidget {
   // A new book that keeps the properties of the scanning batch.
   void NewBookOfTheBatch();
   TBatch Batch() const;
+  // Sets the batch's boxes; a language other than the form's starts a new
+  // book in it.
+  void ApplyBatch(const TBatch& batch);
+  // Starts the first scans opened on the remembered batch, unless the form
+  // is no longer as it was made.
   void RestoreBatch();
-  std::array<QCheckBox*, 5> BatchBoxes() const;
+  // The check boxes of the batch, each with what it holds in the batch.
+  std::array<std::pair<QCheckBox*, bool TBatch::*>, 5> BatchBoxes() const;
+  // All that the form holds, the editable boxes' texts included.
+  struct TFormState {
+    TBookForm form;
+    QString language;
+    QString role;
+    bool operator==(const TFormState&) const = default;
+  };
+  TFormState State() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -110,4 +128,6 @@ class TForm1 : public QWidget {
   // goes to.
   QWidget* textTarget_ = nullptr;
   QMetaObject::Connection focusWatch_;
+  // The form as it was made.
+  TFormState untouched_;
 };

@@ -3,12 +3,17 @@
 
 #include <signal.h>
 
+#include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 
 #include "Journal.h"
 #include "NamingSession.h"
@@ -62,8 +67,145 @@ class SessionTest : public WindowTest {
     QFile::remove(copy);
   }
 
+  // Remembers a batch as the version before named values saved it: the
+  // language and dpi boxes' items, and the five check boxes as bits in
+  // their order in the form.
+  static void RememberOldBatch(int language, int dpi, int flags) {
+    QSettings settings;
+    settings.setValue("batch/language", language);
+    settings.setValue("batch/dpi", dpi);
+    settings.setValue("batch/flags", flags);
+  }
+  // The language, the dpi and the five check boxes, as the form shows them.
+  std::string ShownBatch() const {
+    QString batch = Combo("ComboBox1")->currentText() + " " + Combo("ComboBox3")->currentText();
+    for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"}) {
+      batch += Get<QCheckBox>(box)->isChecked() ? " x" : " -";
+    }
+    return batch.toStdString();
+  }
+  void WaitUntilOpened() { QTRY_VERIFY_WITH_TIMEOUT(!Session()->Opening(), 30000); }
+
+  // Each way a scan or a folder is opened, the scan attached at the end.
+  struct TWayToOpen {
+    const char* what;
+    std::function<void(SessionTest&, const QString&)> open;
+    bool opensFolders;
+  };
+  static std::vector<TWayToOpen> WaysToOpen() {
+    return {
+        {"Ctrl+O",
+         [](SessionTest& test, const QString& path) {
+           QTimer::singleShot(0, [path] {
+             if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+               dialog->selectFile(path);
+               // The dialog's own accept, which takes the file chosen.
+               static_cast<QDialog*>(dialog)->accept();
+             }
+           });
+           test.Key(test.Memo("Memo1"), Qt::Key_O, Qt::ControlModifier);
+         },
+         false},
+        {"a drop",
+         [](SessionTest& test, const QString& path) {
+           QMimeData data;
+           data.setUrls({QUrl::fromLocalFile(path)});
+           const QPoint point = test.Edit("Edit5")->geometry().center();
+           QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+           QApplication::sendEvent(test.form->windowHandle(), &enter);
+           QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+           QApplication::sendEvent(test.form->windowHandle(), &drop);
+         },
+         true},
+        {"the command line",
+         [](SessionTest& test, const QString& path) { test.form->OpenScans({path}); }, true},
+    };
+  }
+
   ScanFolder scans;
 };
+
+// The batch of the last session starts a form nobody has touched, and
+// never one with a book on it: not when a scan is opened after typing, by
+// any way of opening it, nor when the typing comes while a folder opens.
+TEST_F(SessionTest, TheRememberedBatchStartsOnlyAFormNobodyHasTouched) {
+  for (const TWayToOpen& way : WaysToOpen()) {
+    QStringList paths{scans.Path("scan 2.png")};
+    if (way.opensFolders) {
+      paths << scans.folder.path();
+    }
+    for (const QString& path : paths) {
+      for (const bool typedWhileOpening : {false, true}) {
+        SCOPED_TRACE(std::string(way.what) + " " + path.toStdString() +
+                     (typedWhileOpening ? ", typed while opening" : ", typed first"));
+        QSettings().clear();
+        // Russian, 600 dpi, OCR.
+        RememberOldBatch(1, 6, 0b01000);
+        MakeForm();
+        const auto type = [this] {
+          Type(Edit("Edit1"), "Smith J.");
+          Type(Memo("Memo1"), "Optics");
+        };
+        if (!typedWhileOpening) {
+          type();
+        }
+        way.open(*this, path);
+        if (typedWhileOpening) {
+          type();
+          // Typed before the first scan came.
+          ASSERT_EQ(form->windowTitle(), kCaption);
+        }
+        WaitUntilOpened();
+        EXPECT_NE(form->windowTitle(), kCaption);
+        EXPECT_EQ(Edit("Edit1")->text(), "Smith J.");
+        EXPECT_EQ(Memo("Memo1")->toPlainText(), "Optics");
+        EXPECT_EQ(ShownBatch(), "English  - - - - -");
+      }
+    }
+  }
+  // Untouched, the form takes the batch, from any way of opening.
+  for (const TWayToOpen& way : WaysToOpen()) {
+    SCOPED_TRACE(way.what);
+    QSettings().clear();
+    RememberOldBatch(1, 6, 0b01000);
+    MakeForm();
+    way.open(*this, scans.Path("scan 1.tif"));
+    WaitUntilOpened();
+    EXPECT_EQ(ShownBatch(), "Russian 600 - x - - -");
+    EXPECT_TRUE(Edit("Edit6")->isVisible());
+  }
+}
+
+// A batch saved by the version that packed the check boxes into bits reads
+// as it was saved, and is saved again by name: the next start shows it the
+// same.
+TEST_F(SessionTest, ABatchSavedAsBitsStillReadsAndIsSavedByName) {
+  const struct {
+    int language;
+    int dpi;
+    int flags;
+    const char* shown;
+  } batches[] = {
+      {2, 6, 0b01010, "German 600 - x - x -"}, {0, 4, 0b10000, "English 300 x - - - -"},
+      {1, 0, 0b00011, "Russian  - - - x x"},   {3, 2, 0b00100, "French 150 - - x - -"},
+      {4, 8, 0, "Latin 1200 - - - - -"},
+  };
+  for (const auto& batch : batches) {
+    SCOPED_TRACE(batch.shown);
+    const ScanFolder folder;
+    QSettings().clear();
+    RememberOldBatch(batch.language, batch.dpi, batch.flags);
+    MakeForm();
+    Open({folder.Path("scan 1.tif"), folder.Path("scan 2.png")});
+    EXPECT_EQ(ShownBatch(), batch.shown);
+    Name("Optik");
+    EXPECT_EQ(ShownBatch(), batch.shown);
+    EXPECT_FALSE(QSettings().contains("batch/flags"));
+    MakeForm();
+    Open({folder.Path("Scan 3.djvu")});
+    EXPECT_EQ(ShownBatch(), batch.shown);
+  }
+}
 
 TEST_F(SessionTest, EveryRenameIsJournaledAndTheSessionUndoneFromTheDesk) {
   Open({scans.Path("scan 1.tif"), scans.Path("scan 2.png"), scans.Path("Scan 3.djvu")});

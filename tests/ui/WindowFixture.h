@@ -30,6 +30,12 @@ class WindowTest : public ::testing::Test {
   void SetUp() override {
     // Each test starts with nothing remembered.
     QSettings().clear();
+    MakeForm();
+  }
+
+  // A new window, as at the program's start, in place of the one there was.
+  void MakeForm() {
+    form.reset();
     form = std::make_unique<TForm1>(
         TMessageBoxes{[this](const std::string& message) {
                         if (throwOnWarning) {

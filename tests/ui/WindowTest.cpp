@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <functional>
 #include <new>
@@ -311,6 +312,121 @@ TEST_F(WindowTest, ShiftF3ChangesTheLetterCaseAsOneUndoStep) {
   EXPECT_EQ(shown, std::vector<std::string>{
                        "Warning: The text would be 1001 characters long, and a field holds at "
                        "most 1000!"});
+}
+
+// Text taken from the page goes into the field that last had the focus, in
+// place of its selection, as one step of undo of its own: one Ctrl+Z gives
+// back the field as it was before, typed text included, and what is typed
+// after it is a step of its own. A name written initials first is put
+// surname first as a second step.
+TEST_F(WindowTest, TextTakenFromThePageIsOneUndoStepOfItsOwn) {
+  // A field as the take finds it: what was typed into it, where a
+  // selection to its end begins, if there is one, and whether the
+  // selection was then deleted.
+  struct TField {
+    const char* name;
+    QString typed;
+    int selectedFrom = -1;
+    bool deleted = false;
+  };
+  const struct {
+    const char* what;
+    TField field;
+    QString taken;
+    QString after;
+    QString typedAfter;
+    // The field after each Ctrl+Z.
+    QStringList undone;
+  } cases[] = {
+      {"a line into the title",
+       {"Memo1", "Theory of "},
+       "Numbers",
+       "Theory of Numbers",
+       "",
+       {"Theory of "}},
+      {"lines into the title",
+       {"Memo1", "Theory "},
+       "of Num-\nbers and\nPrimes",
+       "Theory of Numbers and \nPrimes",
+       "",
+       {"Theory "}},
+      {"a line into a line field", {"Edit5", "Acme "}, "Books", "Acme Books", "", {"Acme "}},
+      {"lines into a line field",
+       {"Edit5", "Acme "},
+       "Books\nand   Co",
+       "Acme Books and Co",
+       "",
+       {"Acme "}},
+      {"in place of a selection in the title",
+       {"Memo1", "Theory Xyz", 7},
+       "Numbers",
+       "Theory Numbers",
+       "",
+       {"Theory Xyz"}},
+      {"in place of a selection in a line field",
+       {"Edit5", "Acme Xyz", 5},
+       "Books",
+       "Acme Books",
+       "",
+       {"Acme Xyz"}},
+      {"into a title emptied by deleting its selection",
+       {"Memo1", "Xyz", 0, true},
+       "Numbers",
+       "Numbers",
+       "",
+       {"", "Xyz"}},
+      {"typed after, in the title",
+       {"Memo1", "Theory "},
+       "of Numbers",
+       "Theory of Numbers",
+       " and More",
+       {"Theory of Numbers", "Theory "}},
+      {"typed after, in a line field",
+       {"Edit5", "Acme "},
+       "Books",
+       "Acme Books",
+       " Ltd",
+       {"Acme Books", "Acme "}},
+      {"a name initials first",
+       {"Edit1", ""},
+       "J. K. Smith",
+       "Smith J.K.",
+       "",
+       {"J. K. Smith", ""}},
+  };
+  auto* session = form->findChild<TNamingSession*>();
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    QWidget* field = Get<QWidget>(each.field.name);
+    auto* box = qobject_cast<QPlainTextEdit*>(field);
+    auto* line = qobject_cast<QLineEdit*>(field);
+    const auto text = [box, line] {
+      return (box != nullptr ? box->toPlainText() : line->text()).toStdString();
+    };
+    box != nullptr ? box->clear() : line->setText(QString());
+    Type(field, each.field.typed);
+    if (each.field.selectedFrom >= 0) {
+      if (box != nullptr) {
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(each.field.selectedFrom);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        box->setTextCursor(cursor);
+      } else {
+        line->setSelection(each.field.selectedFrom, static_cast<int>(each.field.typed.size()));
+      }
+      if (each.field.deleted) {
+        Key(field, Qt::Key_Delete);
+      }
+    }
+    emit session->TextTaken(each.taken);
+    EXPECT_EQ(text(), each.after.toStdString());
+    Type(field, each.typedAfter);
+    for (const QString& undone : each.undone) {
+      KeyInItsWindow(field, Qt::Key_Z, Qt::ControlModifier);
+      EXPECT_EQ(text(), undone.toStdString());
+    }
+  }
+  EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(WindowTest, InputMethodTextIsCheckedCharacterByCharacter) {

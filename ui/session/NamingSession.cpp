@@ -1,7 +1,6 @@
 #include "NamingSession.h"
 
 #include <QFileDialog>
-#include <QSettings>
 #include <QShortcut>
 #include <QTimer>
 #include <chrono>
@@ -11,6 +10,7 @@
 #include "FileDropFilter.h"
 #include "LocalPath.h"
 #include "ScanLister.h"
+#include "Settings.h"
 #include "SystemError.h"
 #include "Translated.h"
 #include "WindowMessages.h"
@@ -110,7 +110,7 @@ void TNamingSession::Found(TOpening& opening, std::vector<TListing>&& found) {
 
 void TNamingSession::Opened(TOpening& opening, const QString& lastFolder) {
   if (!lastFolder.isEmpty()) {
-    QSettings().setValue(QStringLiteral("folder"), lastFolder);
+    WriteSetting(TSetting::Folder, lastFolder);
   }
   const bool shown = opening.attached;
   std::erase_if(openings_, [&opening](const std::shared_ptr<TOpening>& each) {
@@ -123,7 +123,7 @@ void TNamingSession::Opened(TOpening& opening, const QString& lastFolder) {
 }
 
 void TNamingSession::OpenDialog() {
-  const QString folder = QSettings().value(QStringLiteral("folder")).toString();
+  const QString folder = ReadSetting(TSetting::Folder).toString();
   const QStringList files = QFileDialog::getOpenFileNames(
       form_, tr("Open scans"), folder,
       tr("Scans (*.djvu *.djv *.pdf *.tif *.tiff *.jpg *.jpeg *.png);;DjVu (*.djvu *.djv);;PDF "
@@ -226,7 +226,7 @@ void TNamingSession::ShowScans() {
   }
   if (desk_ == nullptr) {
     desk_ = new TDesk(pageProgram_, form_);
-    const QByteArray geometry = QSettings().value(QStringLiteral("desk")).toByteArray();
+    const QByteArray geometry = ReadSetting(TSetting::DeskGeometry).toByteArray();
     if (geometry.isEmpty() || !desk_->restoreGeometry(geometry)) {
       PlaceBeside(*desk_, *form_);
     }
@@ -348,23 +348,6 @@ void TNamingSession::Undo() {
   }
 }
 
-std::optional<TBatch> TNamingSession::RememberedBatch() const {
-  QSettings settings;
-  if (!settings.contains(QStringLiteral("batch/language"))) {
-    return std::nullopt;
-  }
-  return TBatch{settings.value(QStringLiteral("batch/language")).toInt(),
-                settings.value(QStringLiteral("batch/dpi")).toInt(),
-                settings.value(QStringLiteral("batch/flags")).toInt()};
-}
-
-void TNamingSession::RememberBatch(const TBatch& batch) const {
-  QSettings settings;
-  settings.setValue(QStringLiteral("batch/language"), batch.language);
-  settings.setValue(QStringLiteral("batch/dpi"), batch.dpi);
-  settings.setValue(QStringLiteral("batch/flags"), batch.flags);
-}
-
 void TNamingSession::OfferUnended() {
   for (const std::string& path : UnendedSessions(journal_.Folder())) {
     // Offered once, whatever the answer.
@@ -385,7 +368,7 @@ void TNamingSession::OfferUnended() {
 
 void TNamingSession::Close() {
   if (desk_ != nullptr) {
-    QSettings().setValue(QStringLiteral("desk"), desk_->saveGeometry());
+    WriteSetting(TSetting::DeskGeometry, desk_->saveGeometry());
     desk_->close();
   }
 }

@@ -17,14 +17,6 @@ class QTimer;
 class QWidget;
 class TDesk;
 
-// The properties of a scanning batch as the form holds them: the language
-// and dpi boxes' items and the five check boxes, one bit each.
-struct TBatch {
-  int language = 0;
-  int dpi = 0;
-  int flags = 0;
-};
-
 // How an offer to rename the attached scan ended.
 enum class TRenameOutcome {
   NotRenamed,
@@ -37,8 +29,8 @@ enum class TRenameOutcome {
 // A naming session: the scans open for naming and the one attached to the
 // form, the desk that shows them, and the journal of every rename made.
 // Opens scans from files and folders, moves between them, skips, renames
-// and renames back, undoes the session, and remembers the batch, the last
-// folder and the desk's place between runs.
+// and renames back, undoes the session, and remembers the last folder and
+// the desk's place between runs.
 class TNamingSession : public QObject {
   Q_OBJECT
 
@@ -72,10 +64,6 @@ class TNamingSession : public QObject {
   // its folder), and does it on Yes, journaled, moving on to the next scan
   // to name.
   TRenameOutcome OfferRename(const std::string& newName);
-
-  // The batch remembered from the last rename, if any.
-  std::optional<TBatch> RememberedBatch() const;
-  void RememberBatch(const TBatch& batch) const;
 
   // Offers to show what the last sessions that ended without closing did.
   void OfferUnended();
