@@ -33,7 +33,7 @@
 #include <string>
 #include <vector>
 
-#include "Application.h"
+#include "BenchSetUp.h"
 #include "Desk.h"
 #include "PageClient.h"
 #include "PageProgram.h"
@@ -166,16 +166,12 @@ void MakePdf(const QString& pdf) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc < 2) {
-    std::fputs("usage: desk_bench FOLDER [rounds]\n", stderr);
+  const TBenchSetUp bench(argc, argv, "desk_bench", 7);
+  if (!bench.Started()) {
     return 2;
   }
-  const QDir folder(QString::fromLocal8Bit(argv[1]));
-  const int rounds = argc > 2 ? std::atoi(argv[2]) : 7;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  ConfigureApplication();
-  folder.mkpath(".");
+  const QDir& folder = bench.Folder();
+  const int rounds = bench.Rounds();
   const QString djvu = folder.filePath("book.djvu");
   const QString pdf = folder.filePath("book.pdf");
   if (!QFile::exists(djvu) && !MakeDjvu(folder, djvu)) {

@@ -32,7 +32,7 @@
 #include <string>
 #include <vector>
 
-#include "Application.h"
+#include "BenchSetUp.h"
 #include "BookDescription.h"
 #include "Desk.h"
 #include "Languages.h"
@@ -138,18 +138,12 @@ double TimeTaking(TForm1& form, const QRectF& box) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc < 2) {
-    std::fputs("usage: ocr_bench FOLDER [rounds]\n", stderr);
+  const TBenchSetUp bench(argc, argv, "ocr_bench", 10);
+  if (!bench.Started()) {
     return 2;
   }
-  const QDir folder(QString::fromLocal8Bit(argv[1]));
-  const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QTemporaryDir state;
-  setenv("XDG_STATE_HOME", state.path().toLocal8Bit().constData(), 1);
-  QApplication app(argc, argv);
-  ConfigureApplication();
-  folder.mkpath(".");
+  const QDir& folder = bench.Folder();
+  const int rounds = bench.Rounds();
 
   // Accuracy, page by page.
   TPageClient reader(PageProgram(), TPageClient::TWork::ReadText);

@@ -21,7 +21,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -32,7 +31,7 @@
 #include <string>
 #include <vector>
 
-#include "Application.h"
+#include "BenchSetUp.h"
 #include "Desk.h"
 #include "Unit.h"
 
@@ -131,18 +130,13 @@ void WaitIdle(TDesk* desk) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc < 2) {
-    std::fputs("usage: session_bench FOLDER [rounds]\n", stderr);
+  LoadSlowStatx(argv);
+  const TBenchSetUp bench(argc, argv, "session_bench", 20);
+  if (!bench.Started()) {
     return 2;
   }
-  LoadSlowStatx(argv);
-  const QDir folder(QString::fromLocal8Bit(argv[1]));
-  const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QTemporaryDir state;
-  setenv("XDG_STATE_HOME", state.path().toLocal8Bit().constData(), 1);
-  QApplication app(argc, argv);
-  ConfigureApplication();
+  const QDir& folder = bench.Folder();
+  const int rounds = bench.Rounds();
 
   // The scans: 10,000 empty PDFs in the slow folder, and title pages.
   const QDir slow(folder.filePath("slow-folder"));

@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "Application.h"
+#include "BenchSetUp.h"
 #include "Desk.h"
 #include "TimedMark.h"
 #include "Timing.h"
@@ -117,18 +117,12 @@ double TimeTaking(TForm1& form) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc < 2) {
-    std::fputs("usage: text_bench FOLDER [rounds]\n", stderr);
+  const TBenchSetUp bench(argc, argv, "text_bench", 20);
+  if (!bench.Started()) {
     return 2;
   }
-  const QDir folder(QString::fromLocal8Bit(argv[1]));
-  const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QTemporaryDir state;
-  setenv("XDG_STATE_HOME", state.path().toLocal8Bit().constData(), 1);
-  QApplication app(argc, argv);
-  ConfigureApplication();
-  folder.mkpath(".");
+  const QDir& folder = bench.Folder();
+  const int rounds = bench.Rounds();
   const QString djvu = folder.filePath("title.djvu");
   const QString pdf = folder.filePath("title.pdf");
   if (!MakeDjvu(folder, djvu)) {
