@@ -43,12 +43,12 @@ TPageProblem ProblemOfEnd(const siginfo_t& end) {
   return {TPageProblemKind::Crashed, end.si_status, 0};
 }
 
-TPageProblem ProblemOfReply(const TPageReply& reply) {
+TPageProblem ProblemOfReply(const TFailedReply& reply) {
   switch (reply.reason) {
     case TPageFailure::Encrypted:
       return {TPageProblemKind::Encrypted, 0, 0};
     case TPageFailure::TooLarge:
-      return {TPageProblemKind::TooLarge, reply.detail1, reply.detail2};
+      return {TPageProblemKind::TooLarge, reply.fullWidth, reply.fullHeight};
     case TPageFailure::GivenUp:
       return {TPageProblemKind::GivenUp, 0, 0};
     case TPageFailure::NotAScan:
@@ -203,15 +203,12 @@ void TPageClient::SendWhatWaits() {
 }
 
 bool TPageClient::Send(const TAsked& asked) {
-  const TPageRequest request{
-      static_cast<std::uint32_t>(asked.scan.kind),
-      asked.serial,
-      asked.scan.document,
-      asked.page,
-      asked.width,
-      work_ == TWork::ReadText ? std::optional<TPageArea>(asked.area) : std::nullopt,
-      work_ == TWork::ReadText ? asked.languages : std::string(),
-      work_ == TWork::ReadInfo};
+  const TRequestHead head{static_cast<std::uint32_t>(asked.scan.kind), asked.serial,
+                          asked.scan.document, asked.page};
+  const TPageRequest request = work_ == TWork::Draw ? TPageRequest(TDrawRequest{head, asked.width})
+                               : work_ == TWork::ReadText
+                                   ? TPageRequest(TTextRequest{head, asked.area, asked.languages})
+                                   : TPageRequest(TFactsRequest{head});
   if (SendPacket(process_->socket.Get(), EncodePageRequest(request), asked.scan.file->Get()) != 0) {
     return false;
   }
@@ -248,50 +245,59 @@ void TPageClient::ReadReplies() {
 }
 
 void TPageClient::Reply(const TPageReply& reply, TUniqueFd memory) {
-  const bool failed = reply.outcome == TPageOutcome::Failed;
-  const TPageOutcome done = work_ == TWork::Draw       ? TPageOutcome::Drawn
-                            : work_ == TWork::ReadText ? TPageOutcome::Text
-                                                       : TPageOutcome::Info;
-  if (sent_.empty() || reply.serial != sent_.front() || (!failed && reply.outcome != done) ||
-      (failed && memory.Valid())) {
+  const auto* failed = std::get_if<TFailedReply>(&reply);
+  const bool answers = work_ == TWork::Draw       ? std::holds_alternative<TDrawnReply>(reply)
+                       : work_ == TWork::ReadText ? std::holds_alternative<TTextReply>(reply)
+                                                  : std::holds_alternative<TFactsReply>(reply);
+  const TReplyHead& head = HeadOf(reply);
+  if (sent_.empty() || head.serial != sent_.front() || (failed == nullptr && !answers) ||
+      (failed != nullptr && memory.Valid())) {
     Stop(TPageProblem{TPageProblemKind::NotUnderstood, 0, 0});
     return;
   }
   sent_.pop_front();
   frontSince_ = std::chrono::steady_clock::now();
-  if (latest_ && reply.serial == latest_->serial) {
-    if (failed) {
-      Fail(ProblemOfReply(reply), reply.pages);
-    } else if (reply.outcome == TPageOutcome::Info) {
-      const std::optional<std::string> text = PageTextOf(reply, memory.Get());
-      const std::optional<TPageInfo> info = text ? ReadPageInfo(*text) : std::nullopt;
-      if (!info) {
-        Fail({TPageProblemKind::NotUnderstood, 0, 0}, reply.pages);
-        Stop(std::nullopt);
-        return;
-      }
-      latest_.reset();
-      emit InfoRead(*info, reply.pages);
-    } else if (reply.outcome == TPageOutcome::Text) {
-      if (const std::optional<std::string> text = PageTextOf(reply, memory.Get())) {
-        latest_.reset();
-        emit TextRead(QString::fromStdString(*text), reply.pages, reply.detail2 == 1);
-      } else {
-        Fail({TPageProblemKind::NotUnderstood, 0, 0}, reply.pages);
-        Stop(std::nullopt);
-        return;
-      }
-    } else if (const QImage page = PageImageOf(reply, memory.Get()); !page.isNull()) {
-      latest_.reset();
-      emit Drawn(page, reply.pages);
-    } else {
-      Fail({TPageProblemKind::NotUnderstood, 0, 0}, reply.pages);
+  if (latest_ && head.serial == latest_->serial) {
+    if (failed != nullptr) {
+      Fail(ProblemOfReply(*failed), head.pages);
+    } else if (!Deliver(reply, memory.Get())) {
+      Fail({TPageProblemKind::NotUnderstood, 0, 0}, head.pages);
       Stop(std::nullopt);
       return;
     }
   }
   SendWhatWaits();
   UpdateDeadline();
+}
+
+bool TPageClient::Deliver(const TPageReply& reply, int memory) {
+  const int pages = HeadOf(reply).pages;
+  if (const auto* facts = std::get_if<TFactsReply>(&reply)) {
+    const std::optional<std::string> text = PageTextOf(facts->bytes, memory);
+    const std::optional<TPageInfo> info = text ? ReadPageInfo(*text) : std::nullopt;
+    if (!info) {
+      return false;
+    }
+    latest_.reset();
+    emit InfoRead(*info, pages);
+    return true;
+  }
+  if (const auto* read = std::get_if<TTextReply>(&reply)) {
+    const std::optional<std::string> text = PageTextOf(read->bytes, memory);
+    if (!text) {
+      return false;
+    }
+    latest_.reset();
+    emit TextRead(QString::fromStdString(*text), pages, read->reader == TTextReader::Recognised);
+    return true;
+  }
+  const QImage page = PageImageOf(std::get<TDrawnReply>(reply), memory);
+  if (page.isNull()) {
+    return false;
+  }
+  latest_.reset();
+  emit Drawn(page, pages);
+  return true;
 }
 
 void TPageClient::ProcessEnded() {

@@ -96,6 +96,9 @@ class TPageClient : public QObject {
   void SendWhatWaits();
   void ReadReplies();
   void Reply(const TPageReply& reply, TUniqueFd memory);
+  // Hands on what a reply that is no failure brings, from its `memory`:
+  // false when the memory is not what the reply says.
+  bool Deliver(const TPageReply& reply, int memory);
   void ProcessEnded();
   void Stop(std::optional<TPageProblem> problem);
   void Fail(const TPageProblem& problem, int pages = 0);
