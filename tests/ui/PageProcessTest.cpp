@@ -9,11 +9,16 @@
 
 #include <QCheckBox>
 #include <QDeadlineTimer>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QSignalSpy>
 #include <map>
 #include <optional>
 
 #include "Desk.h"
+#include "PageClient.h"
+#include "PageProgram.h"
+#include "ReadOnlyScan.h"
 #include "ScanFolder.h"
 #include "WindowFixture.h"
 
@@ -123,6 +128,79 @@ TEST_F(PageProcessTest, EveryPageOfEveryKindIsDrawnInTheSandbox) {
   // One page program drew them all.
   EXPECT_TRUE(Desk()->PageProcess().has_value());
   EXPECT_TRUE(shown.empty());
+}
+
+// The page programs that draw a scan, read its text and tell its facts
+// hold the same open file: each reads it at places of its own. The last
+// page of a long PDF, asked for as soon as the first is in view, while the
+// first page's facts are read, is drawn every time.
+TEST_F(PageProcessTest, TheLastPageOfALongPdfAskedAtOnceIsDrawnEveryTime) {
+  constexpr int kPages = 120;
+  {
+    QPdfWriter pdf(scans.Path("long.pdf"));
+    pdf.setResolution(72);
+    QPainter painter(&pdf);
+    for (int page = 1; page <= kPages; ++page) {
+      if (page > 1) {
+        pdf.newPage();
+      }
+      painter.drawText(100, 100, QStringLiteral("Page %1 of a long book").arg(page));
+    }
+  }
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    Open({FreshCopy("long.pdf")});
+    QTRY_VERIFY_WITH_TIMEOUT(!Page().isNull() && Desk()->Page() == 0, 15000);
+    KeyInItsWindow(form->findChild<QWidget*>("PageArea"), Qt::Key_End);
+    QTRY_VERIFY_WITH_TIMEOUT(Desk()->Page() == kPages - 1 && !Desk()->Drawing(), 15000);
+    EXPECT_EQ(PageMessage(), "");
+    EXPECT_EQ(Desk()->Pages(), kPages);
+    EXPECT_FALSE(Page().isNull());
+  }
+}
+
+// The same, asked of the three page programs at once, page after page,
+// far apart in the file.
+TEST_F(PageProcessTest, ThreePageProgramsOnOneOpenFileReadEachPageRight) {
+  constexpr int kPages = 120;
+  {
+    QPdfWriter pdf(scans.Path("long.pdf"));
+    pdf.setResolution(72);
+    QPainter painter(&pdf);
+    for (int page = 1; page <= kPages; ++page) {
+      if (page > 1) {
+        pdf.newPage();
+      }
+      painter.drawText(100, 100, QStringLiteral("Page %1").arg(page));
+    }
+  }
+  auto opened = OpenScanForReading(scans.Path("long.pdf").toStdString());
+  ASSERT_TRUE(std::holds_alternative<TUniqueFd>(opened));
+  const TOpenScan scan{std::make_shared<TUniqueFd>(std::get<TUniqueFd>(std::move(opened))), 1,
+                       TScanKind::Pdf};
+  TPageClient drawer(PageProgram(), TPageClient::TWork::Draw);
+  TPageClient reader(PageProgram(), TPageClient::TWork::ReadText);
+  TPageClient teller(PageProgram(), TPageClient::TWork::ReadInfo);
+  QSignalSpy drawn(&drawer, &TPageClient::Drawn);
+  QSignalSpy read(&reader, &TPageClient::TextRead);
+  QSignalSpy told(&teller, &TPageClient::InfoRead);
+  int failures = 0;
+  for (TPageClient* client : {&drawer, &reader, &teller}) {
+    QObject::connect(client, &TPageClient::Failed, [&failures] { ++failures; });
+  }
+  const TPageArea line{0, 0, kWholePage, kWholePage / 4};
+  for (const int page : {kPages - 1, 0, 60, kPages - 2, 1, 90, 30, kPages - 1}) {
+    SCOPED_TRACE(page);
+    drawer.Ask(scan, page, 400);
+    reader.Ask(scan, page, 0, line);
+    teller.Ask(scan, page, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        failures > 0 || (drawn.size() == 1 && read.size() == 1 && told.size() == 1), 15000);
+    ASSERT_EQ(failures, 0);
+    EXPECT_EQ(read.takeFirst().at(0).toString(), QStringLiteral("Page %1").arg(page + 1));
+    EXPECT_EQ(drawn.takeFirst().at(1).toInt(), kPages);
+    told.clear();
+  }
 }
 
 TEST_F(PageProcessTest, ThePageProgramHoldsTheScanAndItsSocketAndNothingElseOfTheWindows) {
