@@ -69,11 +69,12 @@ bool SameBytes(const std::string& a, const std::string& b) {
   return first && second && !one.empty() && one == two;
 }
 
-// Asks `client` for the first page of `path`, 850 pixels wide, opened as the
-// document numbered `document`, and times it until the page's pixels are in
-// the window; -1 when no page comes. The page goes to `page`, if given.
-double TimeFirstPage(TPageClient& client, const QString& path, TScanKind kind,
-                     std::uint64_t document, QImage* page) {
+// Asks `client` for the pages `asked` of `path` one right after another,
+// 850 pixels wide, opened as the document numbered `document`, and times it
+// until the last one's pixels are in the window; -1 when no page comes.
+// The page goes to `page`, if given.
+double TimePages(TPageClient& client, const QString& path, TScanKind kind, std::uint64_t document,
+                 std::initializer_list<int> asked, QImage* page) {
   auto opened = OpenScanForReading(path.toStdString());
   if (!std::holds_alternative<TUniqueFd>(opened)) {
     return -1;
@@ -82,7 +83,9 @@ double TimeFirstPage(TPageClient& client, const QString& path, TScanKind kind,
                        document, kind};
   QSignalSpy drawn(&client, &TPageClient::Drawn);
   const auto start = TClock::now();
-  client.Ask(scan, 0, 850);
+  for (const int number : asked) {
+    client.Ask(scan, number, 850);
+  }
   if (!drawn.wait(60000)) {
     return -1;
   }
@@ -91,6 +94,11 @@ double TimeFirstPage(TPageClient& client, const QString& path, TScanKind kind,
     *page = drawn.front().front().value<QImage>();
   }
   return took;
+}
+
+double TimeFirstPage(TPageClient& client, const QString& path, TScanKind kind,
+                     std::uint64_t document, QImage* page) {
+  return TimePages(client, path, kind, document, {0}, page);
 }
 
 // Writes `page` as a binary PPM, as the page tools write theirs.
@@ -240,6 +248,25 @@ int main(int argc, char* argv[]) {
                 tools[i], b, a / b, same ? "identical" : "DIFFERENT");
   }
   std::printf("starting the page program and drawing a 400 x 600 PNG: %.1f ms\n", Median(starting));
+
+  // The last page of the PDF asked for right after its first, by a page
+  // program of its own for the document, beside pdftoppm drawing that page.
+  std::vector<double> last;
+  std::vector<double> lastByTool;
+  QImage lastDrawn;
+  for (int round = 0; round < rounds; ++round) {
+    TPageClient fresh(PageProgram());
+    TimeFirstPage(fresh, png, TScanKind::Png, ++documents, nullptr);
+    last.push_back(TimePages(fresh, pdf, TScanKind::Pdf, ++documents, {0, 299}, &lastDrawn));
+    lastByTool.push_back(
+        TimeProcess({"pdftoppm", "-f", "300", "-l", "300", "-scale-to-x", std::to_string(kWidth),
+                     "-scale-to-y", "-1", pdf.toStdString(), out + "-last"}));
+  }
+  const bool lastSame = WritePpm(lastDrawn, out + "-last-ours.ppm") &&
+                        SameBytes(out + "-last-ours.ppm", out + "-last-300.ppm");
+  std::printf("%-24s window %7.1f ms, %-8s %7.1f ms, ratio %.2fx, pages %s\n",
+              "PDF page 300 after 1", Median(last), "pdftoppm", Median(lastByTool),
+              Median(last) / Median(lastByTool), lastSame ? "identical" : "DIFFERENT");
 
   // 2. Keys in the title box while the desk draws page after page.
   int warnings = 0;
