@@ -1,5 +1,7 @@
 #include "PageMessages.h"
 
+#include "ReadOnlyScan.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string_view>
@@ -19,6 +21,7 @@ constexpr std::uint32_t kFactsMagic = Magic('Q', 'P', 'F', '2');
 constexpr std::uint32_t kDrawnMagic = Magic('Q', 'P', 'D', 'A');
 constexpr std::uint32_t kTextReadMagic = Magic('Q', 'P', 'T', 'A');
 constexpr std::uint32_t kFactsToldMagic = Magic('Q', 'P', 'F', 'A');
+constexpr std::uint32_t kFilesMagic = Magic('Q', 'P', 'N', 'A');
 constexpr std::uint32_t kFailedMagic = Magic('Q', 'P', 'X', 'A');
 // Where the fields of each kind of message begin, after those they share.
 constexpr std::size_t kRequestFields = 28;
@@ -146,7 +149,12 @@ std::vector<std::uint8_t> EncodePageRequest(const TPageRequest& request) {
   } else {
     PutHead(fields, kFactsMagic, std::get<TFactsRequest>(request).head);
   }
-  return fields.Take();
+  std::vector<std::uint8_t> bytes = fields.Take();
+  for (const std::string& file : HeadOf(request).files) {
+    bytes.insert(bytes.end(), file.begin(), file.end());
+    bytes.push_back('\n');
+  }
+  return bytes;
 }
 
 std::vector<std::uint8_t> EncodePageReply(const TPageReply& reply) {
@@ -164,6 +172,9 @@ std::vector<std::uint8_t> EncodePageReply(const TPageReply& reply) {
   } else if (const auto* facts = std::get_if<TFactsReply>(&reply)) {
     PutHead(fields, kFactsToldMagic, facts->head);
     fields.Put(kReplyFields, facts->bytes);
+  } else if (const auto* files = std::get_if<TFilesReply>(&reply)) {
+    PutHead(fields, kFilesMagic, files->head);
+    fields.Put(kReplyFields, files->bytes);
   } else {
     const auto& failed = std::get<TFailedReply>(reply);
     PutHead(fields, kFailedMagic, failed.head);
@@ -200,13 +211,17 @@ std::optional<TPageRequest> DecodeTextRequest(std::span<const std::uint8_t> byte
 
 }  // namespace
 
-std::optional<TPageRequest> DecodePageRequest(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() != kPageRequestSize) {
-    return std::nullopt;
-  }
+namespace {
+
+// The request in the first kPageRequestSize bytes of `bytes`, naming no
+// page files yet.
+std::optional<TPageRequest> DecodeRequestFields(std::span<const std::uint8_t> bytes) {
   const auto magic = Get<std::uint32_t>(bytes, 0);
-  const TRequestHead head{Get<std::uint32_t>(bytes, 4), Get<std::uint64_t>(bytes, 8),
-                          Get<std::uint64_t>(bytes, 16), Get<std::int32_t>(bytes, 24)};
+  const TRequestHead head{Get<std::uint32_t>(bytes, 4),
+                          Get<std::uint64_t>(bytes, 8),
+                          Get<std::uint64_t>(bytes, 16),
+                          Get<std::int32_t>(bytes, 24),
+                          {}};
   if (head.kind < kFirstKind || head.kind > kLastKind || head.page < 0) {
     return std::nullopt;
   }
@@ -224,6 +239,43 @@ std::optional<TPageRequest> DecodePageRequest(std::span<const std::uint8_t> byte
     return TFactsRequest{head};
   }
   return std::nullopt;
+}
+
+// The names of page files in `text`, each followed by a line break, or
+// nothing when they are not such names or more than `most`.
+std::optional<std::vector<std::string>> FileNames(std::string_view text, std::size_t most) {
+  std::vector<std::string> names;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    if (end == std::string_view::npos || !PageFileName(text.substr(0, end)) ||
+        names.size() == most) {
+      return std::nullopt;
+    }
+    names.emplace_back(text.substr(0, end));
+    text.remove_prefix(end + 1);
+  }
+  return names;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> PageFileNames(std::string_view text) {
+  return FileNames(text, kMostTextBytes);
+}
+
+std::optional<TPageRequest> DecodePageRequest(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < kPageRequestSize || bytes.size() > kMostPageRequestSize) {
+    return std::nullopt;
+  }
+  std::optional<TPageRequest> request = DecodeRequestFields(bytes.first(kPageRequestSize));
+  const std::span<const std::uint8_t> named = bytes.subspan(kPageRequestSize);
+  std::optional<std::vector<std::string>> files = FileNames(
+      std::string_view(reinterpret_cast<const char*>(named.data()), named.size()), kMostPageFiles);
+  if (!request || !files) {
+    return std::nullopt;
+  }
+  std::visit([&](auto& asked) { asked.head.files = std::move(*files); }, *request);
+  return request;
 }
 
 namespace {
@@ -289,6 +341,11 @@ std::optional<TPageReply> DecodePageReply(std::span<const std::uint8_t> bytes) {
         return std::nullopt;
       }
       return TFactsReply{head, textBytes};
+    case kFilesMagic:
+      if (textBytes > kMostTextBytes || !ZerosFrom(bytes, kReplyFields + 4)) {
+        return std::nullopt;
+      }
+      return TFilesReply{head, textBytes};
     case kFailedMagic:
       return DecodeFailedReply(bytes, head);
     default:

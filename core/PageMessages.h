@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -42,6 +43,13 @@
 //
 // 'Q' 'P' 'F' '2', to tell what PageInfo.h tells of the page: nothing more.
 //
+// After its 64 bytes, any request may name the page files of a book kept
+// as an index beside its pages, up to kMostPageFiles of them, each name
+// (PageFileName in ReadOnlyScan.h) followed by a line break; the window
+// opens each read-only in the index's folder and sends it after the scan's
+// descriptor, in the same order. A page program asks for them as it needs
+// them (below), and keeps them for the document.
+//
 // A reply, 32 bytes, from the page program, one to each request, in the
 // order asked, of one of four kinds. Every reply begins:
 //
@@ -63,6 +71,11 @@
 //
 // 'Q' 'P' 'F' 'A', the page's facts, with their bytes in the same way:
 //   16     4     bytes     the facts' bytes
+//
+// 'Q' 'P' 'N' 'A', nothing done yet: the page files the scan's index names
+// that the page program needs and has not been given, with their names in
+// a sealed memfd in the same way, each followed by a line break:
+//   16     4     bytes     the names' bytes
 //
 // 'Q' 'P' 'X' 'A', nothing done, and no descriptor:
 //   16     4     reason    TPageFailure
@@ -103,6 +116,9 @@ inline constexpr std::uint32_t kMostTextBytes = 1024 * 1024;
 inline constexpr std::size_t kMostLanguagesBytes = 16;
 
 inline constexpr std::size_t kPageRequestSize = 64;
+// The most page files one request names, and the most bytes it then takes.
+inline constexpr std::size_t kMostPageFiles = 16;
+inline constexpr std::size_t kMostPageRequestSize = kPageRequestSize + kMostPageFiles * 256;
 inline constexpr std::size_t kPageReplySize = 32;
 
 // How the rows of a drawn page hold their pixels: the layouts of Qt's
@@ -127,6 +143,9 @@ enum class TPageFailure : std::uint32_t {
   // A page with no text of its own to read: an image, or a page whose
   // layer of text is empty.
   NoTextLayer = 7,
+  // Page files of the scan's index are needed first; never sent as a
+  // failure, but as the reply that names them.
+  NeedsFiles = 8,
 };
 
 // An area of a page, in kWholePage parts of its width and height.
@@ -145,6 +164,8 @@ struct TRequestHead {
   std::uint64_t serial = 0;
   std::uint64_t document = 0;
   std::int32_t page = 0;
+  // The page files that come with the request.
+  std::vector<std::string> files = {};
 
   bool operator==(const TRequestHead&) const = default;
 };
@@ -214,6 +235,14 @@ struct TFactsReply {
   bool operator==(const TFactsReply&) const = default;
 };
 
+// The page files the page program needs, named in `bytes` of memory.
+struct TFilesReply {
+  TReplyHead head;
+  std::uint32_t bytes = 0;
+
+  bool operator==(const TFilesReply&) const = default;
+};
+
 struct TFailedReply {
   TReplyHead head;
   TPageFailure reason = TPageFailure::NotReadable;
@@ -224,7 +253,7 @@ struct TFailedReply {
   bool operator==(const TFailedReply&) const = default;
 };
 
-using TPageReply = std::variant<TDrawnReply, TTextReply, TFactsReply, TFailedReply>;
+using TPageReply = std::variant<TDrawnReply, TTextReply, TFactsReply, TFilesReply, TFailedReply>;
 
 // The parts every request and every reply have.
 const TRequestHead& HeadOf(const TPageRequest& request);
@@ -236,17 +265,22 @@ int BytesPerPixel(TPixelFormat format);
 std::vector<std::uint8_t> EncodePageRequest(const TPageRequest& request);
 std::vector<std::uint8_t> EncodePageReply(const TPageReply& reply);
 
+// The names of page files in the memory of a TFilesReply, or nothing when
+// one is not a PageFileName or lacks its line break.
+std::optional<std::vector<std::string>> PageFileNames(std::string_view text);
+
 // The request in `bytes`, or nothing when they are not a well-formed one:
 // a wrong size or magic, a kind out of range, a negative page, a width out
 // of range, an area to read that is empty or beyond the page, languages
-// that are not names of lower-case letters and '_' joined by '+', or a
-// byte where the request has no field.
+// that are not names of lower-case letters and '_' joined by '+', page
+// files that are too many or not PageFileName, or a byte where the request
+// has no field.
 std::optional<TPageRequest> DecodePageRequest(std::span<const std::uint8_t> bytes);
 
 // The reply in `bytes`, or nothing when they are not a well-formed one. A
 // drawn page must have a known format, a width and a height from 1 with no
-// more than kMostPagePixels in all, and a stride that holds a row; text
-// and facts at most kMostTextBytes, text read by a known reader; a failure
+// more than kMostPagePixels in all, and a stride that holds a row; text,
+// facts and the names of page files at most kMostTextBytes, text read by a known reader; a failure
 // a known reason and a full size for TooLarge alone; every reply a page
 // count from 0 to kMostPages, and no byte where it has no field.
 std::optional<TPageReply> DecodePageReply(std::span<const std::uint8_t> bytes);

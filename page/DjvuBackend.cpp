@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "PageText.h"
+#include "ReadOnlyScan.h"
 
 namespace {
 
@@ -49,78 +50,144 @@ class TMapping {
 TDjvuBackend::TDjvuBackend(TUniqueFd fd) : fd_(std::move(fd)) {}
 
 // Waits for the DjVu decoder, which works on threads of its own, until
-// `done` says it is over: true then, false when `keepDrawing` gave it up
-// first, and the decoder's `job` is asked to stop. Looks, not blocks, so that
-// a decoder that never finishes is given up all the same. Data the decoder
-// asks for beyond the file itself (the other files of an indirect document)
-// is refused: only the one file came.
+// `done` says it is over: Done then; GivenUp when `keepDrawing` gave it up
+// first, and the decoder's `job` is asked to stop; NeedsFiles when it
+// waits for page files that have not come. Looks, not blocks, so that a
+// decoder that never finishes is given up all the same. A page file the
+// decoder asks for is fed from those taken, or waited for.
 template <typename Done>
-bool TDjvuBackend::WaitFor(ddjvu_job_t* job, Done done, const TKeepDrawing& keepDrawing) {
+TDjvuBackend::TWait TDjvuBackend::WaitFor(ddjvu_job_t* job, Done done,
+                                          const TKeepDrawing& keepDrawing) {
   while (keepDrawing()) {
     while (const ddjvu_message_t* message = ddjvu_message_peek(context_.get())) {
       if (message->m_any.tag == DDJVU_NEWSTREAM && message->m_newstream.streamid != 0) {
-        ddjvu_stream_close(djvu_.get(), message->m_newstream.streamid, 1);
+        const int stream = message->m_newstream.streamid;
+        const char* name = message->m_newstream.name;
+        const auto file = name != nullptr ? files_.find(name) : files_.end();
+        if (file != files_.end()) {
+          Feed(stream, file->second);
+          files_.erase(file);
+        } else if (name != nullptr && PageFileName(name)) {
+          waiting_[name] = stream;
+        } else {
+          ddjvu_stream_close(djvu_.get(), stream, 1);
+        }
       }
       ddjvu_message_pop(context_.get());
     }
     if (done()) {
-      return true;
+      return TWait::Done;
+    }
+    if (!waiting_.empty()) {
+      return TWait::NeedsFiles;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ddjvu_job_stop(job);
-  return false;
+  return TWait::GivenUp;
 }
 
-bool TDjvuBackend::Open(const TKeepDrawing& keepDrawing) {
-  if (djvu_) {
-    return true;
+void TDjvuBackend::Feed(int stream, const TUniqueFd& file) {
+  const TMapping mapping(file.Get());
+  if (mapping.Data() != nullptr) {
+    ddjvu_stream_write(djvu_.get(), stream, mapping.Data(), mapping.Size());
   }
-  context_.reset(ddjvu_context_create("quillory"));
-  if (!context_) {
-    return false;
+  ddjvu_stream_close(djvu_.get(), stream, mapping.Data() == nullptr ? 1 : 0);
+}
+
+void TDjvuBackend::TakePageFiles(TPageFiles files) {
+  for (auto& [name, file] : files) {
+    const auto waiting = waiting_.find(name);
+    if (waiting != waiting_.end() && djvu_) {
+      Feed(waiting->second, file);
+      waiting_.erase(waiting);
+    } else {
+      files_[name] = std::move(file);
+    }
   }
-  djvu_.reset(ddjvu_document_create(context_.get(), nullptr, 0));
+}
+
+std::vector<std::string> TDjvuBackend::NeededFiles() const {
+  std::vector<std::string> names;
+  for (const auto& [name, stream] : waiting_) {
+    names.push_back(name);
+  }
+  return names;
+}
+
+TDjvuBackend::TWait TDjvuBackend::Open(const TKeepDrawing& keepDrawing) {
   if (!djvu_) {
-    return false;
-  }
-  // The whole file is the document's first stream.
-  {
+    waiting_.clear();
+    context_.reset(ddjvu_context_create("quillory"));
+    if (!context_) {
+      return TWait::GivenUp;
+    }
+    djvu_.reset(ddjvu_document_create(context_.get(), nullptr, 0));
+    if (!djvu_) {
+      return TWait::GivenUp;
+    }
+    // The whole file is the document's first stream.
     const TMapping mapping(fd_.Get());
     if (mapping.Data() != nullptr) {
       ddjvu_stream_write(djvu_.get(), 0, mapping.Data(), mapping.Size());
     }
     ddjvu_stream_close(djvu_.get(), 0, 0);
   }
+  // Read once; a document that waited for page files goes on.
   return WaitFor(
       ddjvu_document_job(djvu_.get()),
       [this] { return ddjvu_document_decoding_done(djvu_.get()) != 0; }, keepDrawing);
 }
 
-TDrawnPage TDjvuBackend::Draw(int page, const TWanted& wanted, const TKeepDrawing& keepDrawing) {
-  if (!Open(keepDrawing)) {
+TPageFailure TDjvuBackend::FailureOf(TWait waited) {
+  return waited == TWait::NeedsFiles ? TPageFailure::NeedsFiles : TPageFailure::GivenUp;
+}
+
+TPageFailure TDjvuBackend::Opened(const TKeepDrawing& keepDrawing) {
+  const TWait opened = Open(keepDrawing);
+  if (opened == TWait::NeedsFiles) {
+    return TPageFailure::NeedsFiles;
+  }
+  if (opened != TWait::Done) {
     // A document given up while it was read is read afresh next time.
     const bool givenUp = djvu_ && !keepDrawing();
+    waitingPages_.clear();
     djvu_.reset();
     context_.reset();
-    return Failure(givenUp ? TPageFailure::GivenUp : TPageFailure::NotReadable);
+    return givenUp ? TPageFailure::GivenUp : TPageFailure::NotReadable;
   }
-  if (ddjvu_document_decoding_error(djvu_.get())) {
-    return Failure(TPageFailure::NotReadable);
+  return ddjvu_document_decoding_error(djvu_.get()) ? TPageFailure::NotReadable
+                                                    : TPageFailure::None;
+}
+
+TDrawnPage TDjvuBackend::Draw(int page, const TWanted& wanted, const TKeepDrawing& keepDrawing) {
+  if (const TPageFailure failure = Opened(keepDrawing); failure != TPageFailure::None) {
+    return Failure(failure);
   }
   const int pages = std::clamp(ddjvu_document_get_pagenum(djvu_.get()), 0, kMostPages);
   if (page >= pages) {
     return Failure(TPageFailure::NotReadable, pages);
   }
-  const std::unique_ptr<ddjvu_page_t, TDjvuRelease> djvuPage(
-      ddjvu_page_create_by_pageno(djvu_.get(), page));
+  // A page that waited for its files goes on; one let go while it waits
+  // would be read as damaged.
+  std::unique_ptr<ddjvu_page_t, TDjvuRelease> djvuPage;
+  if (const auto waiting = waitingPages_.find(page); waiting != waitingPages_.end()) {
+    djvuPage = std::move(waiting->second);
+    waitingPages_.erase(waiting);
+  } else {
+    djvuPage.reset(ddjvu_page_create_by_pageno(djvu_.get(), page));
+  }
   if (!djvuPage) {
     return Failure(TPageFailure::NotReadable, pages);
   }
-  if (!WaitFor(
+  if (const TWait waited = WaitFor(
           ddjvu_page_job(djvuPage.get()),
-          [&] { return ddjvu_page_decoding_done(djvuPage.get()) != 0; }, keepDrawing)) {
-    return Failure(TPageFailure::GivenUp, pages);
+          [&] { return ddjvu_page_decoding_done(djvuPage.get()) != 0; }, keepDrawing);
+      waited != TWait::Done) {
+    if (waited == TWait::NeedsFiles) {
+      waitingPages_[page] = std::move(djvuPage);
+    }
+    return Failure(FailureOf(waited), pages);
   }
   const int fullWidth = ddjvu_page_get_width(djvuPage.get());
   const int fullHeight = ddjvu_page_get_height(djvuPage.get());
@@ -267,14 +334,8 @@ void DjvuMetadata(miniexp_t annotations, TPageInfo& info) {
 }  // namespace
 
 TDjvuBackend::TDjvuText TDjvuBackend::PageText(int page, const TKeepDrawing& keepDrawing) {
-  if (!Open(keepDrawing)) {
-    const bool givenUp = djvu_ && !keepDrawing();
-    djvu_.reset();
-    context_.reset();
-    return {miniexp_nil, {}, 0, givenUp ? TPageFailure::GivenUp : TPageFailure::NotReadable};
-  }
-  if (ddjvu_document_decoding_error(djvu_.get())) {
-    return {miniexp_nil, {}, 0, TPageFailure::NotReadable};
+  if (const TPageFailure failure = Opened(keepDrawing); failure != TPageFailure::None) {
+    return {miniexp_nil, {}, 0, failure};
   }
   const int pages = std::clamp(ddjvu_document_get_pagenum(djvu_.get()), 0, kMostPages);
   if (page >= pages) {
@@ -283,7 +344,7 @@ TDjvuBackend::TDjvuText TDjvuBackend::PageText(int page, const TKeepDrawing& kee
   ddjvu_pageinfo_t info{};
   ddjvu_status_t status = DDJVU_JOB_NOTSTARTED;
   miniexp_t text = miniexp_dummy;
-  if (!WaitFor(
+  if (const TWait waited = WaitFor(
           ddjvu_document_job(djvu_.get()),
           [&] {
             status = ddjvu_document_get_pageinfo(djvu_.get(), page, &info);
@@ -292,8 +353,9 @@ TDjvuBackend::TDjvuText TDjvuBackend::PageText(int page, const TKeepDrawing& kee
             }
             return status > DDJVU_JOB_OK || (status == DDJVU_JOB_OK && text != miniexp_dummy);
           },
-          keepDrawing)) {
-    return {miniexp_nil, {}, pages, TPageFailure::GivenUp};
+          keepDrawing);
+      waited != TWait::Done) {
+    return {miniexp_nil, {}, pages, FailureOf(waited)};
   }
   if (status != DDJVU_JOB_OK || info.width <= 0 || info.height <= 0) {
     ddjvu_miniexp_release(djvu_.get(), text);
@@ -326,13 +388,17 @@ TPageFacts TDjvuBackend::ReadFacts(int page, const TKeepDrawing& keepDrawing) {
   DjvuLines(read.text, read.info.width, read.info.height, facts.info.lines);
   ddjvu_miniexp_release(djvu_.get(), read.text);
   miniexp_t annotations = miniexp_dummy;
-  WaitFor(
+  // A shared file of annotations not yet given is asked for, as pages are.
+  const TWait waited = WaitFor(
       ddjvu_document_job(djvu_.get()),
       [&] {
         annotations = ddjvu_document_get_anno(djvu_.get(), 1);
         return annotations != miniexp_dummy;
       },
       keepDrawing);
+  if (waited == TWait::NeedsFiles) {
+    return {{}, read.pages, TPageFailure::NeedsFiles};
+  }
   if (annotations != miniexp_dummy) {
     DjvuMetadata(annotations, facts.info);
     ddjvu_miniexp_release(djvu_.get(), annotations);

@@ -87,13 +87,32 @@ TPageAnswer AnswerWithPage(const TPageRequest& request, const TDrawnPage& drawn)
 TPageAnswerer::TPageAnswerer(const std::string& ocrFolder) : recogniser_(ocrFolder) {}
 
 TPageAnswer TPageAnswerer::Answer(const TPageRequest& request, TUniqueFd scan,
-                                  const TKeepDrawing& keepGoing) {
+                                  std::vector<TUniqueFd> files, const TKeepDrawing& keepGoing) {
   const TRequestHead& head = HeadOf(request);
   if (!scan_ || head.document != document_) {
     scan_.reset();
     scan_ = std::make_unique<TScanDocument>(std::move(scan), static_cast<TScanKind>(head.kind));
     document_ = head.document;
   }
+  TPageFiles named;
+  for (std::size_t i = 0; i < files.size() && i < head.files.size(); ++i) {
+    named.emplace_back(head.files[i], std::move(files[i]));
+  }
+  scan_->TakePageFiles(std::move(named));
+  TPageAnswer answer = AnswerFrom(request, keepGoing);
+  if (const auto* failed = std::get_if<TFailedReply>(&answer.reply);
+      failed != nullptr && failed->reason == TPageFailure::NeedsFiles) {
+    std::string names;
+    for (const std::string& name : scan_->NeededFiles()) {
+      names += name + '\n';
+    }
+    return WithText<TFilesReply>(request, names, failed->head.pages);
+  }
+  return answer;
+}
+
+TPageAnswer TPageAnswerer::AnswerFrom(const TPageRequest& request, const TKeepDrawing& keepGoing) {
+  const TRequestHead& head = HeadOf(request);
   if (const auto* draw = std::get_if<TDrawRequest>(&request)) {
     return AnswerWithPage(request, scan_->Draw(head.page, draw->width, keepGoing));
   }
@@ -128,7 +147,8 @@ int ServePages(int socket, const TAnswerRequest& answer) {
       continue;
     }
     TPacket packet;
-    const TReceive received = ReceivePacket(socket, kPageRequestSize, packet);
+    const TReceive received =
+        ReceivePacket(socket, kMostPageRequestSize, packet, kMostPageFiles + 1);
     if (received == TReceive::Nothing) {
       continue;
     }
@@ -139,8 +159,11 @@ int ServePages(int socket, const TAnswerRequest& answer) {
     if (packet.malformed || !request || !packet.fd.Valid()) {
       return 2;
     }
-    const TPageAnswer answered =
-        answer(*request, std::move(packet.fd), [socket] { return !Interrupted(socket); });
+    if (packet.more.size() != HeadOf(*request).files.size()) {
+      return 2;
+    }
+    const TPageAnswer answered = answer(*request, std::move(packet.fd), std::move(packet.more),
+                                        [socket] { return !Interrupted(socket); });
     if (!answered.sent &&
         SendPacket(socket, EncodePageReply(answered.reply), answered.memory.Get()) != 0) {
       return 0;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "PageMessages.h"
 #include "ScanDocument.h"
@@ -32,17 +33,23 @@ class TPageAnswerer {
  public:
   explicit TPageAnswerer(const std::string& ocrFolder);
 
-  TPageAnswer Answer(const TPageRequest& request, TUniqueFd scan, const TKeepDrawing& keepGoing);
+  // `files` are the page files the request names, in its order.
+  TPageAnswer Answer(const TPageRequest& request, TUniqueFd scan, std::vector<TUniqueFd> files,
+                     const TKeepDrawing& keepGoing);
 
  private:
+  TPageAnswer AnswerFrom(const TPageRequest& request, const TKeepDrawing& keepGoing);
+
   std::uint64_t document_ = 0;
   std::unique_ptr<TScanDocument> scan_;
   TTextRecogniser recogniser_;
 };
 
-// What answers a request that came with `scan`, while `keepGoing`.
-using TAnswerRequest = std::function<TPageAnswer(const TPageRequest& request, TUniqueFd scan,
-                                                 const TKeepDrawing& keepGoing)>;
+// What answers a request that came with `scan` and the page files it
+// names, while `keepGoing`.
+using TAnswerRequest =
+    std::function<TPageAnswer(const TPageRequest& request, TUniqueFd scan,
+                              std::vector<TUniqueFd> files, const TKeepDrawing& keepGoing)>;
 
 // Answers the window's requests on `socket` (see PageMessages.h) with
 // `answer`, one after another, until the window closes its end. A request

@@ -27,8 +27,10 @@ constexpr rlim_t kMostAddressSpace = 4ULL << 30;
 // The processor time of one page program in all; one that has used it up
 // ends, and the window starts a fresh one for the next page.
 constexpr rlim_t kMostProcessorSeconds = 30 * 60;
-// The descriptors it may hold: the socket, a scan, its page's memory.
-constexpr rlim_t kMostDescriptors = 32;
+// The descriptors it may hold: the socket, a scan, the page files of an
+// indirect DjVu that one request brings, its page's memory, and the
+// decoders' own.
+constexpr rlim_t kMostDescriptors = 64;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;

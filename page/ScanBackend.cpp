@@ -17,6 +17,12 @@ TPageFacts TScanBackend::ReadFacts(int, const TKeepDrawing&) {
   return {{}, 0, TPageFailure::None};
 }
 
+void TScanBackend::TakePageFiles(TPageFiles) {}
+
+std::vector<std::string> TScanBackend::NeededFiles() const {
+  return {};
+}
+
 TDrawnPage Failure(TPageFailure failure, int pages) {
   return {QImage(), pages, failure, 0, 0};
 }

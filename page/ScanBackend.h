@@ -11,6 +11,7 @@
 
 #include "PageInfo.h"
 #include "PageMessages.h"
+#include "UniqueFd.h"
 
 // One page of a scan drawn at a width, or why it could not be.
 struct TDrawnPage {
@@ -38,6 +39,10 @@ struct TPageFacts {
   int pages = 0;
   TPageFailure failure = TPageFailure::None;
 };
+
+// The page files of a document kept as an index beside them, by the names
+// the index gives them.
+using TPageFiles = std::vector<std::pair<std::string, TUniqueFd>>;
 
 // Asked now and then while a page is drawn: false gives the drawing up.
 using TKeepDrawing = std::function<bool()>;
@@ -71,6 +76,14 @@ class TScanBackend {
   // The document's titles and authors and the page's lines of text; none
   // by default.
   virtual TPageFacts ReadFacts(int page, const TKeepDrawing& keepDrawing);
+
+  // Takes page files the document's index names; a format that has no
+  // such index lets them go.
+  virtual void TakePageFiles(TPageFiles files);
+
+  // The page files a page needs that have not been taken, after a failure
+  // of NeedsFiles; none for a format without them.
+  virtual std::vector<std::string> NeededFiles() const;
 };
 
 // The parts the backends share.

@@ -80,3 +80,13 @@ TPageFacts TScanDocument::ReadFacts(int page, const TKeepDrawing& keepDrawing) {
   }
   return backend_->ReadFacts(page, keepDrawing);
 }
+
+void TScanDocument::TakePageFiles(TPageFiles files) {
+  if (backend_) {
+    backend_->TakePageFiles(std::move(files));
+  }
+}
+
+std::vector<std::string> TScanDocument::NeededFiles() const {
+  return backend_ ? backend_->NeededFiles() : std::vector<std::string>();
+}

@@ -47,6 +47,12 @@ class TScanDocument {
   TPageFacts ReadFacts(
       int page, const TKeepDrawing& keepDrawing = [] { return true; });
 
+  // Takes the page files of a document kept as an index beside them, for
+  // the pages that need them: after a drawing, a reading or the facts fail
+  // with NeedsFiles, those NeededFiles names.
+  void TakePageFiles(TPageFiles files);
+  std::vector<std::string> NeededFiles() const;
+
  private:
   // Whether the descriptor is of a regular file.
   bool readable_ = false;

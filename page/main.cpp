@@ -115,17 +115,17 @@ int main(int argc, char* argv[]) {
   }
   TPageAnswerer pages(ocrFolder);
   TAnswerRequest answer = [&pages](const TPageRequest& request, TUniqueFd scan,
-                                   const TKeepDrawing& keepGoing) {
-    return pages.Answer(request, std::move(scan), keepGoing);
+                                   std::vector<TUniqueFd> files, const TKeepDrawing& keepGoing) {
+    return pages.Answer(request, std::move(scan), std::move(files), keepGoing);
   };
 #ifdef QUILLORY_PAGE_TESTING
   // The testing build answers the tests' own requests first.
   answer = [shipped = answer](const TPageRequest& request, TUniqueFd scan,
-                              const TKeepDrawing& keepGoing) {
+                              std::vector<TUniqueFd> files, const TKeepDrawing& keepGoing) {
     if (std::optional<TPageAnswer> tested = TestAnswer(request, scan.Get(), kSocket)) {
       return std::move(*tested);
     }
-    return shipped(request, std::move(scan), keepGoing);
+    return shipped(request, std::move(scan), std::move(files), keepGoing);
   };
 #endif
   const int status = ServePages(kSocket, answer);

@@ -225,6 +225,57 @@ TEST(ScanDocumentTest, ADjvusTitlesAndAuthorsComeUnderEitherKeyEachOnce) {
   }
 }
 
+// A three-page DjVu bundled in `bundled`, and the same book kept as the
+// index `index` with its pages in files beside it, as djvmcvt -i keeps it,
+// in `folder`.
+void MakeIndirectDjvu(ScanFolder& scans, const QString& bundled, const QString& folder,
+                      const QString& index) {
+  QStringList pages;
+  for (int page = 1; page <= 3; ++page) {
+    const QString ppm = scans.Path("page.ppm");
+    TitlePage(QSize(850, 1100), QString("Page %1").arg(page)).save(ppm, "PPM");
+    pages << scans.Path(QString("page%1.djvu").arg(page));
+    RunTool("c44", {ppm, pages.back()}, "djvulibre-bin");
+  }
+  RunTool("djvm", QStringList{"-c", bundled} + pages, "djvulibre-bin");
+  QDir().mkpath(folder);
+  RunTool("djvmcvt", {"-i", bundled, folder, index}, "djvulibre-bin");
+}
+
+TEST(ScanDocumentTest, AnIndirectDjvuAsksForItsPageFilesAndDrawsAsTheBundledOne) {
+  ScanFolder scans;
+  const QString folder = scans.Path("indirect");
+  MakeIndirectDjvu(scans, scans.Path("bundled.djvu"), folder, "index.djvu");
+  TScanDocument bundled = Open(scans.Path("bundled.djvu"), TScanKind::DjVu);
+  TScanDocument indirect = Open(folder + "/index.djvu", TScanKind::DjVu);
+  for (int page = 0; page < 3; ++page) {
+    SCOPED_TRACE(page);
+    TDrawnPage drawn = indirect.Draw(page, 300);
+    for (int round = 0; drawn.failure == TPageFailure::NeedsFiles && round < 3; ++round) {
+      const std::vector<std::string> needed = indirect.NeededFiles();
+      ASSERT_FALSE(needed.empty());
+      TPageFiles files;
+      for (const std::string& name : needed) {
+        const QString path = folder + "/" + QString::fromStdString(name);
+        ASSERT_TRUE(QFile::exists(path)) << name;
+        files.emplace_back(name, TUniqueFd(open(QFile::encodeName(path).constData(), O_RDONLY)));
+      }
+      indirect.TakePageFiles(std::move(files));
+      drawn = indirect.Draw(page, 300);
+    }
+    ASSERT_EQ(drawn.failure, TPageFailure::None);
+    EXPECT_EQ(drawn.pages, 3);
+    EXPECT_EQ(drawn.image, bundled.Draw(page, 300).image);
+  }
+  // Asked for again, a page is drawn from what was given.
+  EXPECT_EQ(indirect.Draw(0, 200).failure, TPageFailure::None);
+  // A page whose file never comes says which it needs, and nothing more.
+  TScanDocument alone = Open(folder + "/index.djvu", TScanKind::DjVu);
+  EXPECT_EQ(alone.Draw(1, 300).failure, TPageFailure::NeedsFiles);
+  EXPECT_EQ(alone.NeededFiles().size(), 1U);
+  EXPECT_EQ(alone.ReadText(1, {0, 0, kWholePage, kWholePage}).failure, TPageFailure::NeedsFiles);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -203,6 +203,68 @@ TEST_F(PageProcessTest, ThreePageProgramsOnOneOpenFileReadEachPageRight) {
   }
 }
 
+// A DjVu book kept as an index with its pages in files beside it, as
+// djvmcvt -i keeps it: each page is drawn, in the sandbox, from the page
+// files the window opens beside the index, as ddjvu draws it; a page whose
+// file is gone says which.
+TEST_F(PageProcessTest, AnIndirectDjvuIsDrawnFromItsPageFilesAsDdjvuDrawsIt) {
+  QStringList pages;
+  for (int page = 1; page <= 3; ++page) {
+    const QString ppm = scans.Path("page.ppm");
+    TitlePage(QSize(850, 1100), QStringLiteral("Page %1").arg(page)).save(ppm, "PPM");
+    pages << scans.Path(QStringLiteral("page%1.djvu").arg(page));
+    RunTool("c44", {ppm, pages.back()}, "djvulibre-bin");
+  }
+  RunTool("djvm", QStringList{"-c", scans.Path("bundled.djvu")} + pages, "djvulibre-bin");
+  const QString book = scans.Path("book");
+  QDir().mkpath(book);
+  RunTool("djvmcvt", {"-i", scans.Path("bundled.djvu"), book, "index.djvu"}, "djvulibre-bin");
+  const QString index = book + "/index.djvu";
+  const auto open = [&] {
+    auto opened = OpenScanForReading(index.toStdString());
+    EXPECT_TRUE(std::holds_alternative<TUniqueFd>(opened));
+    return TOpenScan{std::make_shared<TUniqueFd>(std::get<TUniqueFd>(std::move(opened))), 1,
+                     TScanKind::DjVu,
+                     std::make_shared<const TUniqueFd>(OpenFolderOf(index.toStdString()))};
+  };
+  const TOpenScan scan = open();
+  TPageClient drawer(PageProgram(), TPageClient::TWork::Draw);
+  QSignalSpy drawn(&drawer, &TPageClient::Drawn);
+  QSignalSpy failed(&drawer, &TPageClient::Failed);
+  constexpr int kWidth = 425;
+  for (int page = 0; page < 3; ++page) {
+    SCOPED_TRACE(page);
+    drawer.Ask(scan, page, kWidth);
+    QTRY_VERIFY_WITH_TIMEOUT(!drawn.isEmpty() || !failed.isEmpty(), 15000);
+    ASSERT_TRUE(failed.isEmpty());
+    const QImage ours = drawn.takeFirst().at(0).value<QImage>();
+    EXPECT_EQ(ours.width(), kWidth);
+    // A box one pixel taller than the page lets ddjvu keep the width.
+    const QString theirs = scans.Path(QStringLiteral("ddjvu %1.ppm").arg(page));
+    RunTool("ddjvu",
+            {"-format=ppm", QStringLiteral("-page=%1").arg(page + 1),
+             QStringLiteral("-size=%1x%2").arg(kWidth).arg(ours.height() + 1), index, theirs},
+            "djvulibre-bin");
+    EXPECT_EQ(ours.convertToFormat(QImage::Format_RGB888),
+              QImage(theirs).convertToFormat(QImage::Format_RGB888));
+  }
+  // The window opens the page files: a page program never reaches them.
+  ASSERT_TRUE(QFile::remove(book + "/" + QFileInfo(pages[2]).fileName()));
+  TPageClient fresh(PageProgram(), TPageClient::TWork::Draw);
+  QSignalSpy missing(&fresh, &TPageClient::Failed);
+  fresh.Ask(open(), 2, kWidth);
+  ASSERT_TRUE(missing.wait(15000));
+  const auto problem = missing.takeFirst().at(0).value<TPageProblem>();
+  EXPECT_EQ(problem.kind, TPageProblemKind::PageFileMissing);
+  EXPECT_EQ(problem.name, "page3.djvu");
+  // On the desk, the message names it.
+  OpenAndWait(index);
+  KeyInItsWindow(form->findChild<QWidget*>("PageArea"), Qt::Key_End);
+  QTRY_VERIFY_WITH_TIMEOUT(Desk()->Page() == 2 && !Desk()->PageMessage().isEmpty(), 15000);
+  EXPECT_NE(PageMessage().find("page3.djvu"), std::string::npos) << PageMessage();
+  EXPECT_EQ(Desk()->Pages(), 3);
+}
+
 TEST_F(PageProcessTest, ThePageProgramHoldsTheScanAndItsSocketAndNothingElseOfTheWindows) {
   OpenAndWait(scans.Path("scan 2.png"));
   ASSERT_EQ(PageMessage(), "");

@@ -17,6 +17,7 @@
 
 #include "PacketChannel.h"
 #include "PageImage.h"
+#include "ReadOnlyScan.h"
 
 extern char** environ;
 
@@ -57,6 +58,7 @@ TPageProblem ProblemOfReply(const TFailedReply& reply) {
       return {TPageProblemKind::Refused, 0, 0};
     case TPageFailure::NoTextLayer:
       return {TPageProblemKind::NoTextLayer, 0, 0};
+    case TPageFailure::NeedsFiles:
     case TPageFailure::NotReadable:
     case TPageFailure::None:
       break;
@@ -203,13 +205,18 @@ void TPageClient::SendWhatWaits() {
 }
 
 bool TPageClient::Send(const TAsked& asked) {
-  const TRequestHead head{static_cast<std::uint32_t>(asked.scan.kind), asked.serial,
-                          asked.scan.document, asked.page};
+  TRequestHead head{static_cast<std::uint32_t>(asked.scan.kind), asked.serial, asked.scan.document,
+                    asked.page};
+  std::vector<int> fds{asked.scan.file->Get()};
+  for (const auto& [name, file] : asked.files) {
+    head.files.push_back(name);
+    fds.push_back(file->Get());
+  }
   const TPageRequest request = work_ == TWork::Draw ? TPageRequest(TDrawRequest{head, asked.width})
                                : work_ == TWork::ReadText
                                    ? TPageRequest(TTextRequest{head, asked.area, asked.languages})
                                    : TPageRequest(TFactsRequest{head});
-  if (SendPacket(process_->socket.Get(), EncodePageRequest(request), asked.scan.file->Get()) != 0) {
+  if (SendPacket(process_->socket.Get(), EncodePageRequest(request), fds) != 0) {
     return false;
   }
   const auto now = std::chrono::steady_clock::now();
@@ -250,16 +257,22 @@ void TPageClient::Reply(const TPageReply& reply, TUniqueFd memory) {
                        : work_ == TWork::ReadText ? std::holds_alternative<TTextReply>(reply)
                                                   : std::holds_alternative<TFactsReply>(reply);
   const TReplyHead& head = HeadOf(reply);
-  if (sent_.empty() || head.serial != sent_.front() || (failed == nullptr && !answers) ||
-      (failed != nullptr && memory.Valid())) {
+  const bool asksFiles = std::holds_alternative<TFilesReply>(reply);
+  if (sent_.empty() || head.serial != sent_.front() ||
+      (failed == nullptr && !answers && !asksFiles) || (failed != nullptr && memory.Valid())) {
     Stop(TPageProblem{TPageProblemKind::NotUnderstood, 0, 0});
     return;
   }
   sent_.pop_front();
   frontSince_ = std::chrono::steady_clock::now();
   if (latest_ && head.serial == latest_->serial) {
+    const auto* files = std::get_if<TFilesReply>(&reply);
     if (failed != nullptr) {
       Fail(ProblemOfReply(*failed), head.pages);
+    } else if (files != nullptr) {
+      if (!OpenPageFiles(*files, memory.Get())) {
+        return;
+      }
     } else if (!Deliver(reply, memory.Get())) {
       Fail({TPageProblemKind::NotUnderstood, 0, 0}, head.pages);
       Stop(std::nullopt);
@@ -268,6 +281,38 @@ void TPageClient::Reply(const TPageReply& reply, TUniqueFd memory) {
   }
   SendWhatWaits();
   UpdateDeadline();
+}
+
+bool TPageClient::OpenPageFiles(const TFilesReply& reply, int memory) {
+  // Each asking brings other files, or the page program is not asking
+  // for what its pages need.
+  constexpr int kMostAskings = 64;
+  const std::optional<std::string> text = PageTextOf(reply.bytes, memory);
+  std::optional<std::vector<std::string>> names =
+      text ? PageFileNames(*text) : std::optional<std::vector<std::string>>();
+  if (latest_->scan.kind != TScanKind::DjVu || !names || names->empty() ||
+      names->size() > kMostPageFiles || ++latest_->filesAsked > kMostAskings) {
+    Fail({TPageProblemKind::NotUnderstood, 0, 0}, reply.head.pages);
+    Stop(std::nullopt);
+    return false;
+  }
+  latest_->files.clear();
+  for (const std::string& name : *names) {
+    std::variant<TUniqueFd, TPageProblem> opened =
+        latest_->scan.folder ? OpenPageFile(latest_->scan.folder->Get(), name)
+                             : TPageProblem{TPageProblemKind::PageFileMissing, ENOENT, 0, name};
+    if (auto* problem = std::get_if<TPageProblem>(&opened)) {
+      Fail(*problem, reply.head.pages);
+      SendWhatWaits();
+      UpdateDeadline();
+      return false;
+    }
+    latest_->files.emplace_back(
+        name, std::make_shared<const TUniqueFd>(std::get<TUniqueFd>(std::move(opened))));
+  }
+  // Asked again as a request of its own, with the files.
+  latest_->serial = ++serial_;
+  return true;
 }
 
 bool TPageClient::Deliver(const TPageReply& reply, int memory) {
