@@ -80,7 +80,8 @@ double TimePages(TPageClient& client, const QString& path, TScanKind kind, std::
     return -1;
   }
   const TOpenScan scan{std::make_shared<TUniqueFd>(std::get<TUniqueFd>(std::move(opened))),
-                       document, kind};
+                       document, kind,
+                       std::make_shared<const TUniqueFd>(OpenFolderOf(path.toStdString()))};
   QSignalSpy drawn(&client, &TPageClient::Drawn);
   const auto start = TClock::now();
   for (const int number : asked) {
@@ -267,6 +268,30 @@ int main(int argc, char* argv[]) {
   std::printf("%-24s window %7.1f ms, %-8s %7.1f ms, ratio %.2fx, pages %s\n",
               "PDF page 300 after 1", Median(last), "pdftoppm", Median(lastByTool),
               Median(last) / Median(lastByTool), lastSame ? "identical" : "DIFFERENT");
+
+  // The first page of the DjVu kept as an index beside its 300 page files
+  // (djvmcvt -i), by the running page program, beside ddjvu.
+  const QString indirect = folder.filePath("indirect/index.djvu");
+  if (!QFile::exists(indirect)) {
+    folder.mkpath("indirect");
+    if (!Run("djvmcvt", {"-i", djvu, folder.filePath("indirect"), "index.djvu"})) {
+      std::fputs("desk_bench: djvmcvt (djvulibre-bin) is needed\n", stderr);
+      return 1;
+    }
+  }
+  std::vector<double> fromIndex;
+  std::vector<double> fromIndexByTool;
+  QImage indexPage;
+  for (int round = 0; round < rounds; ++round) {
+    fromIndex.push_back(TimeFirstPage(client, indirect, TScanKind::DjVu, ++documents, &indexPage));
+    fromIndexByTool.push_back(TimeProcess({"ddjvu", "-format=ppm", "-page=1", "-size=850x1203",
+                                           indirect.toStdString(), out + "-index-ddjvu.ppm"}));
+  }
+  const bool indexSame = WritePpm(indexPage, out + "-index-ours.ppm") &&
+                         SameBytes(out + "-index-ours.ppm", out + "-index-ddjvu.ppm");
+  std::printf("%-24s window %7.1f ms, %-8s %7.1f ms, ratio %.2fx, pages %s\n",
+              "indirect DjVu, page 1", Median(fromIndex), "ddjvu", Median(fromIndexByTool),
+              Median(fromIndex) / Median(fromIndexByTool), indexSame ? "identical" : "DIFFERENT");
 
   // 2. Keys in the title box while the desk draws page after page.
   int warnings = 0;

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view message = rest.substr(0, kPageReplySize);
   const std::string_view pixels = rest.substr(message.size());
   // The same bytes as a request, as the page program reads it.
-  const std::string_view asked = rest.substr(0, kPageRequestSize);
+  const std::string_view asked = rest.substr(0, kMostPageRequestSize);
   if (const std::optional<TPageRequest> request = DecodePageRequest(
           std::span(reinterpret_cast<const std::uint8_t*>(asked.data()), asked.size()))) {
     const std::vector<std::uint8_t> sent = EncodePageRequest(*request);
