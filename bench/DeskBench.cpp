@@ -69,20 +69,24 @@ bool SameBytes(const std::string& a, const std::string& b) {
   return first && second && !one.empty() && one == two;
 }
 
-// Asks `client` for the first page of `path`, 850 pixels wide, opened as the
-// document numbered `document`, and times it until the page's pixels are in
-// the window; -1 when no page comes. The page goes to `page`, if given.
-double TimeFirstPage(TPageClient& client, const QString& path, TScanKind kind,
-                     std::uint64_t document, QImage* page) {
+// Asks `client` for the pages `asked` of `path` one right after another,
+// 850 pixels wide, opened as the document numbered `document`, and times it
+// until the last one's pixels are in the window; -1 when no page comes.
+// The page goes to `page`, if given.
+double TimePages(TPageClient& client, const QString& path, TScanKind kind, std::uint64_t document,
+                 std::initializer_list<int> asked, QImage* page) {
   auto opened = OpenScanForReading(path.toStdString());
   if (!std::holds_alternative<TUniqueFd>(opened)) {
     return -1;
   }
   const TOpenScan scan{std::make_shared<TUniqueFd>(std::get<TUniqueFd>(std::move(opened))),
-                       document, kind};
+                       document, kind,
+                       std::make_shared<const TUniqueFd>(OpenFolderOf(path.toStdString()))};
   QSignalSpy drawn(&client, &TPageClient::Drawn);
   const auto start = TClock::now();
-  client.Ask(scan, 0, 850);
+  for (const int number : asked) {
+    client.Ask(scan, number, 850);
+  }
   if (!drawn.wait(60000)) {
     return -1;
   }
@@ -91,6 +95,11 @@ double TimeFirstPage(TPageClient& client, const QString& path, TScanKind kind,
     *page = drawn.front().front().value<QImage>();
   }
   return took;
+}
+
+double TimeFirstPage(TPageClient& client, const QString& path, TScanKind kind,
+                     std::uint64_t document, QImage* page) {
+  return TimePages(client, path, kind, document, {0}, page);
 }
 
 // Writes `page` as a binary PPM, as the page tools write theirs.
@@ -236,6 +245,49 @@ int main(int argc, char* argv[]) {
                 tools[i], b, a / b, same ? "identical" : "DIFFERENT");
   }
   std::printf("starting the page program and drawing a 400 x 600 PNG: %.1f ms\n", Median(starting));
+
+  // The last page of the PDF asked for right after its first, by a page
+  // program of its own for the document, beside pdftoppm drawing that page.
+  std::vector<double> last;
+  std::vector<double> lastByTool;
+  QImage lastDrawn;
+  for (int round = 0; round < rounds; ++round) {
+    TPageClient fresh(PageProgram());
+    TimeFirstPage(fresh, png, TScanKind::Png, ++documents, nullptr);
+    last.push_back(TimePages(fresh, pdf, TScanKind::Pdf, ++documents, {0, 299}, &lastDrawn));
+    lastByTool.push_back(
+        TimeProcess({"pdftoppm", "-f", "300", "-l", "300", "-scale-to-x", std::to_string(kWidth),
+                     "-scale-to-y", "-1", pdf.toStdString(), out + "-last"}));
+  }
+  const bool lastSame = WritePpm(lastDrawn, out + "-last-ours.ppm") &&
+                        SameBytes(out + "-last-ours.ppm", out + "-last-300.ppm");
+  std::printf("%-24s window %7.1f ms, %-8s %7.1f ms, ratio %.2fx, pages %s\n",
+              "PDF page 300 after 1", Median(last), "pdftoppm", Median(lastByTool),
+              Median(last) / Median(lastByTool), lastSame ? "identical" : "DIFFERENT");
+
+  // The first page of the DjVu kept as an index beside its 300 page files
+  // (djvmcvt -i), by the running page program, beside ddjvu.
+  const QString indirect = folder.filePath("indirect/index.djvu");
+  if (!QFile::exists(indirect)) {
+    folder.mkpath("indirect");
+    if (!Run("djvmcvt", {"-i", djvu, folder.filePath("indirect"), "index.djvu"})) {
+      std::fputs("desk_bench: djvmcvt (djvulibre-bin) is needed\n", stderr);
+      return 1;
+    }
+  }
+  std::vector<double> fromIndex;
+  std::vector<double> fromIndexByTool;
+  QImage indexPage;
+  for (int round = 0; round < rounds; ++round) {
+    fromIndex.push_back(TimeFirstPage(client, indirect, TScanKind::DjVu, ++documents, &indexPage));
+    fromIndexByTool.push_back(TimeProcess({"ddjvu", "-format=ppm", "-page=1", "-size=850x1203",
+                                           indirect.toStdString(), out + "-index-ddjvu.ppm"}));
+  }
+  const bool indexSame = WritePpm(indexPage, out + "-index-ours.ppm") &&
+                         SameBytes(out + "-index-ours.ppm", out + "-index-ddjvu.ppm");
+  std::printf("%-24s window %7.1f ms, %-8s %7.1f ms, ratio %.2fx, pages %s\n",
+              "indirect DjVu, page 1", Median(fromIndex), "ddjvu", Median(fromIndexByTool),
+              Median(fromIndex) / Median(fromIndexByTool), indexSame ? "identical" : "DIFFERENT");
 
   // 2. Keys in the title box while the desk draws page after page.
   int warnings = 0;

@@ -1,5 +1,7 @@
 #include "PageMessages.h"
 
+#include "ReadOnlyScan.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string_view>
@@ -13,10 +15,17 @@ constexpr std::uint32_t Magic(char a, char b, char c, char d) {
          static_cast<std::uint32_t>(static_cast<unsigned char>(d)) << 24;
 }
 
-constexpr std::uint32_t kRequestMagic = Magic('Q', 'P', 'R', '1');
-constexpr std::uint32_t kTextRequestMagic = Magic('Q', 'P', 'T', '1');
-constexpr std::uint32_t kInfoRequestMagic = Magic('Q', 'P', 'I', '1');
-constexpr std::uint32_t kReplyMagic = Magic('Q', 'P', 'A', '1');
+constexpr std::uint32_t kDrawMagic = Magic('Q', 'P', 'D', '2');
+constexpr std::uint32_t kTextMagic = Magic('Q', 'P', 'T', '2');
+constexpr std::uint32_t kFactsMagic = Magic('Q', 'P', 'F', '2');
+constexpr std::uint32_t kDrawnMagic = Magic('Q', 'P', 'D', 'A');
+constexpr std::uint32_t kTextReadMagic = Magic('Q', 'P', 'T', 'A');
+constexpr std::uint32_t kFactsToldMagic = Magic('Q', 'P', 'F', 'A');
+constexpr std::uint32_t kFilesMagic = Magic('Q', 'P', 'N', 'A');
+constexpr std::uint32_t kFailedMagic = Magic('Q', 'P', 'X', 'A');
+// Where the fields of each kind of message begin, after those they share.
+constexpr std::size_t kRequestFields = 28;
+constexpr std::size_t kReplyFields = 16;
 // The kinds of TScanKind that are scans: DjVu to PNG.
 constexpr std::uint32_t kFirstKind = 1;
 constexpr std::uint32_t kLastKind = 5;
@@ -38,6 +47,12 @@ class TFields {
  private:
   std::vector<std::uint8_t> bytes_;
 };
+
+// Whether `bytes` hold nothing but zeros from `from` on.
+bool ZerosFrom(std::span<const std::uint8_t> bytes, std::size_t from) {
+  return std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end(),
+                     [](std::uint8_t byte) { return byte == 0; });
+}
 
 template <typename T>
 T Get(std::span<const std::uint8_t> bytes, std::size_t offset) {
@@ -77,6 +92,14 @@ bool LanguageList(std::string_view languages) {
 
 }  // namespace
 
+const TRequestHead& HeadOf(const TPageRequest& request) {
+  return std::visit([](const auto& asked) -> const TRequestHead& { return asked.head; }, request);
+}
+
+const TReplyHead& HeadOf(const TPageReply& reply) {
+  return std::visit([](const auto& told) -> const TReplyHead& { return told.head; }, reply);
+}
+
 int BytesPerPixel(TPixelFormat format) {
   switch (format) {
     case TPixelFormat::Rgb888:
@@ -90,129 +113,243 @@ int BytesPerPixel(TPixelFormat format) {
   return 4;
 }
 
+namespace {
+
+void PutHead(TFields& fields, std::uint32_t magic, const TRequestHead& head) {
+  fields.Put(0, magic);
+  fields.Put(4, head.kind);
+  fields.Put(8, head.serial);
+  fields.Put(16, head.document);
+  fields.Put(24, head.page);
+}
+
+void PutHead(TFields& fields, std::uint32_t magic, const TReplyHead& head) {
+  fields.Put(0, magic);
+  fields.Put(4, head.pages);
+  fields.Put(8, head.serial);
+}
+
+}  // namespace
+
 std::vector<std::uint8_t> EncodePageRequest(const TPageRequest& request) {
   TFields fields(kPageRequestSize);
-  fields.Put(0, request.info   ? kInfoRequestMagic
-                : request.area ? kTextRequestMagic
-                               : kRequestMagic);
-  fields.Put(4, request.kind);
-  fields.Put(8, request.serial);
-  fields.Put(16, request.document);
-  fields.Put(24, request.page);
-  fields.Put(28, request.width);
-  const TPageArea area = request.area.value_or(TPageArea{});
-  fields.Put(32, area.left);
-  fields.Put(36, area.top);
-  fields.Put(40, area.right);
-  fields.Put(44, area.bottom);
-  const std::size_t languages = std::min(request.languages.size(), kMostLanguagesBytes);
-  for (std::size_t i = 0; i < languages; ++i) {
-    fields.Put(48 + i, request.languages[i]);
+  if (const auto* draw = std::get_if<TDrawRequest>(&request)) {
+    PutHead(fields, kDrawMagic, draw->head);
+    fields.Put(kRequestFields, draw->width);
+  } else if (const auto* text = std::get_if<TTextRequest>(&request)) {
+    PutHead(fields, kTextMagic, text->head);
+    fields.Put(kRequestFields, text->area.left);
+    fields.Put(kRequestFields + 4, text->area.top);
+    fields.Put(kRequestFields + 8, text->area.right);
+    fields.Put(kRequestFields + 12, text->area.bottom);
+    const std::size_t languages = std::min(text->languages.size(), kMostLanguagesBytes);
+    for (std::size_t i = 0; i < languages; ++i) {
+      fields.Put(kRequestFields + 16 + i, text->languages[i]);
+    }
+  } else {
+    PutHead(fields, kFactsMagic, std::get<TFactsRequest>(request).head);
   }
-  return fields.Take();
+  std::vector<std::uint8_t> bytes = fields.Take();
+  for (const std::string& file : HeadOf(request).files) {
+    bytes.insert(bytes.end(), file.begin(), file.end());
+    bytes.push_back('\n');
+  }
+  return bytes;
 }
 
 std::vector<std::uint8_t> EncodePageReply(const TPageReply& reply) {
   TFields fields(kPageReplySize);
-  fields.Put(0, kReplyMagic);
-  fields.Put(4, static_cast<std::uint32_t>(reply.outcome));
-  fields.Put(8, reply.serial);
-  fields.Put(16, reply.pages);
-  fields.Put(20, reply.width);
-  fields.Put(24, reply.height);
-  fields.Put(28, reply.stride);
-  fields.Put(32, static_cast<std::uint32_t>(reply.format));
-  fields.Put(36, static_cast<std::uint32_t>(reply.reason));
-  fields.Put(40, reply.detail1);
-  fields.Put(44, reply.detail2);
+  if (const auto* drawn = std::get_if<TDrawnReply>(&reply)) {
+    PutHead(fields, kDrawnMagic, drawn->head);
+    fields.Put(kReplyFields, drawn->width);
+    fields.Put(kReplyFields + 4, drawn->height);
+    fields.Put(kReplyFields + 8, drawn->stride);
+    fields.Put(kReplyFields + 12, static_cast<std::uint32_t>(drawn->format));
+  } else if (const auto* text = std::get_if<TTextReply>(&reply)) {
+    PutHead(fields, kTextReadMagic, text->head);
+    fields.Put(kReplyFields, text->bytes);
+    fields.Put(kReplyFields + 4, static_cast<std::uint32_t>(text->reader));
+  } else if (const auto* facts = std::get_if<TFactsReply>(&reply)) {
+    PutHead(fields, kFactsToldMagic, facts->head);
+    fields.Put(kReplyFields, facts->bytes);
+  } else if (const auto* files = std::get_if<TFilesReply>(&reply)) {
+    PutHead(fields, kFilesMagic, files->head);
+    fields.Put(kReplyFields, files->bytes);
+  } else {
+    const auto& failed = std::get<TFailedReply>(reply);
+    PutHead(fields, kFailedMagic, failed.head);
+    fields.Put(kReplyFields, static_cast<std::uint32_t>(failed.reason));
+    fields.Put(kReplyFields + 4, failed.fullWidth);
+    fields.Put(kReplyFields + 8, failed.fullHeight);
+  }
   return fields.Take();
 }
 
-std::optional<TPageRequest> DecodePageRequest(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() != kPageRequestSize) {
+namespace {
+
+std::optional<TPageRequest> DecodeTextRequest(std::span<const std::uint8_t> bytes,
+                                              const TRequestHead& head) {
+  const TPageArea area{Get<std::uint32_t>(bytes, kRequestFields),
+                       Get<std::uint32_t>(bytes, kRequestFields + 4),
+                       Get<std::uint32_t>(bytes, kRequestFields + 8),
+                       Get<std::uint32_t>(bytes, kRequestFields + 12)};
+  if (area.left >= area.right || area.top >= area.bottom || area.right > kWholePage ||
+      area.bottom > kWholePage) {
     return std::nullopt;
-  }
-  const auto magic = Get<std::uint32_t>(bytes, 0);
-  if (magic != kRequestMagic && magic != kTextRequestMagic && magic != kInfoRequestMagic) {
-    return std::nullopt;
-  }
-  TPageRequest request{Get<std::uint32_t>(bytes, 4),
-                       Get<std::uint64_t>(bytes, 8),
-                       Get<std::uint64_t>(bytes, 16),
-                       Get<std::int32_t>(bytes, 24),
-                       Get<std::int32_t>(bytes, 28),
-                       std::nullopt,
-                       {},
-                       magic == kInfoRequestMagic};
-  if (request.kind < kFirstKind || request.kind > kLastKind || request.page < 0 ||
-      request.width < 1 || request.width > kMostPageWidth) {
-    return std::nullopt;
-  }
-  if (magic == kTextRequestMagic) {
-    const TPageArea area{Get<std::uint32_t>(bytes, 32), Get<std::uint32_t>(bytes, 36),
-                         Get<std::uint32_t>(bytes, 40), Get<std::uint32_t>(bytes, 44)};
-    if (area.left >= area.right || area.top >= area.bottom || area.right > kWholePage ||
-        area.bottom > kWholePage) {
-      return std::nullopt;
-    }
-    request.area = area;
   }
   // The languages, then nothing but the zeros that pad them.
-  const std::string_view field(reinterpret_cast<const char*>(bytes.data()) + 48,
+  constexpr std::size_t kLanguagesAt = kRequestFields + 16;
+  const std::string_view field(reinterpret_cast<const char*>(bytes.data()) + kLanguagesAt,
                                kMostLanguagesBytes);
   const std::string_view languages = field.substr(0, field.find('\0'));
-  if (field.substr(languages.size()).find_first_not_of('\0') != std::string_view::npos ||
-      (!languages.empty() && (!request.area || !LanguageList(languages)))) {
+  if (!ZerosFrom(bytes, kLanguagesAt + languages.size()) ||
+      (!languages.empty() && !LanguageList(languages))) {
     return std::nullopt;
   }
-  request.languages = std::string(languages);
+  return TTextRequest{head, area, std::string(languages)};
+}
+
+}  // namespace
+
+namespace {
+
+// The request in the first kPageRequestSize bytes of `bytes`, naming no
+// page files yet.
+std::optional<TPageRequest> DecodeRequestFields(std::span<const std::uint8_t> bytes) {
+  const auto magic = Get<std::uint32_t>(bytes, 0);
+  const TRequestHead head{Get<std::uint32_t>(bytes, 4),
+                          Get<std::uint64_t>(bytes, 8),
+                          Get<std::uint64_t>(bytes, 16),
+                          Get<std::int32_t>(bytes, 24),
+                          {}};
+  if (head.kind < kFirstKind || head.kind > kLastKind || head.page < 0) {
+    return std::nullopt;
+  }
+  if (magic == kDrawMagic) {
+    const auto width = Get<std::int32_t>(bytes, kRequestFields);
+    if (width < 1 || width > kMostPageWidth || !ZerosFrom(bytes, kRequestFields + 4)) {
+      return std::nullopt;
+    }
+    return TDrawRequest{head, width};
+  }
+  if (magic == kTextMagic) {
+    return DecodeTextRequest(bytes, head);
+  }
+  if (magic == kFactsMagic && ZerosFrom(bytes, kRequestFields)) {
+    return TFactsRequest{head};
+  }
+  return std::nullopt;
+}
+
+// The names of page files in `text`, each followed by a line break, or
+// nothing when they are not such names or more than `most`.
+std::optional<std::vector<std::string>> FileNames(std::string_view text, std::size_t most) {
+  std::vector<std::string> names;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    if (end == std::string_view::npos || !PageFileName(text.substr(0, end)) ||
+        names.size() == most) {
+      return std::nullopt;
+    }
+    names.emplace_back(text.substr(0, end));
+    text.remove_prefix(end + 1);
+  }
+  return names;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> PageFileNames(std::string_view text) {
+  return FileNames(text, kMostTextBytes);
+}
+
+std::optional<TPageRequest> DecodePageRequest(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < kPageRequestSize || bytes.size() > kMostPageRequestSize) {
+    return std::nullopt;
+  }
+  std::optional<TPageRequest> request = DecodeRequestFields(bytes.first(kPageRequestSize));
+  const std::span<const std::uint8_t> named = bytes.subspan(kPageRequestSize);
+  std::optional<std::vector<std::string>> files = FileNames(
+      std::string_view(reinterpret_cast<const char*>(named.data()), named.size()), kMostPageFiles);
+  if (!request || !files) {
+    return std::nullopt;
+  }
+  std::visit([&](auto& asked) { asked.head.files = std::move(*files); }, *request);
   return request;
 }
 
+namespace {
+
+std::optional<TPageReply> DecodeDrawnReply(std::span<const std::uint8_t> bytes,
+                                           const TReplyHead& head) {
+  const auto format = Get<std::uint32_t>(bytes, kReplyFields + 12);
+  TDrawnReply drawn{head, Get<std::int32_t>(bytes, kReplyFields),
+                    Get<std::int32_t>(bytes, kReplyFields + 4),
+                    Get<std::int32_t>(bytes, kReplyFields + 8), TPixelFormat::Rgb32};
+  if (!KnownFormat(format) || drawn.width < 1 || drawn.height < 1 ||
+      static_cast<std::int64_t>(drawn.width) * drawn.height > kMostPagePixels) {
+    return std::nullopt;
+  }
+  drawn.format = static_cast<TPixelFormat>(format);
+  const std::int64_t row = static_cast<std::int64_t>(drawn.width) * BytesPerPixel(drawn.format);
+  if (drawn.stride < row || drawn.stride > row + kMostRowPadding) {
+    return std::nullopt;
+  }
+  return drawn;
+}
+
+std::optional<TPageReply> DecodeFailedReply(std::span<const std::uint8_t> bytes,
+                                            const TReplyHead& head) {
+  const auto reason = Get<std::uint32_t>(bytes, kReplyFields);
+  const TFailedReply failed{head, static_cast<TPageFailure>(reason),
+                            Get<std::uint32_t>(bytes, kReplyFields + 4),
+                            Get<std::uint32_t>(bytes, kReplyFields + 8)};
+  const bool sized = failed.fullWidth != 0 || failed.fullHeight != 0;
+  if (!KnownFailure(reason) || (sized && failed.reason != TPageFailure::TooLarge) ||
+      !ZerosFrom(bytes, kReplyFields + 12)) {
+    return std::nullopt;
+  }
+  return failed;
+}
+
+}  // namespace
+
 std::optional<TPageReply> DecodePageReply(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() != kPageReplySize || Get<std::uint32_t>(bytes, 0) != kReplyMagic) {
+  if (bytes.size() != kPageReplySize) {
     return std::nullopt;
   }
-  TPageReply reply;
-  const auto outcome = Get<std::uint32_t>(bytes, 4);
-  const auto format = Get<std::uint32_t>(bytes, 32);
-  const auto reason = Get<std::uint32_t>(bytes, 36);
-  reply.serial = Get<std::uint64_t>(bytes, 8);
-  reply.pages = Get<std::int32_t>(bytes, 16);
-  reply.width = Get<std::int32_t>(bytes, 20);
-  reply.height = Get<std::int32_t>(bytes, 24);
-  reply.stride = Get<std::int32_t>(bytes, 28);
-  reply.detail1 = Get<std::uint32_t>(bytes, 40);
-  reply.detail2 = Get<std::uint32_t>(bytes, 44);
-  if (reply.pages < 0 || reply.pages > kMostPages) {
+  const auto magic = Get<std::uint32_t>(bytes, 0);
+  const TReplyHead head{Get<std::uint64_t>(bytes, 8), Get<std::int32_t>(bytes, 4)};
+  if (head.pages < 0 || head.pages > kMostPages) {
     return std::nullopt;
   }
-  if (outcome == static_cast<std::uint32_t>(TPageOutcome::Failed)) {
-    if (!KnownFailure(reason)) {
-      return std::nullopt;
+  const auto textBytes = Get<std::uint32_t>(bytes, kReplyFields);
+  switch (magic) {
+    case kDrawnMagic:
+      return DecodeDrawnReply(bytes, head);
+    case kTextReadMagic: {
+      const auto reader = Get<std::uint32_t>(bytes, kReplyFields + 4);
+      if (textBytes > kMostTextBytes ||
+          reader > static_cast<std::uint32_t>(TTextReader::Recognised) ||
+          !ZerosFrom(bytes, kReplyFields + 8)) {
+        return std::nullopt;
+      }
+      return TTextReply{head, textBytes, static_cast<TTextReader>(reader)};
     }
-    reply.outcome = TPageOutcome::Failed;
-    reply.reason = static_cast<TPageFailure>(reason);
-    return reply;
+    case kFactsToldMagic:
+      if (textBytes > kMostTextBytes || !ZerosFrom(bytes, kReplyFields + 4)) {
+        return std::nullopt;
+      }
+      return TFactsReply{head, textBytes};
+    case kFilesMagic:
+      if (textBytes > kMostTextBytes || !ZerosFrom(bytes, kReplyFields + 4)) {
+        return std::nullopt;
+      }
+      return TFilesReply{head, textBytes};
+    case kFailedMagic:
+      return DecodeFailedReply(bytes, head);
+    default:
+      break;
   }
-  if (outcome == static_cast<std::uint32_t>(TPageOutcome::Text) ||
-      outcome == static_cast<std::uint32_t>(TPageOutcome::Info)) {
-    if (reply.detail1 > kMostTextBytes) {
-      return std::nullopt;
-    }
-    reply.outcome = static_cast<TPageOutcome>(outcome);
-    return reply;
-  }
-  if (outcome != static_cast<std::uint32_t>(TPageOutcome::Drawn) || !KnownFormat(format) ||
-      reply.width < 1 || reply.height < 1 ||
-      static_cast<std::int64_t>(reply.width) * reply.height > kMostPagePixels) {
-    return std::nullopt;
-  }
-  reply.outcome = TPageOutcome::Drawn;
-  reply.format = static_cast<TPixelFormat>(format);
-  const std::int64_t row = static_cast<std::int64_t>(reply.width) * BytesPerPixel(reply.format);
-  if (reply.stride < row || reply.stride > row + kMostRowPadding) {
-    return std::nullopt;
-  }
-  return reply;
+  return std::nullopt;
 }

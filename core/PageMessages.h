@@ -4,54 +4,83 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 // The messages between the window and its page program, which draws the
 // pages of scans in a process of its own. They travel over a pair of
 // SOCK_SEQPACKET sockets, one message to a packet, in this machine's byte
-// order (both ends run on the same machine, from the same build).
+// order (both ends run on the same machine, from the same build). Every
+// field a message does not name below is zero; a message with a byte
+// where none belongs is not one.
 //
-// A request, 64 bytes, from the window; the scan comes with it as an open,
-// read-only file descriptor (SCM_RIGHTS), never as a path:
+// A request, 64 bytes, from the window, of one of three kinds, each with
+// its own magic. The scan comes with it as an open, read-only file
+// descriptor (SCM_RIGHTS), never as a path. Every request begins:
 //
 //   offset size  field
-//   0      4     magic     'Q' 'P' 'R' '1' to draw a page, 'Q' 'P' 'T' '1'
-//                          to read the text of an area of it, 'Q' 'P' 'I'
-//                          '1' to tell what PageInfo.h tells of it
+//   0      4     magic     what is asked, below
 //   4      4     kind      the scan's kind, TScanKind as a number (1 to 5)
 //   8      8     serial    numbers the request; the reply repeats it
 //   16     8     document  the window's number for the open scan: a request
 //                          with the number of the last one is the same file
 //   24     4     page      from 0
+//
+// 'Q' 'P' 'D' '2', to draw the page:
 //   28     4     width     pixels, 1 to kMostPageWidth
-//   32     16    area      to read text: left, top, right and bottom, each
-//                          4 bytes, in kWholePage parts of the page's width
-//                          and height from its top left corner, left before
-//                          right and top above bottom; zeros to draw
-//   48     16    languages to read text: the languages to recognise it in
-//                          where the page has no layer of text, as OCR
-//                          names them, joined by '+' ("rus+eng"), padded
-//                          with zeros; all zeros for the layer alone
 //
-// A reply, 48 bytes, from the page program, one to each request, in the
-// order asked; a drawn page comes with a sealed memfd (F_SEAL_SHRINK,
-// F_SEAL_GROW, F_SEAL_WRITE) holding its rows, `stride` bytes apart, and
-// text read comes in one holding its UTF-8 bytes (none when there are no
-// bytes), and so do a page's facts:
+// 'Q' 'P' 'T' '2', to read the text of an area of the page:
+//   28     16    area      left, top, right and bottom, each 4 bytes, in
+//                          kWholePage parts of the page's width and height
+//                          from its top left corner, left before right and
+//                          top above bottom
+//   44     16    languages the languages to recognise the text in where
+//                          the area holds no word of the page's own layer
+//                          of text, as OCR names them, joined by '+'
+//                          ("rus+eng"), padded with zeros; all zeros for the
+//                          layer alone
 //
-//   0      4     magic     'Q' 'P' 'A' '1'
-//   4      4     outcome   TPageOutcome
+// 'Q' 'P' 'F' '2', to tell what PageInfo.h tells of the page: nothing more.
+//
+// After its 64 bytes, any request may name the page files of a book kept
+// as an index beside its pages, up to kMostPageFiles of them, each name
+// (PageFileName in ReadOnlyScan.h) followed by a line break; the window
+// opens each read-only in the index's folder and sends it after the scan's
+// descriptor, in the same order. A page program asks for them as it needs
+// them (below), and keeps them for the document.
+//
+// A reply, 32 bytes, from the page program, one to each request, in the
+// order asked, of one of four kinds. Every reply begins:
+//
+//   0      4     magic     what was done, below
+//   4      4     pages     how many pages the scan has; 0 while unknown
 //   8      8     serial    the request's
-//   16     4     pages     how many pages the scan has; 0 while unknown
-//   20     4     width     the page's pixels across (Drawn)
-//   24     4     height    and down (Drawn)
-//   28     4     stride    bytes from one row to the next (Drawn)
-//   32     4     format    TPixelFormat (Drawn)
-//   36     4     reason    TPageFailure (Failed)
-//   40     4     detail1   the page's full width, for TooLarge; the text's
-//                          bytes, for Text and Info
-//   44     4     detail2   and its full height, for TooLarge; 1 for Text
-//                          recognised by OCR, 0 for a layer's
+//
+// 'Q' 'P' 'D' 'A', the page drawn, with a sealed memfd (F_SEAL_SHRINK,
+// F_SEAL_GROW, F_SEAL_WRITE) holding its rows, `stride` bytes apart:
+//   16     4     width     the page's pixels across
+//   20     4     height    and down
+//   24     4     stride    bytes from one row to the next
+//   28     4     format    TPixelFormat
+//
+// 'Q' 'P' 'T' 'A', the text of the area read, with a sealed memfd holding
+// its UTF-8 bytes (none when there are no bytes):
+//   16     4     bytes     the text's bytes
+//   20     4     reader    TTextReader: the page's layer, or OCR
+//
+// 'Q' 'P' 'F' 'A', the page's facts, with their bytes in the same way:
+//   16     4     bytes     the facts' bytes
+//
+// 'Q' 'P' 'N' 'A', nothing done yet: the page files the scan's index names
+// that the page program needs and has not been given, with their names in
+// a sealed memfd in the same way, each followed by a line break:
+//   16     4     bytes     the names' bytes
+//
+// 'Q' 'P' 'X' 'A', nothing done, and no descriptor:
+//   16     4     reason    TPageFailure
+//   20     4     width     the page's full width, for TooLarge alone
+//   24     4     height    and its full height
 //
 // A page asked for while another is drawn makes the earlier one moot: the
 // page program gives it up (its reply then says GivenUp) and draws the
@@ -87,11 +116,10 @@ inline constexpr std::uint32_t kMostTextBytes = 1024 * 1024;
 inline constexpr std::size_t kMostLanguagesBytes = 16;
 
 inline constexpr std::size_t kPageRequestSize = 64;
-inline constexpr std::size_t kPageReplySize = 48;
-
-// What was done: a page drawn, the text of an area read (and maybe none
-// there), a page's facts told, or none of them.
-enum class TPageOutcome : std::uint32_t { Drawn = 1, Failed = 2, Text = 3, Info = 4 };
+// The most page files one request names, and the most bytes it then takes.
+inline constexpr std::size_t kMostPageFiles = 16;
+inline constexpr std::size_t kMostPageRequestSize = kPageRequestSize + kMostPageFiles * 256;
+inline constexpr std::size_t kPageReplySize = 32;
 
 // How the rows of a drawn page hold their pixels: the layouts of Qt's
 // QImage formats of the same names, in which any bytes are a valid page.
@@ -104,7 +132,7 @@ enum class TPageFailure : std::uint32_t {
   NotReadable = 1,
   // A PDF that needs its password.
   Encrypted = 2,
-  // Bigger than kMostImagePixels at its full size (detail1 × detail2).
+  // Bigger than kMostImagePixels at its full size.
   TooLarge = 3,
   // A later page was asked for first.
   GivenUp = 4,
@@ -115,6 +143,9 @@ enum class TPageFailure : std::uint32_t {
   // A page with no text of its own to read: an image, or a page whose
   // layer of text is empty.
   NoTextLayer = 7,
+  // Page files of the scan's index are needed first; never sent as a
+  // failure, but as the reply that names them.
+  NeedsFiles = 8,
 };
 
 // An area of a page, in kWholePage parts of its width and height.
@@ -127,33 +158,106 @@ struct TPageArea {
   bool operator==(const TPageArea&) const = default;
 };
 
-struct TPageRequest {
+// What every request says: of which scan, which page.
+struct TRequestHead {
   std::uint32_t kind = 0;
   std::uint64_t serial = 0;
   std::uint64_t document = 0;
   std::int32_t page = 0;
-  std::int32_t width = 0;
-  // Set to read the text of the area instead of drawing the page.
-  std::optional<TPageArea> area;
-  // What OCR recognises the area's text in when the page has no layer of
-  // text: "rus+eng"; empty for none.
-  std::string languages;
-  // Set to tell the page's facts (PageInfo.h) instead of drawing it.
-  bool info = false;
+  // The page files that come with the request.
+  std::vector<std::string> files = {};
+
+  bool operator==(const TRequestHead&) const = default;
 };
 
-struct TPageReply {
-  TPageOutcome outcome = TPageOutcome::Failed;
+// To draw the page `width` pixels wide.
+struct TDrawRequest {
+  TRequestHead head;
+  std::int32_t width = 0;
+
+  bool operator==(const TDrawRequest&) const = default;
+};
+
+// To read the text of `area` of the page, recognised in `languages`
+// ("rus+eng") where the page's layer holds no word there; empty for the
+// layer alone.
+struct TTextRequest {
+  TRequestHead head;
+  TPageArea area;
+  std::string languages;
+
+  bool operator==(const TTextRequest&) const = default;
+};
+
+// To tell the page's facts (PageInfo.h).
+struct TFactsRequest {
+  TRequestHead head;
+
+  bool operator==(const TFactsRequest&) const = default;
+};
+
+using TPageRequest = std::variant<TDrawRequest, TTextRequest, TFactsRequest>;
+
+// What every reply says.
+struct TReplyHead {
   std::uint64_t serial = 0;
   std::int32_t pages = 0;
+
+  bool operator==(const TReplyHead&) const = default;
+};
+
+struct TDrawnReply {
+  TReplyHead head;
   std::int32_t width = 0;
   std::int32_t height = 0;
   std::int32_t stride = 0;
   TPixelFormat format = TPixelFormat::Rgb32;
-  TPageFailure reason = TPageFailure::None;
-  std::uint32_t detail1 = 0;
-  std::uint32_t detail2 = 0;
+
+  bool operator==(const TDrawnReply&) const = default;
 };
+
+// What read a text: the page's own layer, or OCR where the layer held no
+// word in the area.
+enum class TTextReader : std::uint32_t { Layer = 0, Recognised = 1 };
+
+struct TTextReply {
+  TReplyHead head;
+  std::uint32_t bytes = 0;
+  TTextReader reader = TTextReader::Layer;
+
+  bool operator==(const TTextReply&) const = default;
+};
+
+struct TFactsReply {
+  TReplyHead head;
+  std::uint32_t bytes = 0;
+
+  bool operator==(const TFactsReply&) const = default;
+};
+
+// The page files the page program needs, named in `bytes` of memory.
+struct TFilesReply {
+  TReplyHead head;
+  std::uint32_t bytes = 0;
+
+  bool operator==(const TFilesReply&) const = default;
+};
+
+struct TFailedReply {
+  TReplyHead head;
+  TPageFailure reason = TPageFailure::NotReadable;
+  // The page's full size, for TooLarge; zero otherwise.
+  std::uint32_t fullWidth = 0;
+  std::uint32_t fullHeight = 0;
+
+  bool operator==(const TFailedReply&) const = default;
+};
+
+using TPageReply = std::variant<TDrawnReply, TTextReply, TFactsReply, TFilesReply, TFailedReply>;
+
+// The parts every request and every reply have.
+const TRequestHead& HeadOf(const TPageRequest& request);
+const TReplyHead& HeadOf(const TPageReply& reply);
 
 // The bytes a pixel takes in `format`.
 int BytesPerPixel(TPixelFormat format);
@@ -161,16 +265,22 @@ int BytesPerPixel(TPixelFormat format);
 std::vector<std::uint8_t> EncodePageRequest(const TPageRequest& request);
 std::vector<std::uint8_t> EncodePageReply(const TPageReply& reply);
 
+// The names of page files in the memory of a TFilesReply, or nothing when
+// one is not a PageFileName or lacks its line break.
+std::optional<std::vector<std::string>> PageFileNames(std::string_view text);
+
 // The request in `bytes`, or nothing when they are not a well-formed one:
 // a wrong size or magic, a kind out of range, a negative page, a width out
 // of range, an area to read that is empty or beyond the page, languages
-// that are not names of lower-case letters and '_' joined by '+', or
-// languages to draw a page.
+// that are not names of lower-case letters and '_' joined by '+', page
+// files that are too many or not PageFileName, or a byte where the request
+// has no field.
 std::optional<TPageRequest> DecodePageRequest(std::span<const std::uint8_t> bytes);
 
 // The reply in `bytes`, or nothing when they are not a well-formed one. A
 // drawn page must have a known format, a width and a height from 1 with no
-// more than kMostPagePixels in all, and a stride that holds a row; text at
-// most kMostTextBytes; a failure a known reason; every reply a page count
-// from 0 to kMostPages.
+// more than kMostPagePixels in all, and a stride that holds a row; text,
+// facts and the names of page files at most kMostTextBytes, text read by a known reader; a failure
+// a known reason and a full size for TooLarge alone; every reply a page
+// count from 0 to kMostPages, and no byte where it has no field.
 std::optional<TPageReply> DecodePageReply(std::span<const std::uint8_t> bytes);

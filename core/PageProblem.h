@@ -14,6 +14,10 @@ enum class TPageProblemKind {
   GivenUp,
   Refused,
   NoTextLayer,  // a page with no text of its own to read
+  // A page file of a book kept as an index beside its pages, as the window
+  // opens it: its name.
+  PageFileMissing,  // figure: the system's error number
+  PageFileRefused,  // a name that would leave the index's folder
   // As the window sees the page program end or fail.
   SandboxStopped,  // killed by its system-call filter
   Crashed,         // figure: the signal
@@ -25,8 +29,12 @@ enum class TPageProblemKind {
   CannotStart,     // figure: the system's error number
 };
 
+#include <string>
+
 struct TPageProblem {
   TPageProblemKind kind = TPageProblemKind::NotReadable;
   long figure1 = 0;
   long figure2 = 0;
+  // The page file it is about, for the kinds that say so.
+  std::string name = {};
 };

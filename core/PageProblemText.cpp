@@ -75,6 +75,18 @@ std::string PageProblemText(const TPageProblem& problem, const TTranslate& trans
     case TPageProblemKind::NoTextLayer:
       return Say(translate,
                  MessageText("PageProblem", "This page has no text of its own to take."));
+    case TPageProblemKind::PageFileMissing:
+      return Say(translate,
+                 MessageText("PageProblem",
+                             "This book's page file \u201C%1\u201D cannot be opened beside its "
+                             "index: %2."),
+                 {problem.name, SystemErrorText(static_cast<int>(problem.figure1), translate)});
+    case TPageProblemKind::PageFileRefused:
+      return Say(translate,
+                 MessageText("PageProblem",
+                             "This book's index names a page file outside its folder, "
+                             "\u201C%1\u201D, which is not opened."),
+                 {problem.name});
     default:
       break;
   }
@@ -91,6 +103,8 @@ std::string PageTextProblemText(const TPageProblem& problem, const TTranslate& t
     case TPageProblemKind::TooLarge:
     case TPageProblemKind::NotAScan:
     case TPageProblemKind::NoTextLayer:
+    case TPageProblemKind::PageFileMissing:
+    case TPageProblemKind::PageFileRefused:
       return PageProblemText(problem, translate);
     default:
       break;

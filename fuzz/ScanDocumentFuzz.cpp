@@ -6,7 +6,9 @@
 // quarter comes out within a page's bound at a resolution or a failure
 // says why, that the page's facts (its metadata and its lines) are what
 // the window reads or a failure says why, that text read is within what a reply carries (the half's
-// no more than the whole's) or a failure says why, and that the bytes are never written.
+// no more than the whole's) or a failure says why, that the page files a
+// DjVu's index asks for, given, draw its page or say why, and that the
+// bytes are never written.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -16,6 +18,7 @@
 #include <string>
 
 #include "FuzzInput.h"
+#include "ReadOnlyScan.h"
 #include "ScanDocument.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -54,6 +57,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Require(whole.failure != half.failure || half.text.size() <= whole.text.size(),
           "the text of half the page is no more than the whole page's");
+  // The page files it asks for, as an indirect DjVu's index would, are
+  // each given the same bytes, once: the page is then drawn or a failure
+  // says why, and what it asks for next is all it may ask for.
+  TScanDocument index(TUniqueFd(dup(file.Get())), kKinds[kind]);
+  TDrawnPage paged = index.Draw(0, kWidth);
+  for (int round = 0; paged.failure == TPageFailure::NeedsFiles && round < 4; ++round) {
+    const std::vector<std::string> needed = index.NeededFiles();
+    Require(!needed.empty() && kKinds[kind] == TScanKind::DjVu,
+            "a DjVu alone needs page files, and names them");
+    TPageFiles files;
+    for (const std::string& name : needed) {
+      Require(PageFileName(name), "a page file needed is named as the window opens it");
+      files.emplace_back(name, TUniqueFd(dup(file.Get())));
+    }
+    index.TakePageFiles(std::move(files));
+    paged = index.Draw(0, kWidth);
+  }
+  Require(
+      paged.image.isNull() ? paged.failure != TPageFailure::None : paged.image.width() == kWidth,
+      "a page drawn from page files at the width asked for, or a reason why there is none");
   std::string after(bytes.size(), '\0');
   Require(pread(file.Get(), after.data(), after.size(), 0) == static_cast<ssize_t>(after.size()) &&
               after == bytes,

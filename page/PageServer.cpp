@@ -2,11 +2,8 @@
 
 #include <poll.h>
 
-#include <memory>
-
 #include "PacketChannel.h"
 #include "SharedPage.h"
-#include "TextRecogniser.h"
 
 namespace {
 
@@ -16,25 +13,13 @@ bool Interrupted(int socket) {
   return poll(&waiting, 1, 0) != 0;
 }
 
-// The reply to `request`, with the memory holding its pixels, if drawn.
-TPageReply ReplyTo(const TPageRequest& request, const TDrawnPage& drawn, TUniqueFd& pixels) {
-  TPageReply reply;
-  reply.serial = request.serial;
-  reply.pages = drawn.pages;
-  if (!drawn.image.isNull()) {
-    pixels = SharePage(drawn.image, reply);
-    if (pixels.Valid()) {
-      reply.outcome = TPageOutcome::Drawn;
-      return reply;
-    }
-  }
-  reply.outcome = TPageOutcome::Failed;
-  reply.reason = drawn.image.isNull() ? drawn.failure : TPageFailure::TooLarge;
-  reply.detail1 =
-      drawn.image.isNull() ? drawn.fullWidth : static_cast<std::uint32_t>(drawn.image.width());
-  reply.detail2 =
-      drawn.image.isNull() ? drawn.fullHeight : static_cast<std::uint32_t>(drawn.image.height());
-  return reply;
+TReplyHead ReplyHeadTo(const TPageRequest& request, int pages) {
+  return {HeadOf(request).serial, pages};
+}
+
+TPageAnswer Failed(const TPageRequest& request, int pages, TPageFailure failure,
+                   std::uint32_t fullWidth = 0, std::uint32_t fullHeight = 0) {
+  return {TFailedReply{ReplyHeadTo(request, pages), failure, fullWidth, fullHeight}, {}, false};
 }
 
 // The resolution a page is drawn at for its text to be recognised.
@@ -56,79 +41,114 @@ TPageArea Widened(const TPageArea& area) {
           std::min(area.bottom + kMarginDown, kWholePage)};
 }
 
-// The text recognised in the area `request` asks for, of a page with no
-// text of its own.
-TPageText Recognise(TScanDocument& scan, TTextRecogniser& recogniser, const TPageRequest& request,
+// The text recognised in the area `request` asks for.
+TPageText Recognise(TScanDocument& scan, TTextRecogniser& recogniser, const TTextRequest& request,
                     const TKeepDrawing& keepGoing) {
-  const TPageArea shown = Widened(*request.area);
-  const TDrawnPage drawn = scan.DrawArea(request.page, shown, kReadingDpi, keepGoing);
+  const TPageArea shown = Widened(request.area);
+  const TDrawnPage drawn = scan.DrawArea(request.head.page, shown, kReadingDpi, keepGoing);
   if (drawn.image.isNull()) {
     return {{}, drawn.pages, drawn.failure};
   }
   TPageText read =
-      recogniser.Read(drawn.image, shown, drawn.dpi, *request.area, request.languages, keepGoing);
+      recogniser.Read(drawn.image, shown, drawn.dpi, request.area, request.languages, keepGoing);
   read.pages = drawn.pages;
   return read;
 }
 
-// The reply to a request to read text or to tell a page's facts: `read`'s
-// bytes, in the memory that comes with it, as `outcome`, or why there are
-// none. `recognised` when OCR read them.
-TPageReply ReplyTo(const TPageRequest& request, const TPageText& read, TPageOutcome outcome,
-                   bool recognised, TUniqueFd& memory) {
-  TPageReply reply;
-  reply.serial = request.serial;
-  reply.pages = read.pages;
-  reply.detail2 = recognised ? 1 : 0;
-  reply.outcome = TPageOutcome::Failed;
-  reply.reason = read.failure;
-  if (read.failure != TPageFailure::None) {
-    return reply;
-  }
-  std::optional<TUniqueFd> shared = ShareText(read.text, reply);
+// The answer that carries `text`, as `Reply` (a text read or facts told),
+// or why there is none.
+template <typename Reply, typename... More>
+TPageAnswer WithText(const TPageRequest& request, const std::string& text, int pages,
+                     More... more) {
+  Reply reply{ReplyHeadTo(request, pages), 0, more...};
+  std::optional<TUniqueFd> shared = ShareText(text, reply.bytes);
   if (!shared) {
-    reply.reason = TPageFailure::Refused;
-    return reply;
+    return Failed(request, pages, TPageFailure::Refused);
   }
-  memory = std::move(*shared);
-  reply.outcome = outcome;
-  return reply;
-}
-
-// Does what `request` asks of `scan`: tells the page's facts, reads the
-// text of an area of it (recognised where it has none of its own), or
-// draws it. The reply, with the memory holding the pixels or the text.
-TPageReply Answer(TScanDocument& scan, TTextRecogniser& recogniser, const TPageRequest& request,
-                  const TKeepDrawing& keepGoing, TUniqueFd& memory) {
-  if (request.info) {
-    const TPageFacts facts = scan.ReadFacts(request.page, keepGoing);
-    return ReplyTo(request, {WritePageInfo(facts.info), facts.pages, facts.failure},
-                   TPageOutcome::Info, false, memory);
-  }
-  if (request.area) {
-    TPageText read = scan.ReadText(request.page, *request.area, keepGoing);
-    const bool recognised = read.failure == TPageFailure::NoTextLayer && !request.languages.empty();
-    if (recognised) {
-      read = Recognise(scan, recogniser, request, keepGoing);
-    }
-    return ReplyTo(request, read, TPageOutcome::Text, recognised, memory);
-  }
-  return ReplyTo(request, scan.Draw(request.page, request.width, keepGoing), memory);
+  return {reply, std::move(*shared), false};
 }
 
 }  // namespace
 
-int ServePages(int socket, const std::string& ocrFolder, const TTestRequest& testRequest) {
-  std::uint64_t document = 0;
-  std::unique_ptr<TScanDocument> scan;
-  TTextRecogniser recogniser(ocrFolder);
+TPageAnswer AnswerWithPage(const TPageRequest& request, const TDrawnPage& drawn) {
+  if (drawn.image.isNull()) {
+    return Failed(request, drawn.pages, drawn.failure, drawn.fullWidth, drawn.fullHeight);
+  }
+  TDrawnReply reply{ReplyHeadTo(request, drawn.pages)};
+  TUniqueFd pixels = SharePage(drawn.image, reply);
+  if (!pixels.Valid()) {
+    return Failed(request, drawn.pages, TPageFailure::TooLarge,
+                  static_cast<std::uint32_t>(drawn.image.width()),
+                  static_cast<std::uint32_t>(drawn.image.height()));
+  }
+  return {reply, std::move(pixels), false};
+}
+
+TPageAnswerer::TPageAnswerer(const std::string& ocrFolder) : recogniser_(ocrFolder) {}
+
+TPageAnswer TPageAnswerer::Answer(const TPageRequest& request, TUniqueFd scan,
+                                  std::vector<TUniqueFd> files, const TKeepDrawing& keepGoing) {
+  const TRequestHead& head = HeadOf(request);
+  if (!scan_ || head.document != document_) {
+    scan_.reset();
+    scan_ = std::make_unique<TScanDocument>(std::move(scan), static_cast<TScanKind>(head.kind));
+    document_ = head.document;
+  }
+  TPageFiles named;
+  for (std::size_t i = 0; i < files.size() && i < head.files.size(); ++i) {
+    named.emplace_back(head.files[i], std::move(files[i]));
+  }
+  scan_->TakePageFiles(std::move(named));
+  TPageAnswer answer = AnswerFrom(request, keepGoing);
+  if (const auto* failed = std::get_if<TFailedReply>(&answer.reply);
+      failed != nullptr && failed->reason == TPageFailure::NeedsFiles) {
+    std::string names;
+    for (const std::string& name : scan_->NeededFiles()) {
+      names += name + '\n';
+    }
+    return WithText<TFilesReply>(request, names, failed->head.pages);
+  }
+  return answer;
+}
+
+TPageAnswer TPageAnswerer::AnswerFrom(const TPageRequest& request, const TKeepDrawing& keepGoing) {
+  const TRequestHead& head = HeadOf(request);
+  if (const auto* draw = std::get_if<TDrawRequest>(&request)) {
+    return AnswerWithPage(request, scan_->Draw(head.page, draw->width, keepGoing));
+  }
+  if (const auto* asked = std::get_if<TTextRequest>(&request)) {
+    TPageText read = scan_->ReadText(head.page, asked->area, keepGoing);
+    // An area with no word of the page's own text is read by OCR, as a
+    // page with no text at all is: a scan's stamp or footer is all the
+    // text many image pages have.
+    const bool noWords = read.failure == TPageFailure::NoTextLayer ||
+                         (read.failure == TPageFailure::None && read.text.empty());
+    const bool recognised = noWords && !asked->languages.empty();
+    if (recognised) {
+      read = Recognise(*scan_, recogniser_, *asked, keepGoing);
+    }
+    if (read.failure != TPageFailure::None) {
+      return Failed(request, read.pages, read.failure);
+    }
+    return WithText<TTextReply>(request, read.text, read.pages,
+                                recognised ? TTextReader::Recognised : TTextReader::Layer);
+  }
+  const TPageFacts facts = scan_->ReadFacts(head.page, keepGoing);
+  if (facts.failure != TPageFailure::None) {
+    return Failed(request, facts.pages, facts.failure);
+  }
+  return WithText<TFactsReply>(request, WritePageInfo(facts.info), facts.pages);
+}
+
+int ServePages(int socket, const TAnswerRequest& answer) {
   for (;;) {
     pollfd waiting{socket, POLLIN, 0};
     if (poll(&waiting, 1, -1) < 0) {
       continue;
     }
     TPacket packet;
-    const TReceive received = ReceivePacket(socket, kPageRequestSize, packet);
+    const TReceive received =
+        ReceivePacket(socket, kMostPageRequestSize, packet, kMostPageFiles + 1);
     if (received == TReceive::Nothing) {
       continue;
     }
@@ -139,28 +159,13 @@ int ServePages(int socket, const std::string& ocrFolder, const TTestRequest& tes
     if (packet.malformed || !request || !packet.fd.Valid()) {
       return 2;
     }
-    bool answered = false;
-    const std::optional<TDrawnPage> drawn =
-        testRequest ? testRequest(packet.fd.Get(), socket, request->serial, answered)
-                    : std::nullopt;
-    if (answered) {
-      continue;
+    if (packet.more.size() != HeadOf(*request).files.size()) {
+      return 2;
     }
-    TUniqueFd memory;
-    TPageReply reply;
-    if (drawn) {
-      reply = ReplyTo(*request, *drawn, memory);
-    } else {
-      if (!scan || request->document != document) {
-        scan.reset();
-        scan = std::make_unique<TScanDocument>(std::move(packet.fd),
-                                               static_cast<TScanKind>(request->kind));
-        document = request->document;
-      }
-      reply = Answer(
-          *scan, recogniser, *request, [socket] { return !Interrupted(socket); }, memory);
-    }
-    if (SendPacket(socket, EncodePageReply(reply), memory.Get()) != 0) {
+    const TPageAnswer answered = answer(*request, std::move(packet.fd), std::move(packet.more),
+                                        [socket] { return !Interrupted(socket); });
+    if (!answered.sent &&
+        SendPacket(socket, EncodePageReply(answered.reply), answered.memory.Get()) != 0) {
       return 0;
     }
   }

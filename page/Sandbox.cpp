@@ -9,6 +9,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -25,8 +27,10 @@ constexpr rlim_t kMostAddressSpace = 4ULL << 30;
 // The processor time of one page program in all; one that has used it up
 // ends, and the window starts a fresh one for the next page.
 constexpr rlim_t kMostProcessorSeconds = 30 * 60;
-// The descriptors it may hold: the socket, a scan, its page's memory.
-constexpr rlim_t kMostDescriptors = 32;
+// The descriptors it may hold: the socket, a scan, the page files of an
+// indirect DjVu that one request brings, its page's memory, and the
+// decoders' own.
+constexpr rlim_t kMostDescriptors = 64;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
@@ -77,6 +81,25 @@ std::uint64_t FileRightsOfVersion(long version) {
   return rights;
 }
 
+// The first Landlock version that restricts every thread of a process
+// at once, and the flag that asks it to.
+constexpr long kThreadsTogether = 8;
+constexpr unsigned kRestrictThreads = 1U << 3;
+
+// The threads of this process, or 0 when they cannot be counted.
+int ThreadCount() {
+  DIR* tasks = opendir("/proc/self/task");
+  if (tasks == nullptr) {
+    return 0;
+  }
+  int count = 0;
+  while (const dirent* entry = readdir(tasks)) {
+    count += entry->d_name[0] != '.' ? 1 : 0;
+  }
+  closedir(tasks);
+  return count;
+}
+
 // Lets the Landlock rule set `ruleset` read what is beneath `folder`.
 void LetRead(long ruleset, const std::string& folder) {
   const int fd = open(folder.c_str(), O_PATH | O_CLOEXEC | O_DIRECTORY);
@@ -113,7 +136,16 @@ bool ShutOutFiles(const std::vector<std::string>& readable, std::string& error) 
   for (const std::string& folder : readable) {
     LetRead(ruleset, folder);
   }
-  const long restricted = syscall(SYS_landlock_restrict_self, ruleset, 0);
+  // Every thread of the process enters it at once; a kernel that cannot
+  // do that sees it entered by a process of one thread alone, or not at
+  // all.
+  if (version < kThreadsTogether && ThreadCount() != 1) {
+    close(static_cast<int>(ruleset));
+    error = "cannot enter Landlock with every thread";
+    return false;
+  }
+  const long restricted = syscall(SYS_landlock_restrict_self, ruleset,
+                                  version >= kThreadsTogether ? kRestrictThreads : 0U);
   close(static_cast<int>(ruleset));
   if (restricted != 0) {
     error = std::string("cannot enter Landlock: ") + std::strerror(errno);
@@ -267,6 +299,8 @@ std::string FilterSystemCalls(bool landlocked) {
   // Signals to its own threads only, as abort() and the threads use them.
   failed |= seccomp_rule_add(filter.get(), SCMP_ACT_ALLOW, SCMP_SYS(tgkill), 1,
                              scmp_arg_cmp{0, SCMP_CMP_EQ, static_cast<scmp_datum_t>(getpid()), 0});
+  // Loaded into every thread of the process at once.
+  failed |= seccomp_attr_set(filter.get(), SCMP_FLTATR_CTL_TSYNC, 1);
   if (failed != 0) {
     return "cannot add to the system-call filter";
   }

@@ -1,50 +1,16 @@
 #pragma once
 
-#include <QImage>
-#include <cstdint>
-#include <functional>
 #include <memory>
-#include <string>
 
-#include "PageInfo.h"
-#include "PageMessages.h"
+#include "ScanBackend.h"
 #include "ScanFiles.h"
 #include "UniqueFd.h"
 
-// One page of a scan drawn at a width, or why it could not be.
-struct TDrawnPage {
-  QImage image;   // null when the page could not be drawn
-  int pages = 0;  // how many pages the scan has, when that is known
-  TPageFailure failure = TPageFailure::None;
-  // The page's full size, when it is too large to draw.
-  std::uint32_t fullWidth = 0;
-  std::uint32_t fullHeight = 0;
-  // The resolution a part of the page was drawn at, for reading it.
-  int dpi = 0;
-};
-
-// The text of an area of a page, a line of it to a line, or why there is
-// none to read.
-struct TPageText {
-  std::string text;  // empty when no word lies in the area
-  int pages = 0;
-  TPageFailure failure = TPageFailure::None;
-};
-
-// What a page tells besides its pixels, or why it cannot be read.
-struct TPageFacts {
-  TPageInfo info;
-  int pages = 0;
-  TPageFailure failure = TPageFailure::None;
-};
-
-// Asked now and then while a page is drawn: false gives the drawing up.
-using TKeepDrawing = std::function<bool()>;
-
 // A scan open for drawing, from a file descriptor open for reading: the
-// file is read through it and never written, and no path is ever opened.
-// A PDF or a DjVu is read once and kept, so that its next page is drawn
-// without reading the document again.
+// file is read through it, at places of its own (never by the
+// descriptor's offset, which other processes may share), and never
+// written, and no path is ever opened. The backend of the scan's format
+// does the reading.
 class TScanDocument {
  public:
   TScanDocument(TUniqueFd file, TScanKind kind);
@@ -81,7 +47,14 @@ class TScanDocument {
   TPageFacts ReadFacts(
       int page, const TKeepDrawing& keepDrawing = [] { return true; });
 
+  // Takes the page files of a document kept as an index beside them, for
+  // the pages that need them: after a drawing, a reading or the facts fail
+  // with NeedsFiles, those NeededFiles names.
+  void TakePageFiles(TPageFiles files);
+  std::vector<std::string> NeededFiles() const;
+
  private:
-  struct TState;
-  std::unique_ptr<TState> state_;
+  // Whether the descriptor is of a regular file.
+  bool readable_ = false;
+  std::unique_ptr<TScanBackend> backend_;
 };

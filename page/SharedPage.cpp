@@ -60,7 +60,7 @@ TUniqueFd SealedMemory(const char* name, std::size_t size,
 
 }  // namespace
 
-TUniqueFd SharePage(const QImage& image, TPageReply& reply) {
+TUniqueFd SharePage(const QImage& image, TDrawnReply& reply) {
   const QImage page = InCarriedFormat(image, reply.format);
   if (page.isNull()) {
     return {};
@@ -82,8 +82,8 @@ TUniqueFd SharePage(const QImage& image, TPageReply& reply) {
   return memory;
 }
 
-std::optional<TUniqueFd> ShareText(const std::string& text, TPageReply& reply) {
-  reply.detail1 = static_cast<std::uint32_t>(text.size());
+std::optional<TUniqueFd> ShareText(const std::string& text, std::uint32_t& textBytes) {
+  textBytes = static_cast<std::uint32_t>(text.size());
   if (text.empty()) {
     return TUniqueFd();
   }

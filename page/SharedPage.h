@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -12,9 +13,9 @@
 // what the window reads cannot change or vanish under it. Fills in the
 // page's size, stride and format in `reply`. An invalid descriptor when the
 // memory cannot be had.
-TUniqueFd SharePage(const QImage& image, TPageReply& reply);
+TUniqueFd SharePage(const QImage& image, TDrawnReply& reply);
 
 // Puts `text` into a sealed memfd in the same way, and its size into
-// `reply.detail1`: no descriptor for no text, and nothing at all when the
+// `textBytes`: no descriptor for no text, and nothing at all when the
 // memory cannot be had.
-std::optional<TUniqueFd> ShareText(const std::string& text, TPageReply& reply);
+std::optional<TUniqueFd> ShareText(const std::string& text, std::uint32_t& textBytes);

@@ -71,22 +71,15 @@ TDrawnPage Run() {
 // window must not read it.
 void SendUnsealed(int socket, std::uint64_t serial) {
   TUniqueFd memory(memfd_create("unsealed", MFD_CLOEXEC));
-  TPageReply reply;
-  reply.outcome = TPageOutcome::Drawn;
-  reply.serial = serial;
-  reply.pages = 1;
-  reply.width = 1;
-  reply.height = 1;
-  reply.stride = 4;
-  reply.format = TPixelFormat::Rgb32;
+  const TDrawnReply reply{{serial, 1}, 1, 1, 4, TPixelFormat::Rgb32};
   if (memory.Valid() && ftruncate(memory.Get(), 4) == 0) {
     SendPacket(socket, EncodePageReply(reply), memory.Get());
   }
 }
 
-}  // namespace
-
-std::optional<TDrawnPage> TestRequest(int scan, int socket, std::uint64_t serial, bool& answered) {
+// The page a test's scan asks for, or nothing; sets `answered` when it has
+// answered the request numbered `serial` on `socket` itself.
+std::optional<TDrawnPage> TestPage(int scan, int socket, std::uint64_t serial, bool& answered) {
   char head[40] = {};
   const ssize_t read = pread(scan, head, sizeof head - 1, 0);
   constexpr std::string_view kMark = "QUILLORY-TEST ";
@@ -121,6 +114,20 @@ std::optional<TDrawnPage> TestRequest(int scan, int socket, std::uint64_t serial
     for (;;) {
       std::this_thread::sleep_for(std::chrono::hours(1));
     }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<TPageAnswer> TestAnswer(const TPageRequest& request, int scan, int socket) {
+  bool answered = false;
+  const std::optional<TDrawnPage> page = TestPage(scan, socket, HeadOf(request).serial, answered);
+  if (answered) {
+    return TPageAnswer{TFailedReply{}, {}, true};
+  }
+  if (page) {
+    return AnswerWithPage(request, *page);
   }
   return std::nullopt;
 }

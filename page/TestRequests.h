@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ScanDocument.h"
+#include "PageServer.h"
 
 // The requests the tests make of the page program, built only into its
 // testing build. A scan whose first line is "QUILLORY-TEST <request>" asks
@@ -17,5 +17,7 @@
 //   unsealed   answer with a page whose memory is not sealed, and nothing else
 // Whatever the sandbox lets it do is answered with a drawn page, one pixel
 // wide, which the tests take for a sandbox that failed; what it refuses with
-// an error is answered as Refused; what it stops ends the process.
-std::optional<TDrawnPage> TestRequest(int scan, int socket, std::uint64_t serial, bool& answered);
+// an error is answered as Refused; what it stops ends the process. Nothing
+// for a scan that asks none of them: it is answered as any other. `socket`
+// is the window's.
+std::optional<TPageAnswer> TestAnswer(const TPageRequest& request, int scan, int socket);

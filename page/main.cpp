@@ -110,13 +110,25 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "quillory-page: %s\n", error.c_str());
     return 3;
   }
+  if (drawOne) {
+    std::_Exit(DrawOne(argv[2], argv[3]));
+  }
+  TPageAnswerer pages(ocrFolder);
+  TAnswerRequest answer = [&pages](const TPageRequest& request, TUniqueFd scan,
+                                   std::vector<TUniqueFd> files, const TKeepDrawing& keepGoing) {
+    return pages.Answer(request, std::move(scan), std::move(files), keepGoing);
+  };
 #ifdef QUILLORY_PAGE_TESTING
-  const TTestRequest testRequest = TestRequest;
-#else
-  const TTestRequest testRequest;
+  // The testing build answers the tests' own requests first.
+  answer = [shipped = answer](const TPageRequest& request, TUniqueFd scan,
+                              std::vector<TUniqueFd> files, const TKeepDrawing& keepGoing) {
+    if (std::optional<TPageAnswer> tested = TestAnswer(request, scan.Get(), kSocket)) {
+      return std::move(*tested);
+    }
+    return shipped(request, std::move(scan), std::move(files), keepGoing);
+  };
 #endif
-  const int status =
-      drawOne ? DrawOne(argv[2], argv[3]) : ServePages(kSocket, ocrFolder, testRequest);
+  const int status = ServePages(kSocket, answer);
   // Ends without running exit handlers, which the sandbox may not let run
   // (a leak checker's, in a sanitizer's build): nothing is left to write.
   std::_Exit(status);

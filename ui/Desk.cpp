@@ -322,7 +322,8 @@ void TDesk::OpenScan(const std::string& path) {
   }
   auto file = std::make_shared<TUniqueFd>(std::get<TUniqueFd>(std::move(opened)));
   const TScanKind kind = ScanKindOfOpenFile(file->Get(), path);
-  scan_ = TOpenScan{std::move(file), ++documents_, kind};
+  scan_ = TOpenScan{std::move(file), ++documents_, kind,
+                    std::make_shared<const TUniqueFd>(OpenFolderOf(path))};
 }
 
 void TDesk::OpenNextScan(const TScanList& scans) {
@@ -342,7 +343,8 @@ void TDesk::OpenNextScan(const TScanList& scans) {
   if (auto* file = std::get_if<TUniqueFd>(&opened)) {
     auto shared = std::make_shared<TUniqueFd>(std::move(*file));
     const TScanKind kind = ScanKindOfOpenFile(shared->Get(), entry->path);
-    nextScan_ = TOpenScan{std::move(shared), ++documents_, kind};
+    nextScan_ = TOpenScan{std::move(shared), ++documents_, kind,
+                          std::make_shared<const TUniqueFd>(OpenFolderOf(entry->path))};
   }
 }
 

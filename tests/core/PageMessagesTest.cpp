@@ -9,16 +9,12 @@
 
 namespace {
 
-TPageReply DrawnReply() {
-  TPageReply reply;
-  reply.outcome = TPageOutcome::Drawn;
-  reply.serial = 0x0102030405060708ULL;
-  reply.pages = 300;
-  reply.width = 850;
-  reply.height = 1100;
-  reply.stride = 850 * 3;
-  reply.format = TPixelFormat::Rgb888;
-  return reply;
+const TRequestHead kHead{2, 7, 3, 299};
+const TReplyHead kReplyHead{0x0102030405060708ULL, 300};
+const TPageArea kArea{1, 2, kWholePage - 1, kWholePage};
+
+TDrawnReply DrawnReply() {
+  return {kReplyHead, 850, 1100, 850 * 3, TPixelFormat::Rgb888};
 }
 
 template <typename T>
@@ -33,120 +29,114 @@ std::vector<std::uint8_t> WithText(std::vector<std::uint8_t> bytes, std::size_t 
   return bytes;
 }
 
-TEST(PageMessagesTest, RequestsAndRepliesReadBackAsSent) {
-  const TPageRequest request{2, 7, 3, 299, 850, std::nullopt, {}};
-  const std::optional<TPageRequest> read = DecodePageRequest(EncodePageRequest(request));
-  ASSERT_TRUE(read);
-  EXPECT_EQ(read->kind, 2U);
-  EXPECT_EQ(read->serial, 7U);
-  EXPECT_EQ(read->document, 3U);
-  EXPECT_EQ(read->page, 299);
-  EXPECT_EQ(read->width, 850);
-  EXPECT_FALSE(read->area);
-
-  const TPageArea area{1, 2, kWholePage - 1, kWholePage};
-  const std::optional<TPageRequest> text =
-      DecodePageRequest(EncodePageRequest({1, 8, 3, 0, 850, area, {}}));
-  ASSERT_TRUE(text);
-  EXPECT_EQ(text->area, area);
-  EXPECT_EQ(text->languages, "");
-  EXPECT_FALSE(text->info);
-  TPageRequest facts{1, 9, 3, 4, 1, std::nullopt, {}};
-  facts.info = true;
-  const std::optional<TPageRequest> told = DecodePageRequest(EncodePageRequest(facts));
-  ASSERT_TRUE(told);
-  EXPECT_TRUE(told->info);
-  EXPECT_FALSE(told->area);
-  EXPECT_EQ(told->page, 4);
-  for (const std::string languages : {"rus+eng", "chi_sim", "abcdefgh+ijklmno"}) {
-    const std::optional<TPageRequest> recognised =
-        DecodePageRequest(EncodePageRequest({1, 8, 3, 0, 850, area, languages}));
-    ASSERT_TRUE(recognised) << languages;
-    EXPECT_EQ(recognised->languages, languages);
+TEST(PageMessagesTest, EachKindOfRequestAndReplyReadsBackAsSent) {
+  const TPageRequest requests[] = {
+      TDrawRequest{kHead, 850},
+      TDrawRequest{kHead, kMostPageWidth},
+      TTextRequest{kHead, kArea, {}},
+      TTextRequest{kHead, kArea, "rus+eng"},
+      TTextRequest{kHead, kArea, "chi_sim"},
+      TTextRequest{kHead, kArea, "abcdefgh+ijklmno"},
+      TFactsRequest{kHead},
+  };
+  for (const TPageRequest& request : requests) {
+    const std::vector<std::uint8_t> bytes = EncodePageRequest(request);
+    EXPECT_EQ(bytes.size(), kPageRequestSize);
+    const std::optional<TPageRequest> read = DecodePageRequest(bytes);
+    ASSERT_TRUE(read) << request.index();
+    EXPECT_EQ(*read, request) << request.index();
+    EXPECT_EQ(HeadOf(*read), kHead);
   }
-  TPageReply words;
-  words.outcome = TPageOutcome::Text;
-  words.serial = 8;
-  words.detail1 = kMostTextBytes;
-  const std::optional<TPageReply> textReply = DecodePageReply(EncodePageReply(words));
-  ASSERT_TRUE(textReply);
-  EXPECT_EQ(textReply->outcome, TPageOutcome::Text);
-  EXPECT_EQ(textReply->detail1, kMostTextBytes);
-
-  const std::optional<TPageReply> drawn = DecodePageReply(EncodePageReply(DrawnReply()));
-  ASSERT_TRUE(drawn);
-  EXPECT_EQ(EncodePageReply(*drawn), EncodePageReply(DrawnReply()));
-
-  TPageReply failed;
-  failed.serial = 9;
-  failed.reason = TPageFailure::TooLarge;
-  failed.detail1 = 100000;
-  failed.detail2 = 70000;
-  const std::optional<TPageReply> tooLarge = DecodePageReply(EncodePageReply(failed));
-  ASSERT_TRUE(tooLarge);
-  EXPECT_EQ(tooLarge->reason, TPageFailure::TooLarge);
-  EXPECT_EQ(tooLarge->detail1, 100000U);
+  const TPageReply replies[] = {
+      DrawnReply(),
+      TTextReply{kReplyHead, kMostTextBytes, TTextReader::Layer},
+      TTextReply{kReplyHead, 0, TTextReader::Recognised},
+      TFactsReply{kReplyHead, 12},
+      TFailedReply{kReplyHead, TPageFailure::TooLarge, 100000, 70000},
+      TFailedReply{kReplyHead, TPageFailure::NoTextLayer, 0, 0},
+  };
+  for (const TPageReply& reply : replies) {
+    const std::vector<std::uint8_t> bytes = EncodePageReply(reply);
+    EXPECT_EQ(bytes.size(), kPageReplySize);
+    const std::optional<TPageReply> read = DecodePageReply(bytes);
+    ASSERT_TRUE(read) << reply.index();
+    EXPECT_EQ(*read, reply) << reply.index();
+  }
 }
 
 TEST(PageMessagesTest, AMessageThatIsNoneIsRefused) {
-  const std::vector<std::uint8_t> request = EncodePageRequest({1, 1, 1, 0, 100, std::nullopt, {}});
-  const std::vector<std::uint8_t> text =
-      EncodePageRequest({1, 1, 1, 0, 100, TPageArea{0, 0, kWholePage, kWholePage}, {}});
-  const std::vector<std::uint8_t> reply = EncodePageReply(DrawnReply());
+  const std::vector<std::uint8_t> draw = EncodePageRequest(TDrawRequest{kHead, 100});
+  const std::vector<std::uint8_t> text = EncodePageRequest(TTextRequest{kHead, kArea, {}});
+  const std::vector<std::uint8_t> facts = EncodePageRequest(TFactsRequest{kHead});
   const struct {
     const char* label;
     std::vector<std::uint8_t> bytes;
   } requests[] = {
       {"empty", {}},
-      {"one byte short", {request.begin(), request.end() - 1}},
-      {"wrong magic", With(request, 0, std::uint32_t{0})},
-      {"kind 0", With(request, 4, std::uint32_t{0})},
-      {"kind 6", With(request, 4, std::uint32_t{6})},
-      {"negative page", With(request, 24, std::int32_t{-1})},
-      {"no width", With(request, 28, std::int32_t{0})},
-      {"too wide", With(request, 28, kMostPageWidth + 1)},
-      {"an empty area", With(text, 40, std::uint32_t{0})},
-      {"an area upside down", With(With(text, 36, std::uint32_t{500}), 44, std::uint32_t{400})},
-      {"an area beyond the page", With(text, 44, kWholePage + 1)},
-      {"languages to draw", WithText(request, 48, "eng")},
-      {"languages to tell facts", WithText(With(request, 0, std::uint32_t{0x31495051}), 48, "eng")},
-      {"capitals", WithText(text, 48, "Eng")},
-      {"a language ending in '+'", WithText(text, 48, "rus+")},
-      {"a language beginning with '+'", WithText(text, 48, "+eng")},
-      {"two '+' together", WithText(text, 48, "rus++eng")},
-      {"a space", WithText(text, 48, "rus eng")},
-      {"bytes after the padding", WithText(text, 48, std::string_view("eng\0x", 5))},
+      {"one byte short", {draw.begin(), draw.end() - 1}},
+      {"wrong magic", With(draw, 0, std::uint32_t{0})},
+      {"the magic of a reply",
+       [&] {
+         const std::vector<std::uint8_t> reply = EncodePageReply(DrawnReply());
+         auto bytes = draw;
+         std::copy(reply.begin(), reply.begin() + 4, bytes.begin());
+         return bytes;
+       }()},
+      {"kind 0", With(draw, 4, std::uint32_t{0})},
+      {"kind 6", With(facts, 4, std::uint32_t{6})},
+      {"negative page", With(text, 24, std::int32_t{-1})},
+      {"no width", With(draw, 28, std::int32_t{0})},
+      {"too wide", With(draw, 28, kMostPageWidth + 1)},
+      {"a byte after the width", With(draw, 40, std::uint8_t{1})},
+      {"a width to tell facts", With(facts, 28, std::int32_t{100})},
+      {"an empty area", With(text, 36, std::uint32_t{1})},
+      {"an area upside down", With(With(text, 32, std::uint32_t{500}), 40, std::uint32_t{400})},
+      {"an area beyond the page", With(text, 40, kWholePage + 1)},
+      {"capitals", WithText(text, 44, "Eng")},
+      {"a language ending in '+'", WithText(text, 44, "rus+")},
+      {"a language beginning with '+'", WithText(text, 44, "+eng")},
+      {"two '+' together", WithText(text, 44, "rus++eng")},
+      {"a space", WithText(text, 44, "rus eng")},
+      {"bytes after the padding", WithText(text, 44, std::string_view("eng\0x", 5))},
+      {"a byte after the languages", With(text, 63, std::uint8_t{1})},
   };
   for (const auto& c : requests) {
     EXPECT_FALSE(DecodePageRequest(c.bytes)) << c.label;
   }
+  const std::vector<std::uint8_t> drawn = EncodePageReply(DrawnReply());
+  const std::vector<std::uint8_t> read = EncodePageReply(TTextReply{kReplyHead, 4});
+  const std::vector<std::uint8_t> told = EncodePageReply(TFactsReply{kReplyHead, 4});
+  const std::vector<std::uint8_t> failed =
+      EncodePageReply(TFailedReply{kReplyHead, TPageFailure::NotReadable});
   const struct {
     const char* label;
     std::vector<std::uint8_t> bytes;
   } replies[] = {
-      {"a request", request},
+      {"a request", draw},
       {"one byte long",
        [&] {
-         auto bytes = reply;
+         auto bytes = drawn;
          bytes.push_back(0);
          return bytes;
        }()},
-      {"unknown outcome", With(reply, 4, std::uint32_t{5})},
-      {"too many facts' bytes", With(With(reply, 4, static_cast<std::uint32_t>(TPageOutcome::Info)),
-                                     40, kMostTextBytes + 1)},
-      {"too much text", With(With(reply, 4, static_cast<std::uint32_t>(TPageOutcome::Text)), 40,
-                             kMostTextBytes + 1)},
-      {"negative pages", With(reply, 16, std::int32_t{-1})},
-      {"too many pages", With(reply, 16, kMostPages + 1)},
-      {"no width", With(reply, 20, std::int32_t{0})},
-      {"negative height", With(reply, 24, std::int32_t{-5})},
-      {"too many pixels", With(With(reply, 20, std::int32_t{16384}), 24, std::int32_t{16384})},
-      {"rows overlap", With(reply, 28, std::int32_t{850 * 3 - 1})},
-      {"rows far apart", With(reply, 28, std::int32_t{850 * 3 + 65})},
-      {"unknown format", With(reply, 32, std::uint32_t{9})},
-      {"failed for no reason", With(reply, 4, static_cast<std::uint32_t>(TPageOutcome::Failed))},
-      {"unknown reason", With(With(reply, 4, static_cast<std::uint32_t>(TPageOutcome::Failed)), 36,
-                              std::uint32_t{99})},
+      {"unknown magic", With(drawn, 0, std::uint32_t{5})},
+      {"negative pages", With(drawn, 4, std::int32_t{-1})},
+      {"too many pages", With(failed, 4, kMostPages + 1)},
+      {"no width", With(drawn, 16, std::int32_t{0})},
+      {"negative height", With(drawn, 20, std::int32_t{-5})},
+      {"too many pixels", With(With(drawn, 16, std::int32_t{16384}), 20, std::int32_t{16384})},
+      {"rows overlap", With(drawn, 24, std::int32_t{850 * 3 - 1})},
+      {"rows far apart", With(drawn, 24, std::int32_t{850 * 3 + 65})},
+      {"unknown format", With(drawn, 28, std::uint32_t{9})},
+      {"too much text", With(read, 16, kMostTextBytes + 1)},
+      {"an unknown reader", With(read, 20, std::uint32_t{2})},
+      {"a byte after the reader", With(read, 24, std::uint8_t{1})},
+      {"too many facts' bytes", With(told, 16, kMostTextBytes + 1)},
+      {"a reader of facts", With(told, 20, std::uint32_t{1})},
+      {"failed for no reason", With(failed, 16, std::uint32_t{0})},
+      {"unknown reason", With(failed, 16, std::uint32_t{99})},
+      {"a full size that is not too large", With(failed, 20, std::uint32_t{100})},
+      {"a byte after the full size", With(failed, 28, std::uint8_t{1})},
   };
   for (const auto& c : replies) {
     EXPECT_FALSE(DecodePageReply(c.bytes)) << c.label;

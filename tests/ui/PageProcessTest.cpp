@@ -9,11 +9,16 @@
 
 #include <QCheckBox>
 #include <QDeadlineTimer>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QSignalSpy>
 #include <map>
 #include <optional>
 
 #include "Desk.h"
+#include "PageClient.h"
+#include "PageProgram.h"
+#include "ReadOnlyScan.h"
 #include "ScanFolder.h"
 #include "WindowFixture.h"
 
@@ -123,6 +128,141 @@ TEST_F(PageProcessTest, EveryPageOfEveryKindIsDrawnInTheSandbox) {
   // One page program drew them all.
   EXPECT_TRUE(Desk()->PageProcess().has_value());
   EXPECT_TRUE(shown.empty());
+}
+
+// The page programs that draw a scan, read its text and tell its facts
+// hold the same open file: each reads it at places of its own. The last
+// page of a long PDF, asked for as soon as the first is in view, while the
+// first page's facts are read, is drawn every time.
+TEST_F(PageProcessTest, TheLastPageOfALongPdfAskedAtOnceIsDrawnEveryTime) {
+  constexpr int kPages = 120;
+  {
+    QPdfWriter pdf(scans.Path("long.pdf"));
+    pdf.setResolution(72);
+    QPainter painter(&pdf);
+    for (int page = 1; page <= kPages; ++page) {
+      if (page > 1) {
+        pdf.newPage();
+      }
+      painter.drawText(100, 100, QStringLiteral("Page %1 of a long book").arg(page));
+    }
+  }
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    Open({FreshCopy("long.pdf")});
+    QTRY_VERIFY_WITH_TIMEOUT(!Page().isNull() && Desk()->Page() == 0, 15000);
+    KeyInItsWindow(form->findChild<QWidget*>("PageArea"), Qt::Key_End);
+    QTRY_VERIFY_WITH_TIMEOUT(Desk()->Page() == kPages - 1 && !Desk()->Drawing(), 15000);
+    EXPECT_EQ(PageMessage(), "");
+    EXPECT_EQ(Desk()->Pages(), kPages);
+    EXPECT_FALSE(Page().isNull());
+  }
+}
+
+// The same, asked of the three page programs at once, page after page,
+// far apart in the file.
+TEST_F(PageProcessTest, ThreePageProgramsOnOneOpenFileReadEachPageRight) {
+  constexpr int kPages = 120;
+  {
+    QPdfWriter pdf(scans.Path("long.pdf"));
+    pdf.setResolution(72);
+    QPainter painter(&pdf);
+    for (int page = 1; page <= kPages; ++page) {
+      if (page > 1) {
+        pdf.newPage();
+      }
+      painter.drawText(100, 100, QStringLiteral("Page %1").arg(page));
+    }
+  }
+  auto opened = OpenScanForReading(scans.Path("long.pdf").toStdString());
+  ASSERT_TRUE(std::holds_alternative<TUniqueFd>(opened));
+  const TOpenScan scan{std::make_shared<TUniqueFd>(std::get<TUniqueFd>(std::move(opened))), 1,
+                       TScanKind::Pdf};
+  TPageClient drawer(PageProgram(), TPageClient::TWork::Draw);
+  TPageClient reader(PageProgram(), TPageClient::TWork::ReadText);
+  TPageClient teller(PageProgram(), TPageClient::TWork::ReadInfo);
+  QSignalSpy drawn(&drawer, &TPageClient::Drawn);
+  QSignalSpy read(&reader, &TPageClient::TextRead);
+  QSignalSpy told(&teller, &TPageClient::InfoRead);
+  int failures = 0;
+  for (TPageClient* client : {&drawer, &reader, &teller}) {
+    QObject::connect(client, &TPageClient::Failed, [&failures] { ++failures; });
+  }
+  const TPageArea line{0, 0, kWholePage, kWholePage / 4};
+  for (const int page : {kPages - 1, 0, 60, kPages - 2, 1, 90, 30, kPages - 1}) {
+    SCOPED_TRACE(page);
+    drawer.Ask(scan, page, 400);
+    reader.Ask(scan, page, 0, line);
+    teller.Ask(scan, page, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        failures > 0 || (drawn.size() == 1 && read.size() == 1 && told.size() == 1), 15000);
+    ASSERT_EQ(failures, 0);
+    EXPECT_EQ(read.takeFirst().at(0).toString(), QStringLiteral("Page %1").arg(page + 1));
+    EXPECT_EQ(drawn.takeFirst().at(1).toInt(), kPages);
+    told.clear();
+  }
+}
+
+// A DjVu book kept as an index with its pages in files beside it, as
+// djvmcvt -i keeps it: each page is drawn, in the sandbox, from the page
+// files the window opens beside the index, as ddjvu draws it; a page whose
+// file is gone says which.
+TEST_F(PageProcessTest, AnIndirectDjvuIsDrawnFromItsPageFilesAsDdjvuDrawsIt) {
+  QStringList pages;
+  for (int page = 1; page <= 3; ++page) {
+    const QString ppm = scans.Path("page.ppm");
+    TitlePage(QSize(850, 1100), QStringLiteral("Page %1").arg(page)).save(ppm, "PPM");
+    pages << scans.Path(QStringLiteral("page%1.djvu").arg(page));
+    RunTool("c44", {ppm, pages.back()}, "djvulibre-bin");
+  }
+  RunTool("djvm", QStringList{"-c", scans.Path("bundled.djvu")} + pages, "djvulibre-bin");
+  const QString book = scans.Path("book");
+  QDir().mkpath(book);
+  RunTool("djvmcvt", {"-i", scans.Path("bundled.djvu"), book, "index.djvu"}, "djvulibre-bin");
+  const QString index = book + "/index.djvu";
+  const auto open = [&] {
+    auto opened = OpenScanForReading(index.toStdString());
+    EXPECT_TRUE(std::holds_alternative<TUniqueFd>(opened));
+    return TOpenScan{std::make_shared<TUniqueFd>(std::get<TUniqueFd>(std::move(opened))), 1,
+                     TScanKind::DjVu,
+                     std::make_shared<const TUniqueFd>(OpenFolderOf(index.toStdString()))};
+  };
+  const TOpenScan scan = open();
+  TPageClient drawer(PageProgram(), TPageClient::TWork::Draw);
+  QSignalSpy drawn(&drawer, &TPageClient::Drawn);
+  QSignalSpy failed(&drawer, &TPageClient::Failed);
+  constexpr int kWidth = 425;
+  for (int page = 0; page < 3; ++page) {
+    SCOPED_TRACE(page);
+    drawer.Ask(scan, page, kWidth);
+    QTRY_VERIFY_WITH_TIMEOUT(!drawn.isEmpty() || !failed.isEmpty(), 15000);
+    ASSERT_TRUE(failed.isEmpty());
+    const QImage ours = drawn.takeFirst().at(0).value<QImage>();
+    EXPECT_EQ(ours.width(), kWidth);
+    // A box one pixel taller than the page lets ddjvu keep the width.
+    const QString theirs = scans.Path(QStringLiteral("ddjvu %1.ppm").arg(page));
+    RunTool("ddjvu",
+            {"-format=ppm", QStringLiteral("-page=%1").arg(page + 1),
+             QStringLiteral("-size=%1x%2").arg(kWidth).arg(ours.height() + 1), index, theirs},
+            "djvulibre-bin");
+    EXPECT_EQ(ours.convertToFormat(QImage::Format_RGB888),
+              QImage(theirs).convertToFormat(QImage::Format_RGB888));
+  }
+  // The window opens the page files: a page program never reaches them.
+  ASSERT_TRUE(QFile::remove(book + "/" + QFileInfo(pages[2]).fileName()));
+  TPageClient fresh(PageProgram(), TPageClient::TWork::Draw);
+  QSignalSpy missing(&fresh, &TPageClient::Failed);
+  fresh.Ask(open(), 2, kWidth);
+  ASSERT_TRUE(missing.wait(15000));
+  const auto problem = missing.takeFirst().at(0).value<TPageProblem>();
+  EXPECT_EQ(problem.kind, TPageProblemKind::PageFileMissing);
+  EXPECT_EQ(problem.name, "page3.djvu");
+  // On the desk, the message names it.
+  OpenAndWait(index);
+  KeyInItsWindow(form->findChild<QWidget*>("PageArea"), Qt::Key_End);
+  QTRY_VERIFY_WITH_TIMEOUT(Desk()->Page() == 2 && !Desk()->PageMessage().isEmpty(), 15000);
+  EXPECT_NE(PageMessage().find("page3.djvu"), std::string::npos) << PageMessage();
+  EXPECT_EQ(Desk()->Pages(), 3);
 }
 
 TEST_F(PageProcessTest, ThePageProgramHoldsTheScanAndItsSocketAndNothingElseOfTheWindows) {

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -291,6 +292,31 @@ TEST_F(PageTextTest, APageOfPrintAloneIsReadByOcrInTheBooksLanguages) {
   Mark(0.1, 0.8, 0.9, 0.95);
   EXPECT_EQ(Desk()->TextNote(), "There is no text in the area marked.");
   EXPECT_EQ(Edit("Edit5")->text(), "Theory of Widgets");
+}
+
+// An image PDF whose layer of text is a footer line a scanner stamped on
+// it: an area with no word of the layer is read by OCR, and the footer
+// still from the layer.
+TEST_F(PageTextTest, AnAreaWithNoWordOfAStampedLayerIsReadByOcr) {
+  {
+    QPdfWriter pdf(Path("stamped.pdf"));
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setResolution(300);
+    QPainter painter(&pdf);
+    painter.drawImage(QRect(0, 0, printed.image.width(), printed.image.height()), printed.image);
+    painter.setFont(QFont("Liberation Sans", 8));
+    painter.drawText(QPointF(200, printed.image.height() - 100), "Scanned by the City Library");
+  }
+  ChooseLanguage(blEnglish);
+  OpenScan("stamped.pdf");
+  Edit("Edit5")->setFocus();
+  MarkLine(2);
+  EXPECT_EQ(Edit("Edit5")->text(), "Theory of Widgets");
+  Memo("Memo1")->setFocus();
+  Mark(0.0, 0.95, 1.0, 1.0);
+  EXPECT_EQ(Memo("Memo1")->toPlainText(), "Scanned by the City Library");
+  EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(PageTextTest, ALanguageWithoutOcrDataIsSaidOnceWithThePackageThatBringsIt) {

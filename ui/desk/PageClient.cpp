@@ -17,6 +17,7 @@
 
 #include "PacketChannel.h"
 #include "PageImage.h"
+#include "ReadOnlyScan.h"
 
 extern char** environ;
 
@@ -43,12 +44,12 @@ TPageProblem ProblemOfEnd(const siginfo_t& end) {
   return {TPageProblemKind::Crashed, end.si_status, 0};
 }
 
-TPageProblem ProblemOfReply(const TPageReply& reply) {
+TPageProblem ProblemOfReply(const TFailedReply& reply) {
   switch (reply.reason) {
     case TPageFailure::Encrypted:
       return {TPageProblemKind::Encrypted, 0, 0};
     case TPageFailure::TooLarge:
-      return {TPageProblemKind::TooLarge, reply.detail1, reply.detail2};
+      return {TPageProblemKind::TooLarge, reply.fullWidth, reply.fullHeight};
     case TPageFailure::GivenUp:
       return {TPageProblemKind::GivenUp, 0, 0};
     case TPageFailure::NotAScan:
@@ -57,6 +58,7 @@ TPageProblem ProblemOfReply(const TPageReply& reply) {
       return {TPageProblemKind::Refused, 0, 0};
     case TPageFailure::NoTextLayer:
       return {TPageProblemKind::NoTextLayer, 0, 0};
+    case TPageFailure::NeedsFiles:
     case TPageFailure::NotReadable:
     case TPageFailure::None:
       break;
@@ -203,16 +205,18 @@ void TPageClient::SendWhatWaits() {
 }
 
 bool TPageClient::Send(const TAsked& asked) {
-  const TPageRequest request{
-      static_cast<std::uint32_t>(asked.scan.kind),
-      asked.serial,
-      asked.scan.document,
-      asked.page,
-      asked.width,
-      work_ == TWork::ReadText ? std::optional<TPageArea>(asked.area) : std::nullopt,
-      work_ == TWork::ReadText ? asked.languages : std::string(),
-      work_ == TWork::ReadInfo};
-  if (SendPacket(process_->socket.Get(), EncodePageRequest(request), asked.scan.file->Get()) != 0) {
+  TRequestHead head{static_cast<std::uint32_t>(asked.scan.kind), asked.serial, asked.scan.document,
+                    asked.page};
+  std::vector<int> fds{asked.scan.file->Get()};
+  for (const auto& [name, file] : asked.files) {
+    head.files.push_back(name);
+    fds.push_back(file->Get());
+  }
+  const TPageRequest request = work_ == TWork::Draw ? TPageRequest(TDrawRequest{head, asked.width})
+                               : work_ == TWork::ReadText
+                                   ? TPageRequest(TTextRequest{head, asked.area, asked.languages})
+                                   : TPageRequest(TFactsRequest{head});
+  if (SendPacket(process_->socket.Get(), EncodePageRequest(request), fds) != 0) {
     return false;
   }
   const auto now = std::chrono::steady_clock::now();
@@ -248,50 +252,97 @@ void TPageClient::ReadReplies() {
 }
 
 void TPageClient::Reply(const TPageReply& reply, TUniqueFd memory) {
-  const bool failed = reply.outcome == TPageOutcome::Failed;
-  const TPageOutcome done = work_ == TWork::Draw       ? TPageOutcome::Drawn
-                            : work_ == TWork::ReadText ? TPageOutcome::Text
-                                                       : TPageOutcome::Info;
-  if (sent_.empty() || reply.serial != sent_.front() || (!failed && reply.outcome != done) ||
-      (failed && memory.Valid())) {
+  const auto* failed = std::get_if<TFailedReply>(&reply);
+  const bool answers = work_ == TWork::Draw       ? std::holds_alternative<TDrawnReply>(reply)
+                       : work_ == TWork::ReadText ? std::holds_alternative<TTextReply>(reply)
+                                                  : std::holds_alternative<TFactsReply>(reply);
+  const TReplyHead& head = HeadOf(reply);
+  const bool asksFiles = std::holds_alternative<TFilesReply>(reply);
+  if (sent_.empty() || head.serial != sent_.front() ||
+      (failed == nullptr && !answers && !asksFiles) || (failed != nullptr && memory.Valid())) {
     Stop(TPageProblem{TPageProblemKind::NotUnderstood, 0, 0});
     return;
   }
   sent_.pop_front();
   frontSince_ = std::chrono::steady_clock::now();
-  if (latest_ && reply.serial == latest_->serial) {
-    if (failed) {
-      Fail(ProblemOfReply(reply), reply.pages);
-    } else if (reply.outcome == TPageOutcome::Info) {
-      const std::optional<std::string> text = PageTextOf(reply, memory.Get());
-      const std::optional<TPageInfo> info = text ? ReadPageInfo(*text) : std::nullopt;
-      if (!info) {
-        Fail({TPageProblemKind::NotUnderstood, 0, 0}, reply.pages);
-        Stop(std::nullopt);
+  if (latest_ && head.serial == latest_->serial) {
+    const auto* files = std::get_if<TFilesReply>(&reply);
+    if (failed != nullptr) {
+      Fail(ProblemOfReply(*failed), head.pages);
+    } else if (files != nullptr) {
+      if (!OpenPageFiles(*files, memory.Get())) {
         return;
       }
-      latest_.reset();
-      emit InfoRead(*info, reply.pages);
-    } else if (reply.outcome == TPageOutcome::Text) {
-      if (const std::optional<std::string> text = PageTextOf(reply, memory.Get())) {
-        latest_.reset();
-        emit TextRead(QString::fromStdString(*text), reply.pages, reply.detail2 == 1);
-      } else {
-        Fail({TPageProblemKind::NotUnderstood, 0, 0}, reply.pages);
-        Stop(std::nullopt);
-        return;
-      }
-    } else if (const QImage page = PageImageOf(reply, memory.Get()); !page.isNull()) {
-      latest_.reset();
-      emit Drawn(page, reply.pages);
-    } else {
-      Fail({TPageProblemKind::NotUnderstood, 0, 0}, reply.pages);
+    } else if (!Deliver(reply, memory.Get())) {
+      Fail({TPageProblemKind::NotUnderstood, 0, 0}, head.pages);
       Stop(std::nullopt);
       return;
     }
   }
   SendWhatWaits();
   UpdateDeadline();
+}
+
+bool TPageClient::OpenPageFiles(const TFilesReply& reply, int memory) {
+  // Each asking brings other files, or the page program is not asking
+  // for what its pages need.
+  constexpr int kMostAskings = 64;
+  const std::optional<std::string> text = PageTextOf(reply.bytes, memory);
+  std::optional<std::vector<std::string>> names =
+      text ? PageFileNames(*text) : std::optional<std::vector<std::string>>();
+  if (latest_->scan.kind != TScanKind::DjVu || !names || names->empty() ||
+      names->size() > kMostPageFiles || ++latest_->filesAsked > kMostAskings) {
+    Fail({TPageProblemKind::NotUnderstood, 0, 0}, reply.head.pages);
+    Stop(std::nullopt);
+    return false;
+  }
+  latest_->files.clear();
+  for (const std::string& name : *names) {
+    std::variant<TUniqueFd, TPageProblem> opened =
+        latest_->scan.folder ? OpenPageFile(latest_->scan.folder->Get(), name)
+                             : TPageProblem{TPageProblemKind::PageFileMissing, ENOENT, 0, name};
+    if (auto* problem = std::get_if<TPageProblem>(&opened)) {
+      Fail(*problem, reply.head.pages);
+      SendWhatWaits();
+      UpdateDeadline();
+      return false;
+    }
+    latest_->files.emplace_back(
+        name, std::make_shared<const TUniqueFd>(std::get<TUniqueFd>(std::move(opened))));
+  }
+  // Asked again as a request of its own, with the files.
+  latest_->serial = ++serial_;
+  return true;
+}
+
+bool TPageClient::Deliver(const TPageReply& reply, int memory) {
+  const int pages = HeadOf(reply).pages;
+  if (const auto* facts = std::get_if<TFactsReply>(&reply)) {
+    const std::optional<std::string> text = PageTextOf(facts->bytes, memory);
+    const std::optional<TPageInfo> info = text ? ReadPageInfo(*text) : std::nullopt;
+    if (!info) {
+      return false;
+    }
+    latest_.reset();
+    emit InfoRead(*info, pages);
+    return true;
+  }
+  if (const auto* read = std::get_if<TTextReply>(&reply)) {
+    const std::optional<std::string> text = PageTextOf(read->bytes, memory);
+    if (!text) {
+      return false;
+    }
+    latest_.reset();
+    emit TextRead(QString::fromStdString(*text), pages, read->reader == TTextReader::Recognised);
+    return true;
+  }
+  const QImage page = PageImageOf(std::get<TDrawnReply>(reply), memory);
+  if (page.isNull()) {
+    return false;
+  }
+  latest_.reset();
+  emit Drawn(page, pages);
+  return true;
 }
 
 void TPageClient::ProcessEnded() {

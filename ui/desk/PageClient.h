@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "PageInfo.h"
 #include "PageMessages.h"
@@ -20,12 +22,16 @@
 class QSocketNotifier;
 class QTimer;
 
-// A scan open for its pages: the file the page program reads, and the
-// number that tells the page program it is the same document as before.
+// A scan open for its pages: the file the page program reads, the number
+// that tells the page program it is the same document as before, and the
+// folder that holds it (O_PATH), in which the page files of a DjVu kept as
+// an index beside its pages are opened by name; none where the scan has
+// no such files.
 struct TOpenScan {
   std::shared_ptr<const TUniqueFd> file;
   std::uint64_t document = 0;
   TScanKind kind = TScanKind::None;
+  std::shared_ptr<const TUniqueFd> folder = {};
 };
 
 // The window's side of the page program: starts it on the first page asked
@@ -35,7 +41,9 @@ struct TOpenScan {
 // and is not given up within kMostGivingUpTime, ends the page program, and a
 // fresh one draws the next page. A crash, a kill or an answer that is not
 // one says why the page could not be drawn; only the latest page asked for
-// is ever answered.
+// is ever answered. A DjVu kept as an index gets the page files its page
+// program names, each opened read-only in the index's folder by the window,
+// never a name that would leave it.
 class TPageClient : public QObject {
   Q_OBJECT
 
@@ -88,6 +96,10 @@ class TPageClient : public QObject {
     TPageArea area;
     std::string languages;
     std::uint64_t serial = 0;
+    // The page files that go with the request, by name, and how many
+    // times the page program has asked for them.
+    std::vector<std::pair<std::string, std::shared_ptr<const TUniqueFd>>> files = {};
+    int filesAsked = 0;
   };
   struct TProcess;
 
@@ -96,6 +108,12 @@ class TPageClient : public QObject {
   void SendWhatWaits();
   void ReadReplies();
   void Reply(const TPageReply& reply, TUniqueFd memory);
+  // Hands on what a reply that is no failure brings, from its `memory`:
+  // false when the memory is not what the reply says.
+  bool Deliver(const TPageReply& reply, int memory);
+  // Opens the page files `reply` names, for the latest request to send
+  // again: false, having failed, when they cannot be had.
+  bool OpenPageFiles(const TFilesReply& reply, int memory);
   void ProcessEnded();
   void Stop(std::optional<TPageProblem> problem);
   void Fail(const TPageProblem& problem, int pages = 0);

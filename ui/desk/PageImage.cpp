@@ -36,8 +36,8 @@ bool SealedWith(int memory, std::size_t size) {
 
 }  // namespace
 
-QImage PageImageOf(const TPageReply& reply, int memory) {
-  if (reply.outcome != TPageOutcome::Drawn || memory < 0) {
+QImage PageImageOf(const TDrawnReply& reply, int memory) {
+  if (memory < 0) {
     return {};
   }
   const auto stride = static_cast<std::size_t>(reply.stride);
@@ -62,11 +62,8 @@ QImage PageImageOf(const TPageReply& reply, int memory) {
   return page;
 }
 
-std::optional<std::string> PageTextOf(const TPageReply& reply, int memory) {
-  if (reply.outcome != TPageOutcome::Text && reply.outcome != TPageOutcome::Info) {
-    return std::nullopt;
-  }
-  const std::size_t size = reply.detail1;
+std::optional<std::string> PageTextOf(std::uint32_t bytes, int memory) {
+  const std::size_t size = bytes;
   if (size == 0) {
     return memory < 0 ? std::optional<std::string>(std::string()) : std::nullopt;
   }

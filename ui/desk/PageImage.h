@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,10 +12,9 @@
 // says: not sealed against shrinking and writing, smaller than the page's
 // rows, or not memory at all. Whatever the page program sent, reading it
 // cannot crash the window. Leaves `memory` open.
-QImage PageImageOf(const TPageReply& reply, int memory);
+QImage PageImageOf(const TDrawnReply& reply, int memory);
 
-// The text that a reply says was read, or the facts it tells, from the
-// memory that came with it
-// (none for no text), in the same way; nothing when the memory is not what
-// the reply says.
-std::optional<std::string> PageTextOf(const TPageReply& reply, int memory);
+// The `bytes` of text that a reply says were read, or of the facts it
+// tells, from the memory that came with it (none for no text), in the same
+// way; nothing when the memory is not what the reply says.
+std::optional<std::string> PageTextOf(std::uint32_t bytes, int memory);

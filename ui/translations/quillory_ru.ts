@@ -350,6 +350,14 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
         <source>The text of this page could not be read: %1</source>
         <translation>Не удалось прочитать текст страницы: %1</translation>
     </message>
+    <message>
+        <source>This book&apos;s page file “%1” cannot be opened beside its index: %2.</source>
+        <translation>Файл страницы этой книги «%1» не удаётся открыть рядом с её индексным файлом: %2.</translation>
+    </message>
+    <message>
+        <source>This book&apos;s index names a page file outside its folder, “%1”, which is not opened.</source>
+        <translation>Индексный файл этой книги называет файл страницы вне её папки, «%1»; он не открыт.</translation>
+    </message>
 </context>
 <context>
     <name>Roles</name>

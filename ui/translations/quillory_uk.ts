@@ -350,6 +350,14 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
         <source>The text of this page could not be read: %1</source>
         <translation>Не вдалося прочитати текст сторінки: %1</translation>
     </message>
+    <message>
+        <source>This book&apos;s page file “%1” cannot be opened beside its index: %2.</source>
+        <translation>Файл сторінки цієї книги «%1» не вдається відкрити поруч із її індексним файлом: %2.</translation>
+    </message>
+    <message>
+        <source>This book&apos;s index names a page file outside its folder, “%1”, which is not opened.</source>
+        <translation>Індексний файл цієї книги називає файл сторінки поза її текою, «%1»; його не відкрито.</translation>
+    </message>
 </context>
 <context>
     <name>Roles</name>
