@@ -153,10 +153,10 @@ TTakePlan PlanTake(const TTake& take, const TBookForm& form, bool languageAtStar
   TBookLanguage language = LanguageAt(languageIndex).language;
   TTakePlan plan;
   std::string text = take.text;
-  if (take.box == TTakeBox::Text || take.box == TTakeBox::Edition) {
+  // The number boxes take figures whatever the language.
+  if (take.box == TTakeBox::Text) {
     // The transcriptions and the topic take Latin letters in any book.
-    const bool latinField =
-        take.box == TTakeBox::Text && RulesOf(take.field).letters == TLetterRule::AlwaysLatin;
+    const bool latinField = RulesOf(take.field).letters == TLetterRule::AlwaysLatin;
     const std::optional<TBookLanguage> page = latinField ? std::nullopt : PageLanguage(text);
     if (page) {
       const bool fits = ScriptFits(text, language);

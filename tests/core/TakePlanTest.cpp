@@ -213,6 +213,13 @@ TEST(TakePlanTest, TheEditionIsSetFromAnyFieldAndFromItsBox) {
     EXPECT_EQ(TextsOf(plan), Expected(c.texts));
     EXPECT_EQ(plan.edition, c.edition);
   }
+  // The edition box takes an edition in any script, in a form with text.
+  TBookForm typed = RussianForm();
+  typed.Text(TTextField::Title) = "Основы теории";
+  const TTakePlan latin =
+      PlanTake(TTake{TTakeBox::Edition, TTextField::Title, "Second edition", false}, typed, false);
+  EXPECT_FALSE(latin.refusal.has_value());
+  EXPECT_EQ(latin.edition, 2);
 }
 
 TEST(TakePlanTest, ThePagesLanguageIsSetOnlyInAnEmptyForm) {
