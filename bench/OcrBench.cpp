@@ -11,17 +11,26 @@
 //   first (which starts the text page program and reads the languages'
 //   data, and is given apart); side by side in the same rounds, the
 //   `tesseract` command reads the same box, cut from the 300 dpi page, as a
-//   fresh process.
+//   fresh process;
+// - marks as a user makes them: each line's area tight around its ink, and
+//   1, 2 and 3 % of the page's width wider on every side, on the 300 dpi
+//   grey page and on a noisy 600 dpi one: the lines that come back with no
+//   text, the error rate, and the median and slowest time of a reading,
+//   beside `tesseract` on the same crops; and the same for the line of two
+//   names and the publisher's line alone. Run it under `taskset -c 0,1` too
+//   for a machine of two cores.
 //
 // Usage: ocr_bench FOLDER [rounds]   (default 10)
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -59,7 +69,13 @@ const std::vector<TPrintedLine> kLines = {
     {"by A. N. Kolmogorov", 14},
     {"Second English Edition, translated by Nathan Morrison", 11},
     {"Chelsea Publishing Company, New York 1956", 12},
+    {"А. Н. Колмогоров, А. М. Абрамов", 14},
+    {"Москва «Просвещение» 1986", 12},
 };
+
+// The line of two names and the publisher's line, in kLines.
+constexpr std::size_t kTwoNames = 11;
+constexpr std::size_t kPublisherLine = 12;
 
 bool Cyrillic(const QString& text) {
   return std::any_of(text.begin(), text.end(),
@@ -121,6 +137,132 @@ struct TErrors {
   int characters = 0;
   double Rate() const { return characters > 0 ? 100.0 * edits / characters : 0; }
 };
+
+// `page` with the speckles and the grain of a worn scan: dark specks of a
+// pixel or two, and grey noise over the paper, the same on every run.
+QImage Noisy(const QImage& page) {
+  QImage noisy = page.convertToFormat(QImage::Format_Grayscale8);
+  std::mt19937 random(1965);
+  std::normal_distribution<double> grain(0, 18);
+  std::uniform_int_distribution<int> speck(0, 2499);
+  for (int y = 0; y < noisy.height(); ++y) {
+    uchar* row = noisy.scanLine(y);
+    for (int x = 0; x < noisy.width(); ++x) {
+      const double value = row[x] + grain(random);
+      row[x] = static_cast<uchar>(std::clamp(value, 0.0, 255.0));
+      if (speck(random) == 0) {
+        row[x] = 40;
+        if (x + 1 < noisy.width()) {
+          row[x + 1] = 60;
+        }
+      }
+    }
+  }
+  noisy.setDotsPerMeterX(page.dotsPerMeterX());
+  noisy.setDotsPerMeterY(page.dotsPerMeterY());
+  return noisy;
+}
+
+// A line's box widened by `margin` of the page's width on every side, as
+// an area of a page `aspect` times as high as it is wide.
+TPageArea AreaWider(const QRectF& box, double margin, double aspect) {
+  const auto part = [](double at) {
+    return static_cast<std::uint32_t>(std::clamp(at, 0.0, 1.0) * kWholePage);
+  };
+  const double down = margin / aspect;
+  return {part(box.left() - margin), part(box.top() - down), part(box.right() + margin),
+          part(box.bottom() + down)};
+}
+
+QString Simplified(const QString& text) {
+  return text.simplified().replace(QRegularExpression(QStringLiteral("\\s+")), " ");
+}
+
+// How a way of reading fared on a set of marks.
+struct TMarkRun {
+  TErrors errors;
+  int lost = 0;
+  std::vector<double> times;
+};
+
+void PrintRun(const char* who, const TMarkRun& run, std::size_t marks) {
+  std::printf(
+      "    %-9s lost %d of %zu, error rate %.2f %% (%d of %d), median %.1f ms, slowest "
+      "%.1f ms\n",
+      who, run.lost, marks, run.errors.Rate(), run.errors.edits, run.errors.characters,
+      Median(run.times), *std::max_element(run.times.begin(), run.times.end()));
+}
+
+// The text page program and `tesseract` on the area `area` of the page
+// `page` (saved at `path`, open as `scan`), the line printed being `text`.
+void ReadMark(TPageClient& reader, const TOpenScan& scan, const QImage& page, const QString& folder,
+              const TPageArea& area, const QString& text, TMarkRun& ours, TMarkRun& theirs) {
+  const std::string languages(LanguageAt(Cyrillic(text) ? blRussian : blEnglish).ocr);
+  QElapsedTimer timer;
+  timer.start();
+  const std::optional<QString> read = ReadArea(reader, scan, area, languages);
+  ours.times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+  const QString got = Simplified(read.value_or(QString()));
+  ours.lost += got.isEmpty() ? 1 : 0;
+  ours.errors.edits += Edits(text, got);
+  ours.errors.characters += static_cast<int>(text.size());
+
+  const QRect crop(
+      QPoint(PixelAtPart(area.left, page.width()), PixelAtPart(area.top, page.height())),
+      QPoint(PixelAtPart(area.right, page.width()) - 1,
+             PixelAtPart(area.bottom, page.height()) - 1));
+  const QString cropPath = QDir(folder).filePath("mark-crop.png");
+  page.copy(crop).save(cropPath, "PNG");
+  QProcess tesseract;
+  timer.restart();
+  tesseract.start("tesseract", {cropPath, "-", "-l", QString::fromStdString(languages)});
+  tesseract.waitForFinished(60000);
+  theirs.times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+  const QString said = Simplified(QString::fromUtf8(tesseract.readAllStandardOutput()));
+  theirs.lost += said.isEmpty() ? 1 : 0;
+  theirs.errors.edits += Edits(text, said);
+  theirs.errors.characters += static_cast<int>(text.size());
+  if (got != text) {
+    std::printf("      \"%s\" read as \"%s\"\n", text.toUtf8().constData(),
+                got.toUtf8().constData());
+  }
+}
+
+// Every line marked tight and wider, on `page`, and the two lines of names
+// and of the publisher alone.
+void ReadMarks(TPageClient& reader, const char* label, const QImage& page, const QString& path,
+               const std::vector<QRectF>& boxes, std::uint64_t document, const QString& folder,
+               int rounds) {
+  auto opened = OpenScanForReading(path.toStdString());
+  auto file = std::make_shared<TUniqueFd>(std::get<TUniqueFd>(std::move(opened)));
+  const TOpenScan scan{file, document, TScanKind::Png};
+  const double aspect = static_cast<double>(page.height()) / page.width();
+  for (const int percent : {0, 1, 2, 3}) {
+    std::printf("  %s, marked %s:\n", label,
+                percent == 0 ? "tight around the ink"
+                             : QStringLiteral("%1 % wider").arg(percent).toUtf8().constData());
+    TMarkRun ours;
+    TMarkRun theirs;
+    for (std::size_t line = 0; line < kLines.size(); ++line) {
+      ReadMark(reader, scan, page, folder, AreaWider(boxes[line], percent / 100.0, aspect),
+               kLines[line].text, ours, theirs);
+    }
+    PrintRun("ours", ours, kLines.size());
+    PrintRun("tesseract", theirs, kLines.size());
+  }
+  for (const std::size_t line : {kTwoNames, kPublisherLine}) {
+    std::printf("  %s, the line \"%s\" marked 2 %% wider, %d rounds:\n", label,
+                kLines[line].text.toUtf8().constData(), rounds);
+    TMarkRun ours;
+    TMarkRun theirs;
+    for (int round = 0; round < rounds; ++round) {
+      ReadMark(reader, scan, page, folder, AreaWider(boxes[line], 0.02, aspect), kLines[line].text,
+               ours, theirs);
+    }
+    PrintRun("ours", ours, static_cast<std::size_t>(rounds));
+    PrintRun("tesseract", theirs, static_cast<std::size_t>(rounds));
+  }
+}
 
 // Marks `box` on the page in view and times from the release to text in
 // the title box; -1 when none comes.
@@ -192,6 +334,21 @@ int main(int argc, char* argv[]) {
           dpi, bitonal ? "bitonal" : "grey", errors[0].Rate(), errors[0].edits,
           errors[0].characters, errors[1].Rate(), errors[1].edits, errors[1].characters);
     }
+  }
+
+  // Marks as a user makes them.
+  {
+    const QImage grey(grey300);
+    ReadMarks(reader, "300 dpi grey", grey, grey300, boxes, 1300, folder.path(), rounds);
+    const TPrintedPage printed = PrintedPage(kLines, 600, false);
+    const QImage noisy = Noisy(printed.image);
+    const QString noisyPath = folder.filePath("title-600-noisy.png");
+    if (!noisy.save(noisyPath, "PNG")) {
+      std::fprintf(stderr, "ocr_bench: cannot write %s\n", noisyPath.toLocal8Bit().constData());
+      return 1;
+    }
+    ReadMarks(reader, "600 dpi noisy", noisy, noisyPath, printed.boxes, 1600, folder.path(),
+              rounds);
   }
 
   // Speed, through the window, on the Russian title of the 300 dpi grey page.

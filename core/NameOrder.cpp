@@ -27,9 +27,18 @@ std::vector<std::u32string> Words(std::string_view text) {
   return words;
 }
 
-// Initials: runs of one or two letters, each closed by a full stop, with
-// hyphens between them ("J.", "J.K.", "Ж.-П.", "Th.").
-bool AreInitials(const std::u32string& word) {
+bool HasLetter(const std::u32string& word) {
+  for (const char32_t c : word) {
+    if (u_isalpha(static_cast<UChar32>(c))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool AreInitials(std::u32string_view word) {
   std::size_t letters = 0;
   bool any = false;
   for (std::size_t i = 0; i < word.size(); ++i) {
@@ -47,17 +56,6 @@ bool AreInitials(const std::u32string& word) {
   }
   return any && letters == 0;
 }
-
-bool HasLetter(const std::u32string& word) {
-  for (const char32_t c : word) {
-    if (u_isalpha(static_cast<UChar32>(c))) {
-      return true;
-    }
-  }
-  return false;
-}
-
-}  // namespace
 
 std::optional<std::string> SurnameFirst(std::string_view name) {
   const std::vector<std::u32string> words = Words(name);

@@ -13,6 +13,10 @@
 // has nothing after them.
 std::optional<std::string> SurnameFirst(std::string_view name);
 
+// Whether `word` is initials: runs of one or two letters, each closed by a
+// full stop, with hyphens between them ("J.", "J.K.", "Ж.-П.", "Th.").
+bool AreInitials(std::u32string_view word);
+
 // The first whole number in `text` that lies in `range` and, for a year,
 // has four digits: what a title page's area gives the year or pages box.
 std::optional<int> NumberIn(std::string_view text, TSpinRange range, bool year);

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "PageMessages.h"
 #include "ScanDocument.h"
@@ -11,9 +12,10 @@ namespace tesseract {
 class TessBaseAPI;
 }
 
-// OCR of an area of a page, by Tesseract, with the data of the languages
-// asked for, read from `dataFolder` the first time they are asked for and
-// kept for the areas that follow in the same languages.
+// OCR of an area of a page, by Tesseract on one thread, with the data of
+// the languages asked for that `dataFolder` holds, and English beside them,
+// read the first time they are asked for and kept for the areas that
+// follow in the same languages. Tesseract's own messages are not shown.
 class TTextRecogniser {
  public:
   explicit TTextRecogniser(std::string dataFolder);
@@ -23,13 +25,22 @@ class TTextRecogniser {
 
   // The words recognised in `image`, which shows the part `shown` of its
   // page at `dpi`, whose middles lie in `area`, each line of them on a
-  // line. `keepGoing` is asked now and then: false gives the work up.
-  // Languages whose data cannot be read give Refused.
+  // line. Where the page's layout finds none, the area alone is read as one
+  // block, then as one line. `keepGoing` is asked now and then: false gives
+  // the work up. No language with data, or data that cannot be read, gives
+  // Refused.
   TPageText Read(const QImage& image, const TPageArea& shown, int dpi, const TPageArea& area,
                  const std::string& languages, const TKeepDrawing& keepGoing);
 
  private:
+  // Those of `languages` ("rus+eng") whose data is there, and English.
+  std::string Present(const std::string& languages) const;
   bool Start(const std::string& languages);
+  // The words of the last reading whose middles lie in `area`, line by
+  // line, of those Tesseract is at least `leastSure` per cent sure of; the
+  // image shows `shown`, `across` and `down` parts of the page a pixel.
+  std::vector<std::string> WordsIn(const TPageArea& shown, const TPageArea& area, double across,
+                                   double down, float leastSure);
 
   std::string dataFolder_;
   std::unique_ptr<tesseract::TessBaseAPI> api_;

@@ -269,6 +269,41 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
     </message>
 </context>
 <context>
+    <name>PageLanguage</name>
+    <message>
+        <source>English</source>
+        <translation>английский</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>русский</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>немецкий</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>французский</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>латинский</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>испанский</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>польский</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>украинский</translation>
+    </message>
+</context>
+<context>
     <name>PageProblem</name>
     <message>
         <source>the sandbox refused what the page program asked for.</source>
@@ -705,6 +740,41 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
     <message>
         <source>Scans (*.djvu *.djv *.pdf *.tif *.tiff *.jpg *.jpeg *.png);;DjVu (*.djvu *.djv);;PDF (*.pdf);;TIFF (*.tif *.tiff);;Images (*.jpg *.jpeg *.png *.tif *.tiff);;All files (*)</source>
         <translation>Сканы (*.djvu *.djv *.pdf *.tif *.tiff *.jpg *.jpeg *.png);;DjVu (*.djvu *.djv);;PDF (*.pdf);;TIFF (*.tif *.tiff);;Изображения (*.jpg *.jpeg *.png *.tif *.tiff);;Все файлы (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TakeNote</name>
+    <message>
+        <source>The page seems to be in %1: the book&apos;s language is set to it.</source>
+        <translation>Похоже, язык страницы — %1; он выбран языком книги.</translation>
+    </message>
+    <message>
+        <source>The page seems to be in %1; the book&apos;s language is not.</source>
+        <translation>Похоже, язык страницы — %1, а языком книги выбран другой.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is kept as printed: whether it is in the nominative cannot be told.</source>
+        <translation>«%1» оставлено как напечатано: стоит ли оно в именительном падеже, определить нельзя.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names left out: the form holds four; &quot;and others&quot; is ticked.</source>
+        <translation>
+            <numerusform>%n имя не вошло: в форме их четыре; отмечено «и др.».</numerusform>
+            <numerusform>%n имени не вошли: в форме их четыре; отмечено «и др.».</numerusform>
+            <numerusform>%n имён не вошли: в форме их четыре; отмечено «и др.».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The page seems to be in %1, and the book is not: nothing was taken. Choose the book&apos;s language first.</source>
+        <translation>Похоже, язык страницы — %1, а язык книги другой: ничего не взято. Сначала выберите язык книги.</translation>
+    </message>
+    <message>
+        <source>Every field of the names holds one already: nothing was taken.</source>
+        <translation>Все поля имён уже заполнены: ничего не взято.</translation>
+    </message>
+    <message>
+        <source>The text taken from the page holds nothing for this field.</source>
+        <translation>В тексте, взятом со страницы, нет ничего для этого поля.</translation>
     </message>
 </context>
 </TS>

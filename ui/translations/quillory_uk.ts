@@ -269,6 +269,41 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
     </message>
 </context>
 <context>
+    <name>PageLanguage</name>
+    <message>
+        <source>English</source>
+        <translation>англійська</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>російська</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>німецька</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>французька</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>латинська</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>іспанська</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>польська</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>українська</translation>
+    </message>
+</context>
+<context>
     <name>PageProblem</name>
     <message>
         <source>the sandbox refused what the page program asked for.</source>
@@ -705,6 +740,41 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
     <message>
         <source>Scans (*.djvu *.djv *.pdf *.tif *.tiff *.jpg *.jpeg *.png);;DjVu (*.djvu *.djv);;PDF (*.pdf);;TIFF (*.tif *.tiff);;Images (*.jpg *.jpeg *.png *.tif *.tiff);;All files (*)</source>
         <translation>Скани (*.djvu *.djv *.pdf *.tif *.tiff *.jpg *.jpeg *.png);;DjVu (*.djvu *.djv);;PDF (*.pdf);;TIFF (*.tif *.tiff);;Зображення (*.jpg *.jpeg *.png *.tif *.tiff);;Усі файли (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TakeNote</name>
+    <message>
+        <source>The page seems to be in %1: the book&apos;s language is set to it.</source>
+        <translation>Схоже, мова сторінки — %1; її вибрано мовою книги.</translation>
+    </message>
+    <message>
+        <source>The page seems to be in %1; the book&apos;s language is not.</source>
+        <translation>Схоже, мова сторінки — %1, а мовою книги вибрано іншу.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is kept as printed: whether it is in the nominative cannot be told.</source>
+        <translation>«%1» залишено як надруковано: чи стоїть воно в називному відмінку, визначити не можна.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names left out: the form holds four; &quot;and others&quot; is ticked.</source>
+        <translation>
+            <numerusform>%n ім’я не ввійшло: у формі їх чотири; позначено «та ін.».</numerusform>
+            <numerusform>%n імені не ввійшли: у формі їх чотири; позначено «та ін.».</numerusform>
+            <numerusform>%n імен не ввійшли: у формі їх чотири; позначено «та ін.».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The page seems to be in %1, and the book is not: nothing was taken. Choose the book&apos;s language first.</source>
+        <translation>Схоже, мова сторінки — %1, а мова книги інша: нічого не взято. Спершу виберіть мову книги.</translation>
+    </message>
+    <message>
+        <source>Every field of the names holds one already: nothing was taken.</source>
+        <translation>Усі поля імен уже заповнені: нічого не взято.</translation>
+    </message>
+    <message>
+        <source>The text taken from the page holds nothing for this field.</source>
+        <translation>У тексті, взятому зі сторінки, немає нічого для цього поля.</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,138 @@
+#include "Cities.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr auto kCities = std::to_array<std::u32string_view>({
+    U"москва",
+    U"м.",
+    U"ленинград",
+    U"л.",
+    U"санкт-петербург",
+    U"спб.",
+    U"спб",
+    U"с.-петербург",
+    U"с.-пб.",
+    U"петербург",
+    U"петроград",
+    U"пг.",
+    U"киев",
+    U"київ",
+    U"к.",
+    U"минск",
+    U"мн.",
+    U"харьков",
+    U"харків",
+    U"х.",
+    U"одесса",
+    U"одеса",
+    U"львов",
+    U"львів",
+    U"новосибирск",
+    U"свердловск",
+    U"екатеринбург",
+    U"казань",
+    U"горький",
+    U"нижний новгород",
+    U"н. новгород",
+    U"ростов-на-дону",
+    U"ростов н/д",
+    U"воронеж",
+    U"саратов",
+    U"томск",
+    U"иркутск",
+    U"ташкент",
+    U"тбилиси",
+    U"ереван",
+    U"баку",
+    U"рига",
+    U"вильнюс",
+    U"таллин",
+    U"алма-ата",
+    U"днепропетровск",
+    U"дніпро",
+    U"донецк",
+    U"кишинёв",
+    U"кишинев",
+    U"ярославль",
+    U"пермь",
+    U"new york",
+    U"n.y.",
+    U"ny",
+    U"london",
+    U"l.",
+    U"paris",
+    U"p.",
+    U"berlin",
+    U"b.",
+    U"leipzig",
+    U"lpz.",
+    U"münchen",
+    U"munich",
+    U"wien",
+    U"vienna",
+    U"stuttgart",
+    U"heidelberg",
+    U"göttingen",
+    U"frankfurt am main",
+    U"frankfurt",
+    U"hamburg",
+    U"dresden",
+    U"zürich",
+    U"basel",
+    U"bern",
+    U"warszawa",
+    U"warsaw",
+    U"w-wa",
+    U"kraków",
+    U"krakow",
+    U"wrocław",
+    U"poznań",
+    U"łódź",
+    U"lwów",
+    U"oxford",
+    U"cambridge",
+    U"boston",
+    U"chicago",
+    U"philadelphia",
+    U"princeton",
+    U"berkeley",
+    U"toronto",
+    U"amsterdam",
+    U"leiden",
+    U"bruxelles",
+    U"genève",
+    U"madrid",
+    U"barcelona",
+    U"buenos aires",
+    U"méxico",
+    U"roma",
+    U"milano",
+    U"torino",
+    U"praha",
+    U"budapest",
+    U"tokyo",
+    U"lyon",
+    U"moscow",
+    U"leningrad",
+    U"kyiv",
+});
+
+}  // namespace
+
+bool IsCity(std::u32string_view name) {
+  return std::find(kCities.begin(), kCities.end(), name) != kCities.end();
+}
+
+std::size_t CityAtStart(std::u32string_view text) {
+  std::size_t longest = 0;
+  for (const std::u32string_view city : kCities) {
+    if (city.size() > longest && text.size() > city.size() && text.starts_with(city) &&
+        text[city.size()] == ' ') {
+      longest = city.size();
+    }
+  }
+  return longest;
+}

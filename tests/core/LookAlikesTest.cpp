@@ -1,0 +1,40 @@
+#include "LookAlikes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LookAlikesTest, LettersOfTheOtherScriptBecomeThePagesOwn) {
+  struct TCase {
+    const char* label;
+    const char* text;
+    TScript script;
+    const char* mended;
+  };
+  const TCase cases[] = {
+      {"initials and a 3", "P. 3. Гайдамак", TScript::Cyrillic, "Р. Э. Гайдамак"},
+      {"Latin inside a Cyrillic word", "OCHOBЫ Teopии", TScript::Cyrillic, "ОСНОВЫ Теории"},
+      {"a word of look-alikes alone", "MOCKBA «Наука»", TScript::Cyrillic, "МОСКВА «Наука»"},
+      {"3 starting a word", "3акон", TScript::Cyrillic, "Закон"},
+      {"3 as Э starting a word", "3лектродинамика", TScript::Cyrillic, "Электродинамика"},
+      {"3 inside a word", "обра3ование", TScript::Cyrillic, "образование"},
+      {"3 as э inside a word", "по3зия", TScript::Cyrillic, "поэзия"},
+      {"3 ending a word", "Ра3 и навсегда", TScript::Cyrillic, "Раз и навсегда"},
+      {"a figure stays", "3-е издание, 1986", TScript::Cyrillic, "3-е издание, 1986"},
+      {"a Roman numeral stays", "Том XX", TScript::Cyrillic, "Том XX"},
+      {"a lone Roman one stays", "Часть I", TScript::Cyrillic, "Часть I"},
+      {"П for II", "Часть П", TScript::Cyrillic, "Часть II"},
+      {"an initial П stays", "П. Иванов", TScript::Cyrillic, "П. Иванов"},
+      {"a Latin name stays", "Издательство Springer", TScript::Cyrillic, "Издательство Springer"},
+      {"Cyrillic in a Latin word", "Аcme Рress", TScript::Latin, "Acme Press"},
+      {"П for II in a Latin book", "Volume П", TScript::Latin, "Volume II"},
+      {"a Cyrillic word on a Latin page stays", "Наука", TScript::Latin, "Наука"},
+      {"no 3 rule on a Latin page", "3. Auflage", TScript::Latin, "3. Auflage"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(MendLookAlikes(c.text, c.script), c.mended);
+  }
+}
+
+}  // namespace
