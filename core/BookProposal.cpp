@@ -1,6 +1,7 @@
 #include "BookProposal.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "CatalogueCard.h"
 #include "CatalogueName.h"
@@ -177,7 +178,7 @@ void ReadImprintPage(const TPageLines& page, std::size_t index, std::string_view
       names.push_back(*name);
     }
   }
-  names.resize(std::min<std::size_t>(names.size(), 4));
+  names.resize(std::min(names.size(), TBookDescription().Authors.size()));
   readings.Add(TProposedField::Authors, {TSource::Imprint, Joined(names), index, {}});
   if (imprint->pages) {
     readings.Add(TProposedField::Pages, {TSource::Imprint, IntToText(*imprint->pages), index, {}});

@@ -1,6 +1,7 @@
 #include "CatalogueCard.h"
 
 #include "Isbn.h"
+#include "JoinedLines.h"
 #include "TextPattern.h"
 #include "TextRoutines.h"
 
@@ -55,20 +56,10 @@ std::string Unquoted(std::string text) {
   return text;
 }
 
-// The lines joined by blanks, a word broken at a line's end joined again.
+// The lines from `first` up to `end` as one text.
 std::string Joined(const std::vector<std::string>& lines, std::size_t first, std::size_t end) {
-  std::string text;
-  for (std::size_t i = first; i < end; ++i) {
-    const std::string& line = lines[i];
-    if (!text.empty() && text.back() == '-' && text.size() >= 2 && text[text.size() - 2] != ' ' &&
-        !line.empty() && FirstMatch(R"(^\p{Ll})", line)) {
-      text.pop_back();
-    } else if (!text.empty()) {
-      text += ' ';
-    }
-    text += line;
-  }
-  return text;
+  return JoinedLines(
+      {lines.begin() + static_cast<long>(first), lines.begin() + static_cast<long>(end)});
 }
 
 // An area trimmed, less the full stop that closes it before its dash: one

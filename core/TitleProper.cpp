@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "JoinedLines.h"
 #include "RomanNumerals.h"
 #include "TextPattern.h"
 
@@ -38,21 +39,6 @@ std::string Utf8(const UnicodeString& text) {
   std::string out;
   text.toUTF8String(out);
   return out;
-}
-
-// The lines joined by blanks, a word broken at a line's end joined again.
-std::string JoinedLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) {
-    if (text.size() >= 2 && text.back() == '-' && text[text.size() - 2] != ' ' &&
-        FirstMatch(R"(^\p{Ll})", line)) {
-      text.pop_back();
-    } else if (!text.empty()) {
-      text += ' ';
-    }
-    text += line;
-  }
-  return text;
 }
 
 bool InCapitals(const UnicodeString& text) {

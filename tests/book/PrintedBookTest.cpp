@@ -131,6 +131,8 @@ TEST(PrintedBookTest, WrittenAsPdfTiffAndDjvuAtItsResolutionAndColours) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The pages are printed in the fonts of a GUI application.
   QGuiApplication application(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
