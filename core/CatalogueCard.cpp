@@ -103,8 +103,8 @@ std::vector<std::string> NamesOf(const std::string& text, bool& andOthers) {
 // Reads the title area: the title proper, and the names after "/" when the
 // card has no heading.
 void ReadTitleArea(const std::string& area, TCatalogueCard& card) {
-  const auto title = FirstMatch(R"(^(.*?)(?:\s*[:=\[]|\s/|$))", area);
-  card.title = Trimmed((*title)[1]);
+  const auto title = FirstMatch(R"((?s)^(.*?)(?:\s*[:=\[]|\s/|$))", area);
+  card.title = title ? Trimmed((*title)[1]) : std::string();
   const std::size_t slash = area.find(" / ");
   if (!card.authors.empty() || slash == std::string::npos) {
     return;

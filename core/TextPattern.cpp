@@ -7,6 +7,9 @@
 
 namespace {
 
+// The steps of ICU's match engine, each about a millisecond, a match may take.
+constexpr int32_t kMostMatchSteps = 100;
+
 std::vector<std::vector<std::string>> Matches(std::string_view pattern, std::string_view text,
                                               bool all) {
   UErrorCode status = U_ZERO_ERROR;
@@ -14,6 +17,9 @@ std::vector<std::vector<std::string>> Matches(std::string_view pattern, std::str
   const std::unique_ptr<icu::RegexMatcher> matcher(
       new icu::RegexMatcher(icu::UnicodeString::fromUTF8(pattern), input, 0, status));
   std::vector<std::vector<std::string>> found;
+  // Text read off a page can make a pattern try long: it is given up as no
+  // match after about a tenth of a second.
+  matcher->setTimeLimit(kMostMatchSteps, status);
   if (U_FAILURE(status)) {
     return found;
   }
