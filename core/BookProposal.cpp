@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "CatalogueCard.h"
 #include "CatalogueName.h"
 #include "Imprint.h"
+#include "Isbn.h"
+#include "JoinedLines.h"
 #include "Languages.h"
 #include "TextPattern.h"
 #include "TextRoutines.h"
@@ -141,9 +144,7 @@ void ReadCard(const TPageLines& page, std::size_t index, std::string_view locale
     return;
   }
   std::vector<std::size_t> all(page.lines.size());
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    all[i] = i;
-  }
+  std::iota(all.begin(), all.end(), std::size_t{0});
   std::vector<std::string> names;
   for (const std::string& printed : card->authors) {
     if (const std::optional<std::string> name = CatalogueName(printed, locale)) {
@@ -153,15 +154,15 @@ void ReadCard(const TPageLines& page, std::size_t index, std::string_view locale
   if (names.size() > proposal.book.Authors.size()) {
     names.resize(proposal.book.Authors.size());
   }
-  const TSource card_ = TSource::CatalogueCard;
-  readings.Add(TProposedField::Authors, {card_, Joined(names), index, all});
-  readings.Add(TProposedField::Title, {card_, card->title, index, all});
-  readings.Add(TProposedField::Publisher, {card_, card->publisher, index, all});
+  const TSource source = TSource::CatalogueCard;
+  readings.Add(TProposedField::Authors, {source, Joined(names), index, all});
+  readings.Add(TProposedField::Title, {source, card->title, index, all});
+  readings.Add(TProposedField::Publisher, {source, card->publisher, index, all});
   if (card->year) {
-    readings.Add(TProposedField::Year, {card_, IntToText(*card->year), index, all});
+    readings.Add(TProposedField::Year, {source, IntToText(*card->year), index, all});
   }
   if (card->pages) {
-    readings.Add(TProposedField::Pages, {card_, IntToText(*card->pages), index, all});
+    readings.Add(TProposedField::Pages, {source, IntToText(*card->pages), index, all});
   }
   proposal.isbns = card->isbns;
 }
@@ -211,7 +212,12 @@ TBookProposal ProposeBook(const std::vector<TPageLines>& firstPages,
   TReadings readings;
   ReadTitlePage(firstPages[title], title, locale, readings, proposal);
   if (title + 1 < firstPages.size()) {
-    ReadCard(firstPages[title + 1], title + 1, locale, readings, proposal);
+    const TPageLines& reverse = firstPages[title + 1];
+    ReadCard(reverse, title + 1, locale, readings, proposal);
+    // An ISBN printed on a reverse with no card it could read.
+    if (proposal.isbns.empty()) {
+      proposal.isbns = IsbnsIn(JoinedLines(Texts(reverse)));
+    }
   }
   if (title > 0) {
     const TTitleBlock cover = TitleBlock(firstPages.front());

@@ -110,6 +110,31 @@ TEST(BookProposalTest, MoreThanFourNamesAndNoCard) {
   EXPECT_EQ(Field(proposal, TProposedField::Pages).certainty, TCertainty::Missing);
 }
 
+TEST(BookProposalTest, WithoutACardThePageCountComesFromTheImprint) {
+  const std::vector<TPageLines> first = {
+      PageOf({{"И. В. САВЕЛЬЕВ", 14}, {"КУРС ОБЩЕЙ ФИЗИКИ", 28}, {"МОСКВА «НАУКА» 1982", 12}}),
+      PageOf({{"ISBN 5-02-014053-8", 8}, {"© Издательство «Наука», 1982", 8}}),
+  };
+  const std::vector<TPageLines> last = {
+      PageOf({{"Оглавление", 14}}),
+      PageOf({{"Игорь Владимирович Савельев", 10},
+              {"Подписано в печать 20.06.82. Формат 60×90 1/16.", 8},
+              {"Объем 31 печ. л. Тираж 100 000 экз.", 8}}),
+  };
+  const TBookProposal proposal = ProposeBook(first, last, blRussian);
+  EXPECT_EQ(proposal.book.Pages, 496);
+  const TChosenReading& pages = Field(proposal, TProposedField::Pages);
+  EXPECT_EQ(pages.reading.source, TSource::Imprint);
+  // The last pages are counted after the first.
+  EXPECT_EQ(pages.reading.page, 3U);
+  EXPECT_EQ(pages.certainty, TCertainty::Single);
+  const TChosenReading& authors = Field(proposal, TProposedField::Authors);
+  EXPECT_EQ(authors.reading.value, "Савельев И.В.");
+  EXPECT_EQ(authors.certainty, TCertainty::Confirmed);
+  // The reverse holds no card, but an ISBN.
+  EXPECT_EQ(proposal.isbns, std::vector<std::string>{"5020140538"});
+}
+
 TEST(BookProposalTest, NoTitlePageProposesNothing) {
   const TBookProposal proposal =
       ProposeBook({PageOf({{"ГЛАВА 1", 20}, {"Введение", 12}})}, {}, blRussian);
