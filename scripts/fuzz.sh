@@ -12,7 +12,7 @@ seconds="${1:-60}"
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(compose mask transliterate filter read_name catalogue page page_reply)
+  targets=(compose mask transliterate filter read_name catalogue book page page_reply)
 fi
 
 scripts/setup.sh
