@@ -230,6 +230,7 @@ void TNamingSession::ShowScans() {
     if (geometry.isEmpty() || !desk_->restoreGeometry(geometry)) {
       PlaceBeside(*desk_, *form_);
     }
+    desk_->RestoreSplitter(QSettings().value(QStringLiteral("deskSplitter")).toByteArray());
     const auto guarded = [this](void (TNamingSession::*handler)(int)) {
       return [this, handler](int index) {
         RunReportingErrors(boxes_, [&] { (this->*handler)(index); });
@@ -252,7 +253,7 @@ void TNamingSession::ShowScans() {
     connect(desk_, &TDesk::TextTaken, this, &TNamingSession::TextTaken);
     desk_->SetTextTarget(textTarget_);
     desk_->SetBookLanguage(LanguageAt(bookLanguage_));
-    AddKeys(desk_);
+    // The form's keys work on the desk as well, a window of its own.
   }
   desk_->ShowScans(scans_);
   desk_->show();
@@ -386,6 +387,7 @@ void TNamingSession::OfferUnended() {
 void TNamingSession::Close() {
   if (desk_ != nullptr) {
     QSettings().setValue(QStringLiteral("desk"), desk_->saveGeometry());
+    QSettings().setValue(QStringLiteral("deskSplitter"), desk_->SplitterState());
     desk_->close();
   }
 }
