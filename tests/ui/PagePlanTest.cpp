@@ -25,6 +25,7 @@ QImage Page(int height = 600) {
 
 TEST(PagePlanTest, APageWantedIsAskedOnceShownWhenDrawnAndThenKept) {
   TPagePlan plan;
+  EXPECT_FALSE(plan.SizeOf(kA, 0));
   EXPECT_EQ(plan.Want(Key(kA, 0)).step, TStep::Ask);
   EXPECT_TRUE(plan.Drawing());
   EXPECT_EQ(plan.Want(Key(kA, 0)).step, TStep::Nothing);
@@ -33,11 +34,19 @@ TEST(PagePlanTest, APageWantedIsAskedOnceShownWhenDrawnAndThenKept) {
   EXPECT_EQ(plan.Shown(), Key(kA, 0));
   EXPECT_EQ(plan.Pages(kA), 3);
   EXPECT_EQ(plan.SizeOf(kA, 0), QSize(400, 600));
-  EXPECT_FALSE(plan.SizeOf(kA, 1));
+  EXPECT_EQ(plan.SizeOf(kA, 1), QSize(400, 600));
   // In view: nothing to do. Another width is another page.
   EXPECT_EQ(plan.Want(Key(kA, 0)).step, TStep::Nothing);
   EXPECT_EQ(plan.Want(Key(kA, 0, 300)).step, TStep::Ask);
   EXPECT_EQ(plan.Drawn(kA, Page(450), 3), Key(kA, 0, 300));
+  // A page not drawn yet is taken to have the shape of the one drawn last.
+  EXPECT_EQ(plan.SizeOf(kA, 2), QSize(400, 450));
+  plan.Want(Key(kA, 2));
+  plan.Drawn(kA, Page(500), 3);
+  EXPECT_EQ(plan.SizeOf(kA, 0), QSize(400, 450));
+  EXPECT_EQ(plan.SizeOf(kA, 1), QSize(400, 500));
+  // A scan none of whose pages is drawn, that of the one drawn last.
+  EXPECT_EQ(plan.SizeOf(kB, 0), QSize(400, 500));
   const TPagePlan::TWanted back = plan.Want(Key(kA, 0));
   EXPECT_EQ(back.step, TStep::Show);
   EXPECT_EQ(back.page.image.height(), 600);

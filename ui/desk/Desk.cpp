@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -232,8 +233,9 @@ void TDesk::RequestPage() {
   const TPagePlan::TWanted wanted = plan_.Want({file_, page_, width});
   switch (wanted.step) {
     case TPagePlan::TStep::Show:
+      // Drawn ahead already.
       ShowPage(wanted.page.image);
-      break;
+      return;
     case TPagePlan::TStep::Ask:
       drawer_->Ask(file_, page_, width);
       return;
@@ -288,7 +290,18 @@ void TDesk::ShowPage(const QImage& page) {
   view_->ShowPage(page);
   facts_->PageRedrawn();
   ShowPageNumber();
-  facts_->Ask(page_);
+  // The page in view is painted before page programs are started to tell
+  // its facts and to draw ahead.
+  if (!later_) {
+    later_ = true;
+    QTimer::singleShot(0, this, [this] {
+      later_ = false;
+      if (plan_.Shown() && !view_->PageSize().isEmpty()) {
+        facts_->Ask(page_);
+      }
+      DrawAhead();
+    });
+  }
 }
 
 void TDesk::ShowPageNumber() {

@@ -56,7 +56,7 @@ class TDesk : public QWidget {
   // Whether a page asked for is still to come.
   bool Drawing() const { return plan_.Drawing(); }
   // Whether a page that may be wanted next is being drawn ahead.
-  bool Prefetching() const { return plan_.DrawingAhead(); }
+  bool Prefetching() const { return later_ || plan_.DrawingAhead(); }
   // The page program that draws the pages of the scan in view, while one
   // runs, and every page program of the desk that runs: at most
   // TPageDrawer::kMostScans drawing, one reading text and one telling
@@ -79,7 +79,7 @@ class TDesk : public QWidget {
   const std::vector<TTextLine>& Lines() const { return facts_->Lines(); }
   std::optional<std::size_t> HighlightedLine() const { return facts_->Highlighted(); }
   // Whether the facts of the page in view are still to come.
-  bool ReadingFacts() const { return facts_->Reading(); }
+  bool ReadingFacts() const { return later_ || facts_->Reading(); }
   // Where the splitter between the table and the page stands.
   QByteArray SplitterState() const;
   void RestoreSplitter(const QByteArray& state);
@@ -137,5 +137,8 @@ class TDesk : public QWidget {
   double zoom_ = 1.0;
   std::optional<TPageFit> fit_;
   bool splitterPlaced_ = false;
+  // Whether the facts of the page in view are to be asked for, and pages
+  // drawn ahead, once the event loop comes round.
+  bool later_ = false;
   TPagePlan plan_;
 };

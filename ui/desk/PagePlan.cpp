@@ -85,13 +85,18 @@ int TPagePlan::Pages(const TFileId& file) const {
 }
 
 std::optional<QSize> TPagePlan::SizeOf(const TFileId& file, int page) const {
-  const auto size = sizes_.find({file, page});
-  return size != sizes_.end() ? std::optional<QSize>(size->second) : std::nullopt;
+  if (const auto size = sizes_.find({file, page}); size != sizes_.end()) {
+    return size->second;
+  }
+  const auto last = lastSizes_.find(file);
+  return last != lastSizes_.end() ? std::optional<QSize>(last->second) : lastSize_;
 }
 
 void TPagePlan::Keep(const TPageKey& key, const QImage& page, int pages) {
   cache_.Keep(key, page, pages);
   sizes_[{key.file, key.page}] = page.size();
+  lastSizes_[key.file] = page.size();
+  lastSize_ = page.size();
   Count(key.file, pages);
 }
 

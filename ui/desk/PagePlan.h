@@ -54,7 +54,10 @@ class TPagePlan {
   std::optional<TPageKey> Shown() const { return shown_; }
   // The count of pages of `file` as far as told; 0 while unknown.
   int Pages(const TFileId& file) const;
-  // The size of page `page` of `file` as last drawn, if it has been.
+  // The size of page `page` of `file` as last drawn; where it has not
+  // been, that of the page of the scan drawn last, or else of any scan, the
+  // pages of a book, and the books of a batch, being mostly of one shape;
+  // nothing while no page has been drawn.
   std::optional<QSize> SizeOf(const TFileId& file, int page) const;
   const TPageCache& Cache() const { return cache_; }
 
@@ -69,4 +72,6 @@ class TPagePlan {
   std::set<TPageKey> notDrawable_;
   std::map<TFileId, int> pages_;
   std::map<std::pair<TFileId, int>, QSize> sizes_;
+  std::map<TFileId, QSize> lastSizes_;
+  std::optional<QSize> lastSize_;
 };
