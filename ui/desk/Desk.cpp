@@ -13,6 +13,7 @@
 #include "PageProblemText.h"
 #include "PageView.h"
 #include "ScanPanel.h"
+#include "TextNote.h"
 #include "Translated.h"
 
 namespace {
@@ -40,7 +41,7 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
       pageNumber_(new QLabel(this)),
       skip_(new QPushButton(tr("&Skip"), this)),
       renameBack_(new QPushButton(tr("Rename &back"), this)),
-      textNote_(new QLabel(this)),
+      textNote_(new TTextNote(this)),
       drawer_(new TPageDrawer(pageProgram, this)),
       reader_(new TTextReader(pageProgram, this)),
       facts_(new TPageFacts(pageProgram, view_, this)) {
@@ -71,10 +72,18 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
   connect(drawer_, &TPageDrawer::Failed, this, &TDesk::NotDrawn);
   connect(drawer_, &TPageDrawer::Dropped, this,
           [this](const TFileId& file) { plan_.Dropped(file); });
-  connect(reader_, &TTextReader::TextRead, this, &TDesk::TextRead);
+  connect(reader_, &TTextReader::TextRead, this,
+          [this](const QString& text, const QString& lacked) {
+            if (text.isEmpty()) {
+              textNote_->NoText(lacked);
+              return;
+            }
+            textNote_->Taken(lacked);
+            emit TextTaken(text);
+          });
   connect(reader_, &TTextReader::NotRead, textNote_, &QLabel::setText);
   connect(facts_, &TPageFacts::LineTaken, this, [this](const QString& text) {
-    SetTextTarget(textTarget_);
+    textNote_->Taken();
     emit TextTaken(text);
   });
   connect(facts_, &TPageFacts::TextTaken, this, &TDesk::TextTaken);
@@ -84,10 +93,6 @@ QWidget* TDesk::PageSide() {
   pageNumber_->setObjectName(QStringLiteral("PageNumber"));
   skip_->setObjectName(QStringLiteral("Skip"));
   renameBack_->setObjectName(QStringLiteral("RenameBack"));
-  textNote_->setObjectName(QStringLiteral("TextNote"));
-  textNote_->setWordWrap(true);
-  // A long note never widens the page's side: the page would be drawn anew.
-  textNote_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(skip_);
   buttons->addWidget(renameBack_);
@@ -166,10 +171,6 @@ void TDesk::ShowScans(const TScanList& scans) {
   view_->Clear();
   pageNumber_->clear();
   RequestPage();
-}
-
-QString TDesk::PageMessage() const {
-  return view_->Message();
 }
 
 std::vector<pid_t> TDesk::PageProcesses() const {
@@ -308,33 +309,6 @@ void TDesk::ShowPageNumber() {
   const int pages = Pages();
   pageNumber_->setText(pages > 0 ? tr("Page %1 of %2").arg(page_ + 1).arg(pages) : QString());
   emit PageShown();
-}
-
-void TDesk::SetTextTarget(const QString& field) {
-  textTarget_ = field;
-  textNote_->setText(tr("Text marked on the page goes to: %1").arg(field));
-}
-
-QString TDesk::TextNote() const {
-  return textNote_->text();
-}
-
-QByteArray TDesk::SplitterState() const {
-  return splitter_->saveState();
-}
-
-void TDesk::RestoreSplitter(const QByteArray& state) {
-  splitterPlaced_ = splitter_->restoreState(state);
-}
-
-void TDesk::TextRead(const QString& text, const QString& lacked) {
-  if (text.isEmpty()) {
-    textNote_->setText(tr("There is no text in the area marked.") + lacked);
-    return;
-  }
-  SetTextTarget(textTarget_);
-  textNote_->setText(textNote_->text() + lacked);
-  emit TextTaken(text);
 }
 
 void TDesk::ReadArea(const QRect& area) {

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <QByteArray>
+#include <QSplitter>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -16,13 +17,13 @@
 #include "PageKeys.h"
 #include "PagePlan.h"
 #include "PageProblem.h"
+#include "PageView.h"
 #include "ScanList.h"
+#include "TextNote.h"
 #include "TextReader.h"
 
 class QLabel;
 class QPushButton;
-class QSplitter;
-class TPageView;
 class TScanPanel;
 
 // The desk beside the form: the scans open for naming, in a table of their
@@ -52,7 +53,7 @@ class TDesk : public QWidget {
   int Page() const { return page_; }
   int Pages() const { return path_.isEmpty() ? 0 : plan_.Pages(file_); }
   // The message shown in place of the page; empty while a page is shown.
-  QString PageMessage() const;
+  QString PageMessage() const { return view_->Message(); }
   // Whether a page asked for is still to come.
   bool Drawing() const { return plan_.Drawing(); }
   // Whether a page that may be wanted next is being drawn ahead.
@@ -64,7 +65,7 @@ class TDesk : public QWidget {
   std::optional<pid_t> PageProcess() const { return drawer_->ProcessId(file_); }
   std::vector<pid_t> PageProcesses() const;
   // Names the field that text marked on the page goes to ("→ Title").
-  void SetTextTarget(const QString& field);
+  void SetTextTarget(const QString& field) { textNote_->SetTarget(field); }
   // The book's language, whose languages OCR reads a page in when the page
   // has no text of its own.
   void SetBookLanguage(const TLanguage& language) { reader_->SetBookLanguage(language); }
@@ -73,7 +74,7 @@ class TDesk : public QWidget {
   // Whether the text of a marked area is still to come.
   bool Reading() const { return reader_->Reading(); }
   // What the desk says of the text taken last, or where it goes.
-  QString TextNote() const;
+  QString TextNote() const { return textNote_->text(); }
   // The lines of the page's layer of text in view, as far as told, and the
   // one highlighted, if any.
   const std::vector<TTextLine>& Lines() const { return facts_->Lines(); }
@@ -81,8 +82,10 @@ class TDesk : public QWidget {
   // Whether the facts of the page in view are still to come.
   bool ReadingFacts() const { return later_ || facts_->Reading(); }
   // Where the splitter between the table and the page stands.
-  QByteArray SplitterState() const;
-  void RestoreSplitter(const QByteArray& state);
+  QByteArray SplitterState() const { return splitter_->saveState(); }
+  void RestoreSplitter(const QByteArray& state) {
+    splitterPlaced_ = splitter_->restoreState(state);
+  }
 
  signals:
   void ScanChosen(int index);
@@ -115,7 +118,6 @@ class TDesk : public QWidget {
   void NotDrawn(const TFileId& file, const TPageProblem& problem, int pages);
   void ShowPage(const QImage& page);
   void ShowPageNumber();
-  void TextRead(const QString& text, const QString& lacked);
   void ReadArea(const QRect& area);
 
   TScanPanel* scans_;
@@ -124,8 +126,7 @@ class TDesk : public QWidget {
   QLabel* pageNumber_;
   QPushButton* skip_;
   QPushButton* renameBack_;
-  QLabel* textNote_;
-  QString textTarget_;
+  TTextNote* textNote_;
   TPageDrawer* drawer_;
   TTextReader* reader_;
   TPageFacts* facts_;
