@@ -43,8 +43,10 @@ TEST(PagePlanTest, APageWantedIsAskedOnceShownWhenDrawnAndThenKept) {
   EXPECT_EQ(plan.SizeOf(kA, 2), QSize(400, 450));
   plan.Want(Key(kA, 2));
   plan.Drawn(kA, Page(500), 3);
-  EXPECT_EQ(plan.SizeOf(kA, 0), QSize(400, 450));
   EXPECT_EQ(plan.SizeOf(kA, 1), QSize(400, 500));
+  // A page's shape is that of its first drawing: a width reckoned from it
+  // never moves with the rounding of the drawings after it.
+  EXPECT_EQ(plan.SizeOf(kA, 0), QSize(400, 600));
   // A scan none of whose pages is drawn, that of the one drawn last.
   EXPECT_EQ(plan.SizeOf(kB, 0), QSize(400, 500));
   const TPagePlan::TWanted back = plan.Want(Key(kA, 0));

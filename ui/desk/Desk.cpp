@@ -49,7 +49,7 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
   new TFocusKeeper(this);
   setWindowTitle(tr("Quillory \u2014 scans"));
   splitter_->setObjectName(QStringLiteral("DeskSplitter"));
-  splitter_->addWidget(scans_);
+  splitter_->addWidget(ScansSide());
   splitter_->addWidget(PageSide());
   splitter_->setChildrenCollapsible(false);
   // The page takes what the desk gains or loses in width.
@@ -89,6 +89,19 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
   connect(facts_, &TPageFacts::TextTaken, this, &TDesk::TextTaken);
 }
 
+// What the desk says of text taken, and the file's titles and authors, are
+// under the table: the page's room never changes with them, and a page
+// fitted whole is not drawn anew as they come and go.
+QWidget* TDesk::ScansSide() {
+  auto* side = new QWidget(this);
+  auto* column = new QVBoxLayout(side);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(scans_, 1);
+  column->addWidget(textNote_);
+  column->addWidget(facts_);
+  return side;
+}
+
 QWidget* TDesk::PageSide() {
   pageNumber_->setObjectName(QStringLiteral("PageNumber"));
   skip_->setObjectName(QStringLiteral("Skip"));
@@ -102,8 +115,6 @@ QWidget* TDesk::PageSide() {
   auto* column = new QVBoxLayout(side);
   column->setContentsMargins(0, 0, 0, 0);
   column->addWidget(view_, 1);
-  column->addWidget(textNote_);
-  column->addWidget(facts_);
   column->addLayout(buttons);
   return side;
 }

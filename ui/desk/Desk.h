@@ -103,6 +103,7 @@ class TDesk : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  QWidget* ScansSide();
   QWidget* PageSide();
   void Act(TPageAction action);
   void GoToPage(int page);

@@ -23,8 +23,8 @@ constexpr int kWidestSuggestion = 240;
 TPageFacts::TPageFacts(QString program, TPageView* view, QWidget* parent)
     : QWidget(parent), program_(std::move(program)), view_(view) {
   setObjectName(QStringLiteral("Suggestions"));
-  // The file's titles and authors, one under another, never widen the
-  // page's side of the desk: the page would be drawn anew at each scan.
+  // The file's titles and authors, one under another, never widen their
+  // side of the desk: the page beside it would be drawn anew at each scan.
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

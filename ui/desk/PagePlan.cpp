@@ -94,7 +94,7 @@ std::optional<QSize> TPagePlan::SizeOf(const TFileId& file, int page) const {
 
 void TPagePlan::Keep(const TPageKey& key, const QImage& page, int pages) {
   cache_.Keep(key, page, pages);
-  sizes_[{key.file, key.page}] = page.size();
+  sizes_.emplace(std::pair{key.file, key.page}, page.size());
   lastSizes_[key.file] = page.size();
   lastSize_ = page.size();
   Count(key.file, pages);

@@ -54,8 +54,10 @@ class TPagePlan {
   std::optional<TPageKey> Shown() const { return shown_; }
   // The count of pages of `file` as far as told; 0 while unknown.
   int Pages(const TFileId& file) const;
-  // The size of page `page` of `file` as last drawn; where it has not
-  // been, that of the page of the scan drawn last, or else of any scan, the
+  // The size of page `page` of `file` as first drawn, so that a width
+  // reckoned from it never moves with the rounding of later drawings; where
+  // it has not been, that of the page of the scan drawn last, or else of any
+  // scan, the
   // pages of a book, and the books of a batch, being mostly of one shape;
   // nothing while no page has been drawn.
   std::optional<QSize> SizeOf(const TFileId& file, int page) const;

@@ -5,7 +5,8 @@
 TTextNote::TTextNote(QWidget* parent) : QLabel(parent) {
   setObjectName(QStringLiteral("TextNote"));
   setWordWrap(true);
-  // A long note never widens the page's side: the page would be drawn anew.
+  // A long note never widens its side of the desk: the page beside it would
+  // be drawn anew.
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
