@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-// What the desk says under the page of the text taken from it: the field
+// What the desk says of the text taken from the page: the field
 // that text marked on the page goes to ("Text marked on the page goes to:
 // Title"), that there was none, or why it could not be read; and of the
 // languages OCR lacked for it.
