@@ -402,23 +402,37 @@ TEST_F(DeskTest, APageGivenUpLeavesTheCountAndTheKeys) {
 // open in it stays open, when the desk first shows and when it shows again.
 TEST_F(DeskTest, TheDeskShowsWithoutTakingTheFormsFocus) {
   QComboBox* language = Combo("ComboBox1");
-  for (const QString& scan : {scans.Path("scan 2.png"), scans.Path("scan 4.jpg")}) {
-    SCOPED_TRACE(scan.toStdString());
+  const struct {
+    const char* scan;
+    bool listOpen;
+  } cases[] = {
+      {"scan 2.png", true}, {"scan 4.jpg", false}, {"Scan 3.djvu", true}, {"scan 1.tif", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scan);
     if (Desk() != nullptr) {
       Desk()->hide();
     }
-    language->setFocus();
-    language->showPopup();
-    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
-    form->OpenScans({scan});
+    QWidget* focus = c.listOpen ? static_cast<QWidget*>(language) : Memo("Memo1");
+    focus->setFocus();
+    if (c.listOpen) {
+      language->showPopup();
+      ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    }
+    form->OpenScans({scans.Path(c.scan)});
     auto* session = form->findChild<TNamingSession*>();
     QTRY_VERIFY_WITH_TIMEOUT(!session->Opening() && Desk() != nullptr && Desk()->isVisible(),
                              10000);
     QTRY_VERIFY_WITH_TIMEOUT(Desk()->PageMessage() != "" || !PageInView().isNull(), 10000);
     EXPECT_EQ(QApplication::activeWindow(), form.get());
-    EXPECT_NE(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::activePopupWidget() != nullptr, c.listOpen);
     language->hidePopup();
-    EXPECT_EQ(QApplication::focusWidget(), language);
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+    // What is typed goes where it was going.
+    if (!c.listOpen) {
+      Memo("Memo1")->clear();
+      QTest::keyClicks(QApplication::focusWidget(), "Optik");
+      EXPECT_EQ(Memo("Memo1")->toPlainText(), "Optik");
+    }
   }
 }
 
