@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "PageCache.h"
 #include "PageClient.h"
 #include "PageInfo.h"
 

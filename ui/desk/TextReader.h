@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "Languages.h"
-#include "PageCache.h"
 #include "PageClient.h"
 #include "PageProblem.h"
 
