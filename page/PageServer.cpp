@@ -131,7 +131,7 @@ TPageAnswer TPageAnswerer::AnswerFrom(const TPageRequest& request, const TKeepDr
       return Failed(request, read.pages, read.failure);
     }
     return WithText<TTextReply>(request, read.text, read.pages,
-                                recognised ? TTextReader::Recognised : TTextReader::Layer);
+                                recognised ? TTextSource::Recognised : TTextSource::Layer);
   }
   const TPageFacts facts = scan_->ReadFacts(head.page, keepGoing);
   if (facts.failure != TPageFailure::None) {

@@ -279,12 +279,14 @@ TEST_F(PageProcessTest, ThePageProgramHoldsTheScanAndItsSocketAndNothingElseOfTh
   EXPECT_EQ(held["1"], "/dev/null");
   EXPECT_TRUE(held["3"].contains("socket:")) << held["3"].toStdString();
   // Beyond those: the scan, and while a page is drawn again, the scan as
-  // sent once more and the memory of the page; nothing of the window's.
+  // sent once more and the memory of the page, and the wake-ups of the
+  // threads it scales a page on; nothing of the window's.
   const QString scan = QFileInfo(scans.Path("scan 2.png")).canonicalFilePath();
   int scansHeld = 0;
   for (const auto& [fd, target] : held) {
     if (fd.toInt() > 3) {
-      EXPECT_TRUE(target == scan || target.startsWith("/memfd:quillory-page"))
+      EXPECT_TRUE(target == scan || target.startsWith("/memfd:quillory-page") ||
+                  target.endsWith("anon_inode:[eventfd]"))
           << fd.toStdString() << " is " << target.toStdString();
       scansHeld += target == scan ? 1 : 0;
     }

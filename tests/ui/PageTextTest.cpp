@@ -319,7 +319,7 @@ TEST_F(PageTextTest, AnAreaWithNoWordOfAStampedLayerIsReadByOcr) {
   EXPECT_TRUE(shown.empty());
 }
 
-TEST_F(PageTextTest, ALanguageWithoutOcrDataIsSaidOnceWithThePackageThatBringsIt) {
+TEST_F(PageTextTest, ALanguageWithoutOcrDataIsSaidEachTimeWithThePackageThatBringsIt) {
   const OcrDataFolder englishAlone({"eng"});
   ChooseLanguage(blRussian);
   OpenScan("printed.png");
@@ -333,7 +333,7 @@ TEST_F(PageTextTest, ALanguageWithoutOcrDataIsSaidOnceWithThePackageThatBringsIt
   Spin("CSpinEdit1")->setValue(0);
   MarkLine(3);
   EXPECT_EQ(Spin("CSpinEdit1")->Value(), 1974);
-  EXPECT_EQ(Desk()->TextNote(), "Text marked on the page goes to: year");
+  EXPECT_EQ(Desk()->TextNote(), "Text marked on the page goes to: year" + lacking);
 }
 
 TEST_F(PageTextTest, OcrIsGivenUpWhenTheUserMovesOn) {

@@ -16,7 +16,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -793,7 +793,7 @@ TEST_F(ScanWindowTest, TheScanExtensionCountsInTheCheck) {
   Click("Button1");
   ASSERT_EQ(Files(), (QStringList{"Lumen (Acme Co., 2001)", "scan 0001.djvu"}));
   EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 scan 0001.djvu");
-  Get<QTableWidget>("ScanList")->setCurrentCell(1, 0);
+  Get<QTableView>("ScanList")->setCurrentIndex(Get<QTableView>("ScanList")->model()->index(1, 0));
   Memo("Memo1")->setPlainText("Lumen.");
   Edit("Edit5")->setText("Acme Co.");
   SetSpin("CSpinEdit1", "2002");
@@ -834,7 +834,7 @@ TEST_F(ScanWindowTest, OpensDroppedFilesAndFoldersAndSaysWhatItCannotOpen) {
   drop({QUrl::fromLocalFile(scan), QUrl::fromLocalFile(other)});
   EXPECT_TRUE(shown.empty());
   EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 other.pdf");
-  EXPECT_EQ(Get<QTableWidget>("ScanList")->rowCount(), 2);
+  EXPECT_EQ(Get<QTableView>("ScanList")->model()->rowCount(), 2);
 }
 
 TEST(ApplicationTest, ShowsAStartUpFailureAndExitsWithFailure) {

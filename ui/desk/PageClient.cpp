@@ -333,7 +333,7 @@ bool TPageClient::Deliver(const TPageReply& reply, int memory) {
       return false;
     }
     latest_.reset();
-    emit TextRead(QString::fromStdString(*text), pages, read->reader == TTextReader::Recognised);
+    emit TextRead(QString::fromStdString(*text), pages, read->source == TTextSource::Recognised);
     return true;
   }
   const QImage page = PageImageOf(std::get<TDrawnReply>(reply), memory);
