@@ -436,6 +436,19 @@ TEST_F(DeskTest, TheDeskShowsWithoutTakingTheFormsFocus) {
   }
 }
 
+// As the program starts with a scan, the desk appears before the window
+// system has made the form active, and a window manager that activates
+// each new window would give it the desk: the form is active all the
+// same, with the focus in its language box.
+TEST_F(DeskTest, TheDeskShowsWithoutTakingTheFocusAsTheProgramStarts) {
+  MakeForm(false);
+  form->OpenScans({scans.Path("scan 2.png")});
+  QTRY_VERIFY_WITH_TIMEOUT(Desk() != nullptr && Desk()->isVisible() && !PageInView().isNull(),
+                           10000);
+  QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), form.get(), 10000);
+  EXPECT_EQ(QApplication::focusWidget(), Combo("ComboBox1"));
+}
+
 class DeskWithoutPageProgramTest : public DeskTest {
  protected:
   QString PageProgramName() const override { return QStringLiteral("quillory-page-not-there"); }

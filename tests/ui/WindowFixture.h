@@ -33,8 +33,9 @@ class WindowTest : public ::testing::Test {
     MakeForm();
   }
 
-  // A new window, as at the program's start, in place of the one there was.
-  void MakeForm() {
+  // A new window, as at the program's start, in place of the one there was;
+  // with `waitActive`, once the window system has made it active.
+  void MakeForm(bool waitActive = true) {
     form.reset();
     form = std::make_unique<TForm1>(
         TMessageBoxes{[this](const std::string& message) {
@@ -50,6 +51,9 @@ class WindowTest : public ::testing::Test {
                       }},
         PageProgram(PageProgramName()));
     form->show();
+    if (!waitActive) {
+      return;
+    }
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   }

@@ -2,27 +2,42 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
-#include <utility>
 
 TFocusKeeper::TFocusKeeper(QWidget* window) : QObject(window), window_(window) {
   window_->setAttribute(Qt::WA_ShowWithoutActivating);
-  window_->installEventFilter(this);
+  qApp->installEventFilter(this);
 }
 
 bool TFocusKeeper::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != window_) {
+  if (watched == window_ && event->type() == QEvent::Show) {
+    shown_.start();
     return false;
   }
-  if (event->type() == QEvent::Show) {
-    if (QWidget* active = QApplication::activeWindow(); active != nullptr && active != window_) {
-      handBack_ = active;
-      QTimer::singleShot(0, this,
-                         [this] { QTimer::singleShot(0, this, [this] { handBack_ = nullptr; }); });
-    }
-  } else if (event->type() == QEvent::WindowActivate && handBack_) {
-    std::exchange(handBack_, nullptr)->activateWindow();
+  if (!shown_.isValid()) {
+    return false;
+  }
+  const auto* widget = qobject_cast<const QWidget*>(watched);
+  if (widget == nullptr || widget->window() != window_) {
+    return false;
+  }
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+      shown_.invalidate();
+      break;
+    case QEvent::WindowActivate:
+      if (watched == window_) {
+        const bool handBack = shown_.elapsed() < kMostHandBackTime;
+        shown_.invalidate();
+        QWidget* owner = window_->parentWidget();
+        if (handBack && owner != nullptr) {
+          owner->window()->activateWindow();
+        }
+      }
+      break;
+    default:
+      break;
   }
   return false;
 }

@@ -1,21 +1,24 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
-#include <QPointer>
 
 class QWidget;
 
-// Keeps `window` from taking the focus when it shows, the first time and
-// every time after: it asks the window system to show it without
-// activating it, and where the window system activates it all the same
-// (Qt's offscreen platform does, as may a window manager that ignores the
-// hint), gives the activation back to the window that had it. The window
-// system tells of it by the time the event loop has gone round twice; an
-// activation after that is the user's.
+// Keeps `window` from taking the focus from the window it belongs to when
+// it shows, the first time and every time after: it asks the window system
+// to show it without activating it, and where the window system activates
+// it all the same (Qt's offscreen platform does, and so do window managers
+// that focus every new window), gives the activation back to the window it
+// belongs to. An activation is the window system's while it comes within
+// kMostHandBackTime of showing, and before the user has pressed a key or a
+// button in `window`; any other is the user's, and is kept.
 class TFocusKeeper : public QObject {
   Q_OBJECT
 
  public:
+  static constexpr qint64 kMostHandBackTime = 1500;
+
   explicit TFocusKeeper(QWidget* window);
 
  protected:
@@ -23,7 +26,7 @@ class TFocusKeeper : public QObject {
 
  private:
   QWidget* window_;
-  // The window that was active when `window` was shown, while the window
-  // system may still activate `window`.
-  QPointer<QWidget> handBack_;
+  // Since `window` last showed, while the window system may still activate
+  // it.
+  QElapsedTimer shown_;
 };
