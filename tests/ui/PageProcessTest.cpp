@@ -24,6 +24,14 @@
 
 namespace {
 
+// Waits until the window's child `pid` has ended, leaving it for the window
+// to reap, without running the window's event loop: the window has not yet
+// seen it end.
+void WaitUntilEnded(pid_t pid) {
+  siginfo_t info{};
+  ASSERT_EQ(waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT), 0);
+}
+
 class PageProcessTest : public WindowTest {
  protected:
   // The page program with the tests' requests built in.
@@ -370,9 +378,8 @@ TEST_F(PageProcessTest, APageNoLongerWantedThatNeverEndsGivesWayToTheNext) {
   // scan is chosen at once: the hung program is ended and a fresh one
   // draws it.
   Open({Probe("hang"), scans.Path("scan 2.png")});
-  QTest::qWait(200);
+  QTRY_VERIFY_WITH_TIMEOUT(Desk()->PageProcess(), 10000);
   const std::optional<pid_t> hung = Desk()->PageProcess();
-  ASSERT_TRUE(hung);
   // Before the first page has come, there is no other page to go to.
   KeyInItsWindow(form->findChild<QWidget*>("PageArea"), Qt::Key_PageDown);
   EXPECT_EQ(Desk()->Page(), 0);
@@ -390,7 +397,7 @@ TEST_F(PageProcessTest, APageProgramKilledWhileIdleIsStartedAfreshForTheNextPage
   // Killed between two pages, before the window has seen it end, and once
   // it has: the next page is drawn either way, and nothing is said.
   ASSERT_EQ(kill(*killed, SIGKILL), 0);
-  usleep(100000);
+  WaitUntilEnded(*killed);
   OpenAndWait(FreshCopy("scan 2.png"));
   EXPECT_EQ(PageMessage(), "");
   EXPECT_FALSE(Page().isNull());
@@ -398,7 +405,7 @@ TEST_F(PageProcessTest, APageProgramKilledWhileIdleIsStartedAfreshForTheNextPage
   ASSERT_TRUE(second);
   EXPECT_NE(second, killed);
   ASSERT_EQ(kill(*second, SIGKILL), 0);
-  QTest::qWait(200);
+  QTRY_VERIFY_WITH_TIMEOUT(Desk()->PageProcess() != second, 10000);
   EXPECT_EQ(PageMessage(), "");
   OpenAndWait(FreshCopy("scan 2.png"));
   EXPECT_EQ(PageMessage(), "");
@@ -407,9 +414,8 @@ TEST_F(PageProcessTest, APageProgramKilledWhileIdleIsStartedAfreshForTheNextPage
 
 TEST_F(PageProcessTest, ClosingTheWindowWhileAPageIsDrawnEndsThePageProgram) {
   Open({Probe("hang")});
-  QTest::qWait(200);
+  QTRY_VERIFY_WITH_TIMEOUT(Desk()->PageProcess(), 10000);
   const std::optional<pid_t> drawing = Desk()->PageProcess();
-  ASSERT_TRUE(drawing);
   ASSERT_EQ(kill(*drawing, 0), 0);
   // A window that waited for the page would never come back from this.
   form.reset();
