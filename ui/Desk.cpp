@@ -70,7 +70,7 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
       band_(new QRubberBand(QRubberBand::Rectangle, pageView_)),
       textNote_(new QLabel(this)),
       ocrFolder_(OcrDataFolder(std::getenv("TESSDATA_PREFIX"))),
-      ocrLanguages_(LanguageAt(blEnglish).ocr),
+      ocrLanguages_(OcrLanguagesAt(-1)),
       factsClient_(new TPageClient(pageProgram, TPageClient::TWork::ReadInfo, this)),
       lineBand_(new QRubberBand(QRubberBand::Rectangle, pageView_)),
       suggestions_(new QWidget(this)) {
@@ -472,11 +472,22 @@ void TDesk::ShowPageNumber() {
 
 void TDesk::SetTextTarget(const QString& field) {
   textTarget_ = field;
-  textNote_->setText(tr("Text marked on the page goes to: %1").arg(field));
+  textNote_->setText(TargetNote());
+}
+
+QString TDesk::TargetNote() const {
+  return tr("Text marked on the page goes to: %1").arg(textTarget_);
 }
 
 QString TDesk::TextNote() const {
   return textNote_->text();
+}
+
+void TDesk::SayOfTake(const QString& said) {
+  // In place of where the text goes, before what OCR lacked to read it.
+  const QString note = textNote_->text();
+  const QString target = TargetNote();
+  textNote_->setText(said + (note.startsWith(target) ? note.mid(target.size()) : QString()));
 }
 
 bool TDesk::MarkArea(const QEvent& event) {
@@ -556,7 +567,7 @@ void TDesk::TextRead(const QString& text, bool recognised) {
   }
   SetTextTarget(textTarget_);
   textNote_->setText(textNote_->text() + lacked);
-  emit TextTaken(text);
+  emit TextTaken(text, recognised);
 }
 
 void TDesk::NoTextRead(const TPageProblem& problem) {
@@ -617,7 +628,10 @@ void TDesk::ShowSuggestions(const TPageInfo& info) {
           button->fontMetrics().elidedText(OnOneLine(text), Qt::ElideRight, kWidestSuggestion)));
       button->setToolTip(text);
       button->setAutoDefault(false);
-      connect(button, &QPushButton::clicked, this, [this, text] { emit TextTaken(text); });
+      connect(button, &QPushButton::clicked, this, [this, text] {
+        SetTextTarget(textTarget_);
+        emit TextTaken(text, false);
+      });
       layout->insertWidget(at++, button, 0, Qt::AlignLeft);
     }
   }
@@ -682,7 +696,7 @@ bool TDesk::LineKey(const QEvent& event) {
         return false;
       }
       SetTextTarget(textTarget_);
-      emit TextTaken(QString::fromStdString(lines_[*highlighted_].text));
+      emit TextTaken(QString::fromStdString(lines_[*highlighted_].text), false);
       return true;
     default:
       break;
@@ -690,8 +704,8 @@ bool TDesk::LineKey(const QEvent& event) {
   return false;
 }
 
-void TDesk::SetBookLanguage(const TLanguage& language) {
-  ocrLanguages_ = language.ocr;
+void TDesk::SetOcrLanguages(std::string_view languages) {
+  ocrLanguages_ = languages;
 }
 
 QString TDesk::LackedLanguages() {

@@ -64,15 +64,18 @@ class TDesk : public QWidget {
   std::optional<pid_t> PageProcess() const { return pageClient_->ProcessId(); }
   // Names the field that text marked on the page goes to ("→ Title").
   void SetTextTarget(const QString& field);
-  // The book's language, whose languages OCR reads a page in when the page
-  // has no text of its own.
-  void SetBookLanguage(const TLanguage& language);
+  // The languages OCR reads a page in when the page has no text of its own
+  // ("rus+eng").
+  void SetOcrLanguages(std::string_view languages);
   // The page program that reads the text of marked areas, while one runs.
   std::optional<pid_t> TextProcess() const { return textClient_->ProcessId(); }
   // Whether the text of a marked area is still to come.
   bool Reading() const { return readFrom_.has_value(); }
   // What the desk says of the text taken last, or where it goes.
   QString TextNote() const;
+  // Says what the form says of the text just taken, in place of where
+  // text goes.
+  void SayOfTake(const QString& said);
   // The lines of the page's layer of text in view, as far as told, and the
   // one highlighted, if any.
   const std::vector<TTextLine>& Lines() const { return lines_; }
@@ -89,8 +92,9 @@ class TDesk : public QWidget {
   void PageShown();
   // The text of an area marked on the page, a line of it to a line, of a
   // line of the page's layer taken with the keyboard, or of a title or an
-  // author of the file's own metadata, clicked.
-  void TextTaken(const QString& text);
+  // author of the file's own metadata, clicked; `recognised` when OCR read
+  // it.
+  void TextTaken(const QString& text, bool recognised);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -120,6 +124,8 @@ class TDesk : public QWidget {
   bool MarkArea(const QEvent& event);
   void ReadArea(const QRect& marked);
   void TextRead(const QString& text, bool recognised);
+  // Where text marked on the page goes, in words.
+  QString TargetNote() const;
   void NoTextRead(const TPageProblem& problem);
   // Gives up the text being read, of a page no longer in view.
   void ForgetText();

@@ -32,6 +32,17 @@ constexpr char kHiddenText[] =
     "  (word 340 700 600 750 \"Smith\"))\n"
     " (line 100 300 600 350 (word 100 300 300 350 \"Acme,\") (word 320 300 600 350 \"1987\")))\n";
 
+// The lines of a PDF's layer of text: a name with a Latin "P" and a
+// figure 3 among Cyrillic letters, two Ukrainian names, and a title.
+constexpr const char* kLayerLines[] = {"P. 3. Гайдамак", "Т. Г. Шевченко, Л. Українка",
+                                       "Theory of Widgets"};
+
+// Where a line of the layer stands on the PDF's page of 842 points, 200
+// points apart from 100 down.
+int LayerLineFoot(std::size_t line) {
+  return 100 + 200 * static_cast<int>(line);
+}
+
 class PageTextTest : public WindowTest {
  protected:
   PageTextTest() {
@@ -60,6 +71,15 @@ class PageTextTest : public WindowTest {
     painter.drawText(100, 100, "Acme Press");
     painter.drawText(100, 400, "Grundlagen der Optik");
     painter.end();
+    {
+      QPdfWriter layer(Path("layer.pdf"));
+      layer.setResolution(72);
+      QPainter lines(&layer);
+      lines.setFont(QFont("Liberation Sans", 20));
+      for (std::size_t line = 0; line < std::size(kLayerLines); ++line) {
+        lines.drawText(100, LayerLineFoot(line), kLayerLines[line]);
+      }
+    }
     EXPECT_TRUE(TitlePage({400, 600}, "PNG").save(Path("image.png"), "PNG"));
     printed = PrintedPage({{"ТЕОРИЯ ВЕРОЯТНОСТЕЙ", 28},
                            {"А. Н. Колмогоров", 18},
@@ -106,6 +126,12 @@ class PageTextTest : public WindowTest {
   void MarkLine(std::size_t line) {
     const QRectF box = printed.boxes[line];
     Mark(box.left() - 0.02, box.top() - 0.01, box.right() + 0.02, box.bottom() + 0.01);
+  }
+
+  // Marks line `line` of the PDF's layer.
+  void MarkLayerLine(std::size_t line) {
+    const double foot = LayerLineFoot(line) / 842.0;
+    Mark(0.05, foot - 0.06, 0.95, foot + 0.02);
   }
 
   // Double-clicks the page at a point given as parts of its width and
@@ -199,37 +225,45 @@ TEST_F(PageTextTest, AnAreaMarkedOnADjvuGivesItsLinesToTheFieldTheFocusWasIn) {
   Spin("CSpinEdit2")->setFocus();
   Mark(0.05, 0.1, 0.95, 0.2);
   EXPECT_EQ(Spin("CSpinEdit2")->Value(), 0);
-  EXPECT_EQ(shown, std::vector<std::string>{"Warning: The text taken from the page holds no "
-                                            "number for this box: Theory of Widgets"});
+  EXPECT_EQ(Desk()->TextNote(),
+            "The text taken from the page holds no number for this box: Theory of Widgets");
+  EXPECT_TRUE(shown.empty());
 }
 
+// A layer's text is the page's as it stands: its letters of the other
+// script are not read as their look-alikes, as OCR's are.
 TEST_F(PageTextTest, WhatTheFieldRefusesIsLeftOutWithOneWarningAndTheBoundHolds) {
   ChooseLanguage(blRussian);
-  OpenScan("text.djvu");
+  OpenScan("layer.pdf");
   Edit("Edit1")->setFocus();
-  Mark(0.05, 0.3, 0.95, 0.4);
-  EXPECT_EQ(Edit("Edit1")->text(), ". .");
+  MarkLayerLine(0);
+  EXPECT_EQ(Edit("Edit1")->text(), ". . Гайдамак");
   EXPECT_EQ(shown, std::vector<std::string>{"Warning: Left out of the text taken from the page:\n"
-                                            "\"J\" \"K\" \"S\" \"m\" \"i\" \"t\" \"h\": Use "
-                                            "Cyrillics!"});
-
-  // A numbered field whose field before is empty takes nothing.
-  shown.clear();
-  Edit("Edit1")->clear();
-  Edit("Edit2")->setFocus();
-  Mark(0.05, 0.3, 0.95, 0.4);
-  EXPECT_EQ(Edit("Edit2")->text(), "");
-  ASSERT_EQ(shown.size(), 1U);
+                                            "\"P\": Use Cyrillics!\n\"3\": Do not use this "
+                                            "symbol!"});
 
   // Past the field's bound, nothing is taken.
   ChooseLanguage(blEnglish);
   shown.clear();
   Edit("Edit5")->setText(QString(kFieldCharacters - 5, u'a'));
   Edit("Edit5")->setFocus();
-  Mark(0.05, 0.1, 0.95, 0.2);
+  MarkLayerLine(2);
   EXPECT_EQ(Edit("Edit5")->text(), QString(kFieldCharacters - 5, u'a'));
   EXPECT_EQ(shown, std::vector<std::string>{"Warning: The text would be 1012 characters long, "
                                             "and a field holds at most 1000!"});
+}
+
+TEST_F(PageTextTest, AUkrainianBooksNamesGoInLatinLettersFromTheFirstEmptyField) {
+  ChooseLanguage(blUkrainian);
+  OpenScan("layer.pdf");
+  Edit("Edit2")->setFocus();
+  MarkLayerLine(1);
+  EXPECT_EQ(Edit("Edit1")->text(), "Shevchenko T.H.");
+  EXPECT_EQ(Edit("Edit2")->text(), "Ukrainka L.");
+  EXPECT_TRUE(shown.empty());
+  KeyInItsWindow(Edit("Edit1"), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Edit("Edit1")->text(), "T. H. Shevchenko");
+  EXPECT_EQ(Edit("Edit2")->text(), "Ukrainka L.");
 }
 
 TEST_F(PageTextTest, AHiddenTranscriptionFieldTakesNoText) {
@@ -254,8 +288,9 @@ TEST_F(PageTextTest, APdfGivesItsTextAndAnImageSaysItHasNone) {
   OpenScan("image.png");
   Mark(0.1, 0.1, 0.9, 0.9);
   EXPECT_EQ(Desk()->TextNote(),
-            "This page has no text of its own to take. There is no OCR data for \u201ceng\u201d "
-            "here: the Debian package tesseract-ocr-eng brings it.");
+            "This page has no text of its own to take. There is no OCR data for \u201crus\u201d "
+            "here: the Debian package tesseract-ocr-rus brings it. There is no OCR data for "
+            "\u201ceng\u201d here: the Debian package tesseract-ocr-eng brings it.");
   EXPECT_EQ(Edit("Edit5")->text(), "Acme Press");
 }
 

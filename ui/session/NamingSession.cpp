@@ -251,7 +251,7 @@ void TNamingSession::ShowScans() {
     });
     connect(desk_, &TDesk::TextTaken, this, &TNamingSession::TextTaken);
     desk_->SetTextTarget(textTarget_);
-    desk_->SetBookLanguage(LanguageAt(bookLanguage_));
+    desk_->SetOcrLanguages(OcrLanguagesAt(bookLanguage_));
     AddKeys(desk_);
   }
   desk_->ShowScans(scans_);
@@ -376,7 +376,13 @@ void TNamingSession::Close() {
 void TNamingSession::SetBookLanguage(int index) {
   bookLanguage_ = index;
   if (desk_ != nullptr) {
-    desk_->SetBookLanguage(LanguageAt(index));
+    desk_->SetOcrLanguages(OcrLanguagesAt(index));
+  }
+}
+
+void TNamingSession::SayOfTake(const QString& said) {
+  if (desk_ != nullptr) {
+    desk_->SayOfTake(said);
   }
 }
 
