@@ -22,10 +22,3 @@ const TLanguage& LanguageAt(int index) {
   }
   return kLanguages[static_cast<std::size_t>(index)];
 }
-
-std::string_view OcrLanguagesAt(int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= kLanguages.size()) {
-    return kLanguages[blRussian].ocr;
-  }
-  return kLanguages[static_cast<std::size_t>(index)].ocr;
-}

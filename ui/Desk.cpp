@@ -70,7 +70,7 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
       band_(new QRubberBand(QRubberBand::Rectangle, pageView_)),
       textNote_(new QLabel(this)),
       ocrFolder_(OcrDataFolder(std::getenv("TESSDATA_PREFIX"))),
-      ocrLanguages_(OcrLanguagesAt(-1)),
+      ocrLanguages_(LanguageAt(blEnglish).ocr),
       factsClient_(new TPageClient(pageProgram, TPageClient::TWork::ReadInfo, this)),
       lineBand_(new QRubberBand(QRubberBand::Rectangle, pageView_)),
       suggestions_(new QWidget(this)) {
@@ -704,8 +704,8 @@ bool TDesk::LineKey(const QEvent& event) {
   return false;
 }
 
-void TDesk::SetOcrLanguages(std::string_view languages) {
-  ocrLanguages_ = languages;
+void TDesk::SetBookLanguage(const TLanguage& language) {
+  ocrLanguages_ = language.ocr;
 }
 
 QString TDesk::LackedLanguages() {

@@ -64,9 +64,9 @@ class TDesk : public QWidget {
   std::optional<pid_t> PageProcess() const { return pageClient_->ProcessId(); }
   // Names the field that text marked on the page goes to ("→ Title").
   void SetTextTarget(const QString& field);
-  // The languages OCR reads a page in when the page has no text of its own
-  // ("rus+eng").
-  void SetOcrLanguages(std::string_view languages);
+  // The book's language, whose languages OCR reads a page in when the page
+  // has no text of its own.
+  void SetBookLanguage(const TLanguage& language);
   // The page program that reads the text of marked areas, while one runs.
   std::optional<pid_t> TextProcess() const { return textClient_->ProcessId(); }
   // Whether the text of a marked area is still to come.

@@ -326,7 +326,7 @@ void TForm1::TakeTextFromPage(const QString& text, bool recognised) {
     ui->ComboBox2->setCurrentIndex(*plan.roleIndex);
   }
   for (const TFieldTake& each : plan.texts) {
-    TakeIntoField(each, take.field);
+    TakeIntoField(each);
   }
   if (plan.andOthers) {
     ui->CheckBox5->setChecked(true);
@@ -348,13 +348,18 @@ void TForm1::TakeTextFromPage(const QString& text, bool recognised) {
   SayLeftOut(plan);
 }
 
+TTextSpan TForm1::TakenSpan(const TFieldEditor& editor) const {
+  return editor.Field() == textTarget_ ? editor.Selection()
+                                       : TTextSpan{0, static_cast<int>(editor.Text().size())};
+}
+
 bool TForm1::PlanFits(const TTakePlan& plan) {
   for (const TFieldTake& each : plan.texts) {
-    TFieldEditor editor(FieldWidget(each.field));
-    const QString replaced =
-        FieldWidget(each.field) == textTarget_ ? editor.SelectedText() : editor.Text();
+    const TFieldEditor editor(FieldWidget(each.field));
+    const TTextSpan span = TakenSpan(editor);
+    const QString whole = editor.Text();
     for (const std::string* text : {&each.text, &each.printed}) {
-      if (!FieldAdmits(editor.Text(), replaced, QString::fromStdString(*text))) {
+      if (!FieldAdmits(whole, whole.mid(span.start, span.length), QString::fromStdString(*text))) {
         return false;
       }
     }
@@ -362,11 +367,9 @@ bool TForm1::PlanFits(const TTakePlan& plan) {
   return true;
 }
 
-void TForm1::TakeIntoField(const TFieldTake& take, TTextField marked) {
+void TForm1::TakeIntoField(const TFieldTake& take) {
   TFieldEditor editor(FieldWidget(take.field));
-  const TTextSpan span = FieldWidget(take.field) == textTarget_ && take.field == marked
-                             ? editor.Selection()
-                             : TTextSpan{0, static_cast<int>(editor.Text().size())};
+  const TTextSpan span = TakenSpan(editor);
   const QString text = QString::fromStdString(take.text);
   // A name goes in as the page printed it first, and then in the
   // convention's order and case as a step of its own: one undo gives the

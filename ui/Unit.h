@@ -13,6 +13,7 @@
 
 #include "Batch.h"
 #include "BookForm.h"
+#include "FieldEditor.h"
 #include "KeystrokeFilter.h"
 #include "MessageBoxes.h"
 #include "NamingSession.h"
@@ -100,12 +101,15 @@ class TForm1 : public QWidget {
   void TakeTextFromPage(const QString& text, bool recognised);
   // The take of `text` into the field or box the text goes to.
   TTake TakeOf(const QString& text, bool recognised) const;
+  // What a take replaces in a field: the selection of the field text goes
+  // to, or the cursor's place in it; the whole text of any other.
+  TTextSpan TakenSpan(const TFieldEditor& editor) const;
   // Whether each field the plan changes stays within its bound; says so
   // when one does not.
   bool PlanFits(const TTakePlan& plan);
-  // Puts a field's text of the plan in: the field marked where its cursor
-  // is, any other in place of its text.
-  void TakeIntoField(const TFieldTake& take, TTextField marked);
+  // Puts a field's text of the plan in, as one undo step, or two for a
+  // name put in the convention's order.
+  void TakeIntoField(const TFieldTake& take);
   // Chooses the language of an empty form, keeping its numbers, its role
   // and the batch's boxes.
   void SetLanguageOfEmptyForm(int index);

@@ -2,6 +2,7 @@
 // words of the page's own layer of text inside it, read by the sandboxed
 // page program, for the field the focus was in last.
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPageSize>
@@ -90,6 +91,20 @@ class PageTextTest : public WindowTest {
   }
 
   QString Path(const QString& name) const { return folder.filePath(name); }
+
+  // Prints a title page whose lines hold what a cataloguer takes whole:
+  // the title, two names, the editor, the publisher's lines and the
+  // edition, as "takes.png", in place of the page `printed`.
+  void PrintTakes() {
+    printed = PrintedPage({{"ОСНОВЫ ТЕОРИИ ВЕРОЯТНОСТЕЙ", 24},
+                           {"А. Н. Колмогоров, А. М. Абрамов", 18},
+                           {"Под редакцией Р. 3. Гайдамака", 16},
+                           {"Москва «Просвещение» 1986", 14},
+                           {"New York: Acme Press, 1987", 14},
+                           {"Издание второе", 14}},
+                          300, false);
+    ASSERT_TRUE(printed.image.save(Path("takes.png"), "PNG"));
+  }
   TDesk* Desk() const { return form->findChild<TDesk*>("Desk"); }
   QLabel* Page() const { return form->findChild<QLabel*>("PageView"); }
 
@@ -288,9 +303,9 @@ TEST_F(PageTextTest, APdfGivesItsTextAndAnImageSaysItHasNone) {
   OpenScan("image.png");
   Mark(0.1, 0.1, 0.9, 0.9);
   EXPECT_EQ(Desk()->TextNote(),
-            "This page has no text of its own to take. There is no OCR data for \u201crus\u201d "
-            "here: the Debian package tesseract-ocr-rus brings it. There is no OCR data for "
-            "\u201ceng\u201d here: the Debian package tesseract-ocr-eng brings it.");
+            "This page has no text of its own to take. There is no OCR data for \u201ceng\u201d "
+            "here: the Debian package tesseract-ocr-eng brings it. There is no OCR data for "
+            "\u201crus\u201d here: the Debian package tesseract-ocr-rus brings it.");
   EXPECT_EQ(Edit("Edit5")->text(), "Acme Press");
 }
 
@@ -478,6 +493,120 @@ TEST_F(PageTextTest, AScanWhoseTextCrashesItsDecoderEndsOnlyThePageProgramReadin
   EXPECT_EQ(Memo("Memo1")->toPlainText(), "Theory of Widgets");
   WaitForFacts();
   EXPECT_EQ(Desk()->Lines().size(), 3U);
+}
+
+enum TTakesLine {
+  kTitleLine,
+  kNamesLine,
+  kEditorLine,
+  kRussianPublisher,
+  kEnglishPublisher,
+  kEditionLine
+};
+
+TEST_F(PageTextTest, ARussianPageTakenAtTheLanguageBoxsStartSetsTheLanguageFirst) {
+  PrintTakes();
+  // A form with no text: the numbers and the batch's boxes outlive the
+  // language it is given.
+  Spin("CSpinEdit2")->setValue(312);
+  Get<QCheckBox>("CheckBox2")->setChecked(true);
+  OpenScan("takes.png");
+  ASSERT_EQ(Combo("ComboBox1")->currentIndex(), -1);
+  MarkLine(kTitleLine);
+  EXPECT_EQ(Combo("ComboBox1")->currentIndex(), blRussian);
+  EXPECT_EQ(Memo("Memo1")->toPlainText(), "ОСНОВЫ ТЕОРИИ ВЕРОЯТНОСТЕЙ");
+  EXPECT_TRUE(Edit("Edit6")->isVisible());
+  EXPECT_EQ(Spin("CSpinEdit2")->Value(), 312);
+  EXPECT_TRUE(Get<QCheckBox>("CheckBox2")->isChecked());
+  EXPECT_EQ(Desk()->TextNote(),
+            "The page seems to be in Russian: the book's language is set to it.");
+  KeyInItsWindow(Memo("Memo1"), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Memo("Memo1")->toPlainText(), "");
+  EXPECT_EQ(Combo("ComboBox1")->currentIndex(), blRussian);
+
+  // A form with text keeps its language and takes nothing from a page in
+  // another script.
+  ChooseLanguage(blEnglish);
+  Type(Memo("Memo1"), "Widgets");
+  MarkLine(kTitleLine);
+  EXPECT_EQ(Memo("Memo1")->toPlainText(), "Widgets");
+  EXPECT_EQ(Combo("ComboBox1")->currentIndex(), blEnglish);
+  EXPECT_EQ(Desk()->TextNote(),
+            "The page seems to be in Russian, and the book is not: nothing was taken. Choose the "
+            "book's language first.");
+  EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(PageTextTest, ALineOfNamesFillsTheNumberedFieldsSurnameFirstAndAnEditorsLineTheRole) {
+  PrintTakes();
+  ChooseLanguage(blRussian);
+  OpenScan("takes.png");
+  Edit("Edit1")->setFocus();
+  MarkLine(kNamesLine);
+  EXPECT_EQ(Edit("Edit1")->text(), "Колмогоров А.Н.");
+  EXPECT_EQ(Edit("Edit2")->text(), "Абрамов А.М.");
+  EXPECT_EQ(Edit("Edit3")->text(), "");
+  EXPECT_EQ(Combo("ComboBox2")->currentIndex(), crAuthor);
+  // The comma between them is no symbol refused.
+  EXPECT_TRUE(shown.empty());
+  // Each field undoes its own, the page's order first; Number 2 first,
+  // since it takes no key while Number 1 is empty.
+  for (const auto& [field, undone] :
+       {std::pair{"Edit2", "А. М. Абрамов"}, std::pair{"Edit1", "А. Н. Колмогоров"}}) {
+    KeyInItsWindow(Edit(field), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Edit(field)->text(), undone);
+    KeyInItsWindow(Edit(field), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Edit(field)->text(), "");
+  }
+
+  // OCR's figure 3 among initials is the page's Э, and the editor comes
+  // back in the nominative.
+  Edit("Edit1")->setFocus();
+  MarkLine(kEditorLine);
+  EXPECT_EQ(Combo("ComboBox2")->currentIndex(), crEditor);
+  EXPECT_EQ(Edit("Edit1")->text(), "Гайдамак Р.Э.");
+  EXPECT_EQ(Edit("Edit2")->text(), "");
+  KeyInItsWindow(Edit("Edit1"), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Edit("Edit1")->text(), "Р. Э. Гайдамака");
+  KeyInItsWindow(Edit("Edit1"), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Edit("Edit1")->text(), "");
+  EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(PageTextTest, APublisherLineGivesThePublisherAndTheYearAndAnEditionLineTheEdition) {
+  PrintTakes();
+  const struct {
+    int language;
+    TTakesLine line;
+    const char* publisher;
+    int year;
+  } cases[] = {
+      {blRussian, kRussianPublisher, "Просвещение", 1986},
+      {blEnglish, kEnglishPublisher, "Acme Press", 1987},
+  };
+  OpenScan("takes.png");
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.publisher);
+    ChooseLanguage(each.language);
+    Edit("Edit5")->setFocus();
+    MarkLine(each.line);
+    EXPECT_EQ(Edit("Edit5")->text(), each.publisher);
+    EXPECT_EQ(Spin("CSpinEdit1")->Value(), each.year);
+    KeyInItsWindow(Edit("Edit5"), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Edit("Edit5")->text(), "");
+    // A year already there is kept.
+    Spin("CSpinEdit1")->setValue(1900);
+    Edit("Edit5")->setFocus();
+    MarkLine(each.line);
+    EXPECT_EQ(Edit("Edit5")->text(), each.publisher);
+    EXPECT_EQ(Spin("CSpinEdit1")->Value(), 1900);
+  }
+  ChooseLanguage(blRussian);
+  Spin("CSpinEdit3")->setFocus();
+  EXPECT_EQ(Desk()->TextNote(), "Text marked on the page goes to: Edition");
+  MarkLine(kEditionLine);
+  EXPECT_EQ(Spin("CSpinEdit3")->Value(), 2);
+  EXPECT_TRUE(shown.empty());
 }
 
 }  // namespace

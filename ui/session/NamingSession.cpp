@@ -251,7 +251,7 @@ void TNamingSession::ShowScans() {
     });
     connect(desk_, &TDesk::TextTaken, this, &TNamingSession::TextTaken);
     desk_->SetTextTarget(textTarget_);
-    desk_->SetOcrLanguages(OcrLanguagesAt(bookLanguage_));
+    desk_->SetBookLanguage(LanguageAt(bookLanguage_));
     AddKeys(desk_);
   }
   desk_->ShowScans(scans_);
@@ -376,7 +376,7 @@ void TNamingSession::Close() {
 void TNamingSession::SetBookLanguage(int index) {
   bookLanguage_ = index;
   if (desk_ != nullptr) {
-    desk_->SetOcrLanguages(OcrLanguagesAt(index));
+    desk_->SetBookLanguage(LanguageAt(index));
   }
 }
 

@@ -116,7 +116,7 @@ class TNamingSession : public QObject {
   TScanList scans_;
   std::vector<std::shared_ptr<TOpening>> openings_;
   TDesk* desk_ = nullptr;
-  int bookLanguage_ = -1;
+  int bookLanguage_ = 0;
   TSessionJournal journal_;
   // The journal's note of the last rename of each renamed scan, by index:
   // what tells the very file that was renamed.
