@@ -570,6 +570,19 @@ TEST_F(PageTextTest, ALineOfNamesFillsTheNumberedFieldsSurnameFirstAndAnEditorsL
   EXPECT_EQ(Edit("Edit1")->text(), "Р. Э. Гайдамака");
   KeyInItsWindow(Edit("Edit1"), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Edit("Edit1")->text(), "");
+
+  // Fields filled already are passed over; a name with no field left is
+  // left out, said under the page, and "and others" ticked.
+  for (const char* filled : {"Edit1", "Edit2", "Edit3"}) {
+    Edit(filled)->setText("Иванов И.И.");
+  }
+  Edit("Edit1")->setFocus();
+  MarkLine(kNamesLine);
+  EXPECT_EQ(Edit("Edit1")->text(), "Иванов И.И.");
+  EXPECT_EQ(Edit("Edit4")->text(), "Колмогоров А.Н.");
+  EXPECT_TRUE(Get<QCheckBox>("CheckBox5")->isChecked());
+  EXPECT_EQ(Desk()->TextNote(),
+            "Names left out: 1. The form holds four; \"and others\" is ticked.");
   EXPECT_TRUE(shown.empty());
 }
 
