@@ -112,6 +112,15 @@ class PageTextTest : public WindowTest {
     Open({Path(name)});
     QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Drawing() && !Page()->pixmap().isNull(), 10000);
   }
+  // Gives `field` the focus in its window, made active first: only the
+  // active window's focus tells the form where text goes.
+  void Focus(QWidget* field) {
+    QApplication::setActiveWindow(field->window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(field->window()));
+    field->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+  }
+
   // Marks with the mouse the area between two points given as parts of
   // the page's width and height, and waits for its text.
   void Mark(double left, double top, double right, double bottom) {
@@ -210,7 +219,7 @@ TEST_F(PageTextTest, AnAreaMarkedOnADjvuGivesItsLinesToTheFieldTheFocusWasIn) {
 
   // A name written initials first goes in the convention's order, a step
   // of its own.
-  Edit("Edit1")->setFocus();
+  Focus(Edit("Edit1"));
   EXPECT_EQ(Desk()->TextNote(), "Text marked on the page goes to: Number 1");
   Mark(0.05, 0.3, 0.95, 0.4);
   EXPECT_EQ(Edit("Edit1")->text(), "Smith J.K.");
@@ -222,7 +231,7 @@ TEST_F(PageTextTest, AnAreaMarkedOnADjvuGivesItsLinesToTheFieldTheFocusWasIn) {
   DoubleClick(0.5, 1.0 - 725.0 / 1100);
   EXPECT_EQ(Edit("Edit1")->text(), "Smith J.K.");
   // Only the words whose middles are in the area.
-  Edit("Edit5")->setFocus();
+  Focus(Edit("Edit5"));
   Mark(0.1, 0.1, 0.52, 0.2);
   EXPECT_EQ(Edit("Edit5")->text(), "Theory of");
   EXPECT_TRUE(shown.empty());
@@ -233,11 +242,11 @@ TEST_F(PageTextTest, AnAreaMarkedOnADjvuGivesItsLinesToTheFieldTheFocusWasIn) {
 
   // The year box takes the year in the area; the pages box says it found
   // no number for it.
-  Spin("CSpinEdit1")->setFocus();
+  Focus(Spin("CSpinEdit1"));
   EXPECT_EQ(Desk()->TextNote(), "Text marked on the page goes to: year");
   Mark(0.05, 0.65, 0.95, 0.8);
   EXPECT_EQ(Spin("CSpinEdit1")->Value(), 1987);
-  Spin("CSpinEdit2")->setFocus();
+  Focus(Spin("CSpinEdit2"));
   Mark(0.05, 0.1, 0.95, 0.2);
   EXPECT_EQ(Spin("CSpinEdit2")->Value(), 0);
   EXPECT_EQ(Desk()->TextNote(),
@@ -250,7 +259,7 @@ TEST_F(PageTextTest, AnAreaMarkedOnADjvuGivesItsLinesToTheFieldTheFocusWasIn) {
 TEST_F(PageTextTest, WhatTheFieldRefusesIsLeftOutWithOneWarningAndTheBoundHolds) {
   ChooseLanguage(blRussian);
   OpenScan("layer.pdf");
-  Edit("Edit1")->setFocus();
+  Focus(Edit("Edit1"));
   MarkLayerLine(0);
   EXPECT_EQ(Edit("Edit1")->text(), ". . Гайдамак");
   EXPECT_EQ(shown, std::vector<std::string>{"Warning: Left out of the text taken from the page:\n"
@@ -261,7 +270,7 @@ TEST_F(PageTextTest, WhatTheFieldRefusesIsLeftOutWithOneWarningAndTheBoundHolds)
   ChooseLanguage(blEnglish);
   shown.clear();
   Edit("Edit5")->setText(QString(kFieldCharacters - 5, u'a'));
-  Edit("Edit5")->setFocus();
+  Focus(Edit("Edit5"));
   MarkLayerLine(2);
   EXPECT_EQ(Edit("Edit5")->text(), QString(kFieldCharacters - 5, u'a'));
   EXPECT_EQ(shown, std::vector<std::string>{"Warning: The text would be 1012 characters long, "
@@ -271,7 +280,7 @@ TEST_F(PageTextTest, WhatTheFieldRefusesIsLeftOutWithOneWarningAndTheBoundHolds)
 TEST_F(PageTextTest, AUkrainianBooksNamesGoInLatinLettersFromTheFirstEmptyField) {
   ChooseLanguage(blUkrainian);
   OpenScan("layer.pdf");
-  Edit("Edit2")->setFocus();
+  Focus(Edit("Edit2"));
   MarkLayerLine(1);
   EXPECT_EQ(Edit("Edit1")->text(), "Shevchenko T.H.");
   EXPECT_EQ(Edit("Edit2")->text(), "Ukrainka L.");
@@ -284,7 +293,7 @@ TEST_F(PageTextTest, AUkrainianBooksNamesGoInLatinLettersFromTheFirstEmptyField)
 TEST_F(PageTextTest, AHiddenTranscriptionFieldTakesNoText) {
   ChooseLanguage(blRussian);
   OpenScan("text.pdf");
-  Edit("Edit6")->setFocus();
+  Focus(Edit("Edit6"));
   EXPECT_EQ(Desk()->TextNote(), "Text marked on the page goes to: Transcription number 1");
   ChooseLanguage(blEnglish);
   EXPECT_EQ(Desk()->TextNote(), "Text marked on the page goes to: Title");
@@ -295,7 +304,7 @@ TEST_F(PageTextTest, AHiddenTranscriptionFieldTakesNoText) {
 TEST_F(PageTextTest, APdfGivesItsTextAndAnImageSaysItHasNone) {
   const OcrDataFolder none({});
   OpenScan("text.pdf");
-  Edit("Edit5")->setFocus();
+  Focus(Edit("Edit5"));
   Mark(0.0, 0.0, 0.6, 0.2);
   EXPECT_EQ(Edit("Edit5")->text(), "Acme Press");
 
@@ -322,20 +331,18 @@ TEST_F(PageTextTest, APageOfPrintAloneIsReadByOcrInTheBooksLanguages) {
   EXPECT_EQ(Memo("Memo1")->toPlainText(), "ТЕОРИЯ ВЕРОЯТНОСТЕЙ");
   KeyInItsWindow(Page(), Qt::Key_0, Qt::ControlModifier);
   QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Drawing(), 10000);
-  QApplication::setActiveWindow(Edit("Edit1")->window());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Edit("Edit1")->window()));
-  Edit("Edit1")->setFocus();
+  Focus(Edit("Edit1"));
   MarkLine(1);
   EXPECT_EQ(Edit("Edit1")->text(), "Колмогоров А.Н.");
   KeyInItsWindow(Edit("Edit1"), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Edit("Edit1")->text(), "А. Н. Колмогоров");
-  Spin("CSpinEdit1")->setFocus();
+  Focus(Spin("CSpinEdit1"));
   MarkLine(3);
   EXPECT_EQ(Spin("CSpinEdit1")->Value(), 1974);
   EXPECT_TRUE(shown.empty());
 
   ChooseLanguage(blEnglish);
-  Edit("Edit5")->setFocus();
+  Focus(Edit("Edit5"));
   MarkLine(2);
   EXPECT_EQ(Edit("Edit5")->text(), "Theory of Widgets");
   // Blank paper has nothing to read.
@@ -360,10 +367,10 @@ TEST_F(PageTextTest, AnAreaWithNoWordOfAStampedLayerIsReadByOcr) {
   }
   ChooseLanguage(blEnglish);
   OpenScan("stamped.pdf");
-  Edit("Edit5")->setFocus();
+  Focus(Edit("Edit5"));
   MarkLine(2);
   EXPECT_EQ(Edit("Edit5")->text(), "Theory of Widgets");
-  Memo("Memo1")->setFocus();
+  Focus(Memo("Memo1"));
   Mark(0.0, 0.95, 1.0, 1.0);
   EXPECT_EQ(Memo("Memo1")->toPlainText(), "Scanned by the City Library");
   EXPECT_TRUE(shown.empty());
@@ -376,7 +383,7 @@ TEST_F(PageTextTest, ALanguageWithoutOcrDataIsSaidOnceWithThePackageThatBringsIt
   const QString lacking =
       " There is no OCR data for \u201crus\u201d here: the Debian package tesseract-ocr-rus "
       "brings it.";
-  Spin("CSpinEdit1")->setFocus();
+  Focus(Spin("CSpinEdit1"));
   MarkLine(3);
   EXPECT_EQ(Spin("CSpinEdit1")->Value(), 1974);
   EXPECT_EQ(Desk()->TextNote(), "Text marked on the page goes to: year" + lacking);
@@ -414,7 +421,7 @@ TEST_F(PageTextTest, TheFilesOwnTitlesAndAuthorsGoIntoTheFieldInOneClick) {
   OpenScan("meta.djvu");
   const QList<QPushButton*> djvu = Suggestions();
   EXPECT_EQ(Texts(djvu), QStringList({"Title: Theory of Widgets", "Author: J. K. Smith"}));
-  Edit("Edit1")->setFocus();
+  Focus(Edit("Edit1"));
   djvu[1]->click();
   EXPECT_EQ(Edit("Edit1")->text(), "Smith J.K.");
   KeyInItsWindow(Edit("Edit1"), Qt::Key_Z, Qt::ControlModifier);
@@ -426,7 +433,7 @@ TEST_F(PageTextTest, TheFilesOwnTitlesAndAuthorsGoIntoTheFieldInOneClick) {
   const QList<QPushButton*> pdf = Suggestions();
   EXPECT_EQ(Texts(pdf), QStringList({"Title: Grundlagen der Optik", "Author: A. Brown",
                                      "Author: J. K. Smith"}));
-  Memo("Memo1")->setFocus();
+  Focus(Memo("Memo1"));
   pdf[0]->click();
   EXPECT_EQ(Memo("Memo1")->toPlainText(), "Grundlagen der Optik");
   OpenScan("text.djvu");
@@ -454,7 +461,7 @@ TEST_F(PageTextTest, TheLayersLinesShowUnderThePointerAndTheKeyboardTakesOne) {
   EXPECT_FALSE(Desk()->HighlightedLine());
 
   // Down goes from line to line, Up back, and Enter takes the line.
-  Edit("Edit5")->setFocus();
+  Focus(Edit("Edit5"));
   auto* view = Desk()->findChild<QWidget*>("PageArea");
   view->setFocus();
   for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
@@ -541,7 +548,7 @@ TEST_F(PageTextTest, ALineOfNamesFillsTheNumberedFieldsSurnameFirstAndAnEditorsL
   PrintTakes();
   ChooseLanguage(blRussian);
   OpenScan("takes.png");
-  Edit("Edit1")->setFocus();
+  Focus(Edit("Edit1"));
   MarkLine(kNamesLine);
   EXPECT_EQ(Edit("Edit1")->text(), "Колмогоров А.Н.");
   EXPECT_EQ(Edit("Edit2")->text(), "Абрамов А.М.");
@@ -561,7 +568,7 @@ TEST_F(PageTextTest, ALineOfNamesFillsTheNumberedFieldsSurnameFirstAndAnEditorsL
 
   // OCR's figure 3 among initials is the page's Э, and the editor comes
   // back in the nominative.
-  Edit("Edit1")->setFocus();
+  Focus(Edit("Edit1"));
   MarkLine(kEditorLine);
   EXPECT_EQ(Combo("ComboBox2")->currentIndex(), crEditor);
   EXPECT_EQ(Edit("Edit1")->text(), "Гайдамак Р.Э.");
@@ -576,7 +583,7 @@ TEST_F(PageTextTest, ALineOfNamesFillsTheNumberedFieldsSurnameFirstAndAnEditorsL
   for (const char* filled : {"Edit1", "Edit2", "Edit3"}) {
     Edit(filled)->setText("Иванов И.И.");
   }
-  Edit("Edit1")->setFocus();
+  Focus(Edit("Edit1"));
   MarkLine(kNamesLine);
   EXPECT_EQ(Edit("Edit1")->text(), "Иванов И.И.");
   EXPECT_EQ(Edit("Edit4")->text(), "Колмогоров А.Н.");
@@ -601,7 +608,7 @@ TEST_F(PageTextTest, APublisherLineGivesThePublisherAndTheYearAndAnEditionLineTh
   for (const auto& each : cases) {
     SCOPED_TRACE(each.publisher);
     ChooseLanguage(each.language);
-    Edit("Edit5")->setFocus();
+    Focus(Edit("Edit5"));
     MarkLine(each.line);
     EXPECT_EQ(Edit("Edit5")->text(), each.publisher);
     EXPECT_EQ(Spin("CSpinEdit1")->Value(), each.year);
@@ -609,13 +616,13 @@ TEST_F(PageTextTest, APublisherLineGivesThePublisherAndTheYearAndAnEditionLineTh
     EXPECT_EQ(Edit("Edit5")->text(), "");
     // A year already there is kept.
     Spin("CSpinEdit1")->setValue(1900);
-    Edit("Edit5")->setFocus();
+    Focus(Edit("Edit5"));
     MarkLine(each.line);
     EXPECT_EQ(Edit("Edit5")->text(), each.publisher);
     EXPECT_EQ(Spin("CSpinEdit1")->Value(), 1900);
   }
   ChooseLanguage(blRussian);
-  Spin("CSpinEdit3")->setFocus();
+  Focus(Spin("CSpinEdit3"));
   EXPECT_EQ(Desk()->TextNote(), "Text marked on the page goes to: Edition");
   MarkLine(kEditionLine);
   EXPECT_EQ(Spin("CSpinEdit3")->Value(), 2);
