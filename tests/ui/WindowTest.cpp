@@ -352,11 +352,11 @@ TEST_F(WindowTest, TextTakenFromThePageIsOneUndoStepOfItsOwn) {
        {"Theory "}},
       {"a line into a line field", {"Edit5", "Acme "}, "Books", "Acme Books", "", {"Acme "}},
       {"lines into a line field",
-       {"Edit5", "Acme "},
-       "Books\nand   Co",
-       "Acme Books and Co",
+       {"Edit10", "Wdg "},
+       "Alg\nand   Geo",
+       "Wdg Alg and Geo",
        "",
-       {"Acme "}},
+       {"Wdg "}},
       {"in place of a selection in the title",
        {"Memo1", "Theory Xyz", 7},
        "Numbers",
@@ -418,7 +418,7 @@ TEST_F(WindowTest, TextTakenFromThePageIsOneUndoStepOfItsOwn) {
         Key(field, Qt::Key_Delete);
       }
     }
-    emit session->TextTaken(each.taken);
+    emit session->TextTaken(each.taken, false);
     EXPECT_EQ(text(), each.after.toStdString());
     Type(field, each.typedAfter);
     for (const QString& undone : each.undone) {

@@ -73,20 +73,23 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
   connect(drawer_, &TPageDrawer::Dropped, this,
           [this](const TFileId& file) { plan_.Dropped(file); });
   connect(reader_, &TTextReader::TextRead, this,
-          [this](const QString& text, const QString& lacked) {
+          [this](const QString& text, const QString& lacked, bool recognised) {
             if (text.isEmpty()) {
               textNote_->NoText(lacked);
               return;
             }
             textNote_->Taken(lacked);
-            emit TextTaken(text);
+            emit TextTaken(text, recognised);
           });
   connect(reader_, &TTextReader::NotRead, textNote_, &QLabel::setText);
-  connect(facts_, &TPageFacts::LineTaken, this, [this](const QString& text) {
-    textNote_->Taken();
-    emit TextTaken(text);
-  });
-  connect(facts_, &TPageFacts::TextTaken, this, &TDesk::TextTaken);
+  // A line of the layer, or a title or an author of the file's own
+  // metadata: never read by OCR.
+  for (const auto taken : {&TPageFacts::LineTaken, &TPageFacts::TextTaken}) {
+    connect(facts_, taken, this, [this](const QString& text) {
+      textNote_->Taken();
+      emit TextTaken(text, false);
+    });
+  }
 }
 
 // What the desk says of text taken, and the file's titles and authors, are

@@ -75,6 +75,9 @@ class TDesk : public QWidget {
   bool Reading() const { return reader_->Reading(); }
   // What the desk says of the text taken last, or where it goes.
   QString TextNote() const { return textNote_->text(); }
+  // Says what the form says of the text just taken, in place of where text
+  // goes.
+  void SayOfTake(const QString& said) { textNote_->Said(said); }
   // The lines of the page's layer of text in view, as far as told, and the
   // one highlighted, if any.
   const std::vector<TTextLine>& Lines() const { return facts_->Lines(); }
@@ -96,8 +99,9 @@ class TDesk : public QWidget {
   void PageShown();
   // The text of an area marked on the page, a line of it to a line, of a
   // line of the page's layer taken with the keyboard, or of a title or an
-  // author of the file's own metadata, clicked.
-  void TextTaken(const QString& text);
+  // author of the file's own metadata, clicked; `recognised` when OCR read
+  // it.
+  void TextTaken(const QString& text, bool recognised);
 
  protected:
   void showEvent(QShowEvent* event) override;

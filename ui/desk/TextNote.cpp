@@ -16,8 +16,13 @@ void TTextNote::SetTarget(const QString& field) {
 }
 
 void TTextNote::Taken(const QString& lacked) {
+  lacked_ = lacked;
   setText(QCoreApplication::translate("TDesk", "Text marked on the page goes to: %1").arg(target_) +
           lacked);
+}
+
+void TTextNote::Said(const QString& said) {
+  setText(said + lacked_);
 }
 
 void TTextNote::NoText(const QString& lacked) {

@@ -18,7 +18,11 @@ class TTextNote : public QLabel {
   void Taken(const QString& lacked = {});
   // Says the area marked held no text.
   void NoText(const QString& lacked);
+  // Says what the form says of the text just taken, in place of where text
+  // goes, before what was said of the languages OCR lacked for it.
+  void Said(const QString& said);
 
  private:
   QString target_;
+  QString lacked_;
 };

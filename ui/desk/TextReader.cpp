@@ -36,7 +36,7 @@ void TTextReader::Recreate() {
   client_ = new TPageClient(program_, TPageClient::TWork::ReadText, this);
   connect(client_, &TPageClient::TextRead, this, [this](const QString& text, int, bool recognised) {
     if (std::exchange(readFrom_, std::nullopt)) {
-      emit TextRead(text, recognised ? LackedLanguages() : QString());
+      emit TextRead(text, recognised ? LackedLanguages() : QString(), recognised);
     }
   });
   connect(client_, &TPageClient::Failed, this, [this](const TPageProblem& problem) {

@@ -43,8 +43,9 @@ class TTextReader : public QObject {
  signals:
   // The text of the area, a line of it to a line, and what is to be said of
   // the languages OCR lacked for it (empty when none, or when it was not
-  // recognised). `text` is empty when no word lies there.
-  void TextRead(const QString& text, const QString& lacked);
+  // recognised), and whether OCR read it. `text` is empty when no word
+  // lies there.
+  void TextRead(const QString& text, const QString& lacked, bool recognised);
   // Why the area's text could not be read, as the desk says it.
   void NotRead(const QString& why);
 

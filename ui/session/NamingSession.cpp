@@ -382,6 +382,12 @@ void TNamingSession::SetBookLanguage(int index) {
   }
 }
 
+void TNamingSession::SayOfTake(const QString& said) {
+  if (desk_ != nullptr) {
+    desk_->SayOfTake(said);
+  }
+}
+
 void TNamingSession::SetTextTarget(const QString& field) {
   textTarget_ = field;
   if (desk_ != nullptr) {
