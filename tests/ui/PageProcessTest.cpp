@@ -24,6 +24,19 @@
 
 namespace {
 
+// Writes a PDF of `pages` pages, each saying which it is.
+void WriteLongPdf(const QString& path, int pages) {
+  QPdfWriter pdf(path);
+  pdf.setResolution(72);
+  QPainter painter(&pdf);
+  for (int page = 1; page <= pages; ++page) {
+    if (page > 1) {
+      pdf.newPage();
+    }
+    painter.drawText(100, 100, QStringLiteral("Page %1").arg(page));
+  }
+}
+
 // Waits until the window's child `pid` has ended, leaving it for the window
 // to reap, without running the window's event loop: the window has not yet
 // seen it end.
@@ -144,17 +157,7 @@ TEST_F(PageProcessTest, EveryPageOfEveryKindIsDrawnInTheSandbox) {
 // first page's facts are read, is drawn every time.
 TEST_F(PageProcessTest, TheLastPageOfALongPdfAskedAtOnceIsDrawnEveryTime) {
   constexpr int kPages = 120;
-  {
-    QPdfWriter pdf(scans.Path("long.pdf"));
-    pdf.setResolution(72);
-    QPainter painter(&pdf);
-    for (int page = 1; page <= kPages; ++page) {
-      if (page > 1) {
-        pdf.newPage();
-      }
-      painter.drawText(100, 100, QStringLiteral("Page %1 of a long book").arg(page));
-    }
-  }
+  WriteLongPdf(scans.Path("long.pdf"), kPages);
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(round);
     Open({FreshCopy("long.pdf")});
@@ -171,17 +174,7 @@ TEST_F(PageProcessTest, TheLastPageOfALongPdfAskedAtOnceIsDrawnEveryTime) {
 // far apart in the file.
 TEST_F(PageProcessTest, ThreePageProgramsOnOneOpenFileReadEachPageRight) {
   constexpr int kPages = 120;
-  {
-    QPdfWriter pdf(scans.Path("long.pdf"));
-    pdf.setResolution(72);
-    QPainter painter(&pdf);
-    for (int page = 1; page <= kPages; ++page) {
-      if (page > 1) {
-        pdf.newPage();
-      }
-      painter.drawText(100, 100, QStringLiteral("Page %1").arg(page));
-    }
-  }
+  WriteLongPdf(scans.Path("long.pdf"), kPages);
   auto opened = OpenScanForReading(scans.Path("long.pdf").toStdString());
   ASSERT_TRUE(std::holds_alternative<TUniqueFd>(opened));
   const TOpenScan scan{std::make_shared<TUniqueFd>(std::get<TUniqueFd>(std::move(opened))), 1,
