@@ -24,6 +24,7 @@
 #include "Desk.h"
 #include "PageCache.h"
 #include "ScanFolder.h"
+#include "SparePrograms.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -54,6 +55,20 @@ class ColourScans {
   QTemporaryDir folder;
 };
 
+// Which of `paths` the process `pid` has open.
+QSet<QString> ScansOpenIn(pid_t pid, const QStringList& paths) {
+  QSet<QString> open;
+  const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+  for (const QFileInfo& fd :
+       fds.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+    const QString target = fd.symLinkTarget();
+    if (paths.contains(target)) {
+      open.insert(target);
+    }
+  }
+  return open;
+}
+
 class DeskTest : public WindowTest {
  protected:
   QTableView* List() const { return form->findChild<QTableView*>("ScanList"); }
@@ -79,6 +94,59 @@ class DeskTest : public WindowTest {
   // Waits until nothing is being drawn, to be shown or ahead.
   void WaitUntilIdle() {
     QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Drawing() && !Desk()->Prefetching(), 10000);
+  }
+  // Waits until three page programs, none of `gone`, wait for the next
+  // scan that needs one, and gives them.
+  std::set<pid_t> WaitForSpares(const std::set<pid_t>& gone = {}) {
+    const auto ready = [&] {
+      const std::vector<pid_t> spares = Desk()->SpareProcesses();
+      return spares.size() == 3 && std::none_of(spares.begin(), spares.end(),
+                                                [&](pid_t pid) { return gone.contains(pid); });
+    };
+    EXPECT_TRUE(QTest::qWaitFor(ready, 10000));
+    const std::vector<pid_t> spares = Desk()->SpareProcesses();
+    return {spares.begin(), spares.end()};
+  }
+  // Marks with the mouse the middle of the page in view.
+  void MarkMiddle() {
+    auto* page = form->findChild<QLabel*>("PageView");
+    const QSize size = page->pixmap().size();
+    const QPoint from(size.width() / 4, size.height() / 4);
+    const QPoint to(size.width() * 3 / 4, size.height() * 3 / 4);
+    QTest::mousePress(page, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(page, to);
+    QTest::mouseRelease(page, Qt::LeftButton, Qt::NoModifier, to);
+  }
+  // Ends the page programs that wait `ends` times over, each time once
+  // they are started again, and chooses a scan out of turn: it is drawn by
+  // a page program that waits, if `started`, or else by one of its own.
+  void EndWaitingProgramsAndChoose(int ends, bool started) {
+    const ColourScans colours;
+    Open({colours.Path("red.png"), colours.Path("green.png"), colours.Path("three.tif")});
+    WaitForPage();
+    WaitUntilIdle();
+    std::set<pid_t> ended;
+    for (int end = 0; end < ends; ++end) {
+      for (const pid_t pid : WaitForSpares(ended)) {
+        ASSERT_EQ(kill(pid, SIGKILL), 0);
+        ended.insert(pid);
+      }
+    }
+    std::set<pid_t> spares;
+    if (started) {
+      spares = WaitForSpares(ended);
+    } else {
+      ASSERT_TRUE(QTest::qWaitFor([this] { return Desk()->SpareProcesses().empty(); }, 10000));
+    }
+    Choose(2);
+    WaitForPage();
+    WaitUntilIdle();
+    ASSERT_EQ(Desk()->PageMessage(), "");
+    EXPECT_EQ(PageInView().pixelColor(PageInView().rect().center()), QColor(Qt::blue));
+    ASSERT_TRUE(Desk()->PageProcess());
+    EXPECT_FALSE(ended.contains(*Desk()->PageProcess()));
+    EXPECT_EQ(spares.contains(*Desk()->PageProcess()), started);
+    EXPECT_EQ(Desk()->SpareProcesses().empty(), !started);
   }
   // Waits until the page asked for last, or why there is none, is shown.
   void WaitForPage() {
@@ -335,19 +403,7 @@ TEST_F(DeskTest, EachScanIsDrawnByAPageProgramOfItsOwn) {
     paths << QFileInfo(scans.Path(name)).canonicalFilePath();
   }
   Open(paths);
-  // The scans each page program has open.
-  const auto scansOpenIn = [&paths](pid_t pid) {
-    QSet<QString> open;
-    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
-    for (const QFileInfo& fd :
-         fds.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-      const QString target = fd.symLinkTarget();
-      if (paths.contains(target)) {
-        open.insert(target);
-      }
-    }
-    return open;
-  };
+  const auto scansOpenIn = [&paths](pid_t pid) { return ScansOpenIn(pid, paths); };
   std::set<pid_t> drawers;
   for (qsizetype scan = 0; scan < paths.size(); ++scan) {
     SCOPED_TRACE(names[scan].toStdString());
@@ -359,14 +415,66 @@ TEST_F(DeskTest, EachScanIsDrawnByAPageProgramOfItsOwn) {
     EXPECT_TRUE(drawers.insert(*drawer).second);
     EXPECT_EQ(scansOpenIn(*drawer), QSet<QString>{paths[scan]});
     // The next scan's page program, its title page drawn ahead, has that
-    // scan alone; no page program has two.
+    // scan alone; no page program has two, and those that wait have none.
     const std::vector<pid_t> running = Desk()->PageProcesses();
-    EXPECT_LE(running.size(), 4U);
+    EXPECT_LE(running.size(), 7U);
     for (const pid_t pid : running) {
       EXPECT_LE(scansOpenIn(pid).size(), 1) << pid;
     }
+    for (const pid_t pid : Desk()->SpareProcesses()) {
+      EXPECT_EQ(scansOpenIn(pid), QSet<QString>{}) << pid;
+    }
     KeyInItsWindow(Memo("Memo1"), Qt::Key_PageDown, Qt::ControlModifier);
   }
+}
+
+// A scan chosen out of turn is drawn, told and read by page programs
+// started before it was chosen, which had no scan till then and have that
+// one alone; others are started to wait in their place.
+TEST_F(DeskTest, AScanChosenOutOfTurnHasPageProgramsStartedAhead) {
+  const ColourScans colours;
+  QStringList paths;
+  for (const char* name : {"red.png", "green.png", "three.tif"}) {
+    paths << QFileInfo(colours.Path(name)).canonicalFilePath();
+  }
+  Open(paths);
+  WaitForPage();
+  WaitUntilIdle();
+  const std::set<pid_t> spares = WaitForSpares();
+  for (const pid_t pid : spares) {
+    EXPECT_EQ(ScansOpenIn(pid, paths), QSet<QString>{}) << pid;
+  }
+  // Neither the scan in view nor the next one to name.
+  Choose(2);
+  WaitForPage();
+  ASSERT_EQ(Desk()->PageMessage(), "");
+  EXPECT_EQ(PageInView().pixelColor(PageInView().rect().center()), QColor(Qt::blue));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !Desk()->ReadingFacts(); }, 10000));
+  MarkMiddle();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !Desk()->Reading(); }, 10000));
+  ASSERT_TRUE(Desk()->PageProcess());
+  EXPECT_TRUE(spares.contains(*Desk()->PageProcess()));
+  ASSERT_TRUE(Desk()->TextProcess());
+  EXPECT_TRUE(spares.contains(*Desk()->TextProcess()));
+  const std::vector<pid_t> running = Desk()->PageProcesses();
+  for (const pid_t pid : spares) {
+    EXPECT_NE(std::find(running.begin(), running.end(), pid), running.end()) << pid;
+    EXPECT_EQ(ScansOpenIn(pid, paths), QSet<QString>{paths[2]}) << pid;
+  }
+  for (const pid_t pid : WaitForSpares(spares)) {
+    EXPECT_EQ(ScansOpenIn(pid, paths), QSet<QString>{}) << pid;
+  }
+}
+
+// A page program that ends while it waits is started again, a few times
+// over at most; then each scan starts its own. Either way the scan chosen
+// next is drawn.
+TEST_F(DeskTest, APageProgramThatEndsWhileItWaitsIsStartedAgain) {
+  EndWaitingProgramsAndChoose(1, true);
+}
+
+TEST_F(DeskTest, APageProgramThatEndsOverAndOverWhileItWaitsIsGivenUp) {
+  EndWaitingProgramsAndChoose(TSparePrograms::kMostRestarts + 1, false);
 }
 
 // A later page that cannot be drawn in time leaves the scan's count of pages

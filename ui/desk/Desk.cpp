@@ -42,9 +42,13 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
       skip_(new QPushButton(tr("&Skip"), this)),
       renameBack_(new QPushButton(tr("Rename &back"), this)),
       textNote_(new TTextNote(this)),
-      drawer_(new TPageDrawer(pageProgram, this)),
-      reader_(new TTextReader(pageProgram, this)),
-      facts_(new TPageFacts(pageProgram, view_, this)) {
+      spares_(new TSparePrograms(
+          pageProgram,
+          {TPageClient::TWork::Draw, TPageClient::TWork::ReadText, TPageClient::TWork::ReadInfo},
+          this)),
+      drawer_(new TPageDrawer(spares_, this)),
+      reader_(new TTextReader(spares_, this)),
+      facts_(new TPageFacts(spares_, view_, this)) {
   setObjectName(QStringLiteral("Desk"));
   new TFocusKeeper(this);
   setWindowTitle(tr("Quillory \u2014 scans"));
@@ -82,6 +86,10 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
             emit TextTaken(text, recognised);
           });
   connect(reader_, &TTextReader::NotRead, textNote_, &QLabel::setText);
+  // The page program taken for the text of an area is replaced once it is
+  // read.
+  connect(reader_, &TTextReader::TextRead, spares_, &TSparePrograms::Refill);
+  connect(reader_, &TTextReader::NotRead, spares_, &TSparePrograms::Refill);
   // A line of the layer, or a title or an author of the file's own
   // metadata: never read by OCR.
   for (const auto taken : {&TPageFacts::LineTaken, &TPageFacts::TextTaken}) {
@@ -194,6 +202,8 @@ std::vector<pid_t> TDesk::PageProcesses() const {
       running.push_back(*pid);
     }
   }
+  const std::vector<pid_t> spare = spares_->Processes();
+  running.insert(running.end(), spare.begin(), spare.end());
   return running;
 }
 
@@ -281,6 +291,7 @@ void TDesk::DrawAhead() {
   while (const std::optional<TPageKey> ahead = plan_.Ahead(candidates)) {
     drawer_->Ask(ahead->file, ahead->page, ahead->width);
   }
+  spares_->Refill();
 }
 
 void TDesk::Drawn(const TFileId& file, const QImage& page, int pages) {

@@ -19,6 +19,7 @@
 #include "PageProblem.h"
 #include "PageView.h"
 #include "ScanList.h"
+#include "SparePrograms.h"
 #include "TextNote.h"
 #include "TextReader.h"
 
@@ -61,9 +62,12 @@ class TDesk : public QWidget {
   // The page program that draws the pages of the scan in view, while one
   // runs, and every page program of the desk that runs: at most
   // TPageDrawer::kMostScans drawing, one reading text and one telling
-  // facts.
+  // facts, and the page programs started ahead (SpareProcesses).
   std::optional<pid_t> PageProcess() const { return drawer_->ProcessId(file_); }
   std::vector<pid_t> PageProcesses() const;
+  // The page programs started ahead that wait for a scan, one for each
+  // kind of work.
+  std::vector<pid_t> SpareProcesses() const { return spares_->Processes(); }
   // Names the field that text marked on the page goes to ("→ Title").
   void SetTextTarget(const QString& field) { textNote_->SetTarget(field); }
   // The book's language, whose languages OCR reads a page in when the page
@@ -117,7 +121,8 @@ class TDesk : public QWidget {
   void RequestPage();
   // Asks for the pages that may be wanted soon, while nothing else is
   // asked for: the first page of the next scan to name, then the pages on
-  // either side of the one in view.
+  // either side of the one in view; then starts the page programs that
+  // wait for the next scan that needs one.
   void DrawAhead();
   void Drawn(const TFileId& file, const QImage& page, int pages);
   void NotDrawn(const TFileId& file, const TPageProblem& problem, int pages);
@@ -132,6 +137,7 @@ class TDesk : public QWidget {
   QPushButton* skip_;
   QPushButton* renameBack_;
   TTextNote* textNote_;
+  TSparePrograms* spares_;
   TPageDrawer* drawer_;
   TTextReader* reader_;
   TPageFacts* facts_;

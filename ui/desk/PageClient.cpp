@@ -149,6 +149,9 @@ void TPageClient::Forget() {
 }
 
 bool TPageClient::Start() {
+  if (process_) {
+    return true;
+  }
   int pair[2];
   if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) {
     Fail({TPageProblemKind::CannotStart, errno, 0});
@@ -361,7 +364,11 @@ void TPageClient::ProcessEnded() {
     return;
   }
   process_->pid = -1;
+  const bool idle = !latest_ && sent_.empty();
   Stop(ProblemOfEnd(end));
+  if (idle) {
+    emit Ended();
+  }
 }
 
 void TPageClient::Stop(std::optional<TPageProblem> problem) {

@@ -5,9 +5,10 @@
 #include <variant>
 
 #include "ScanOpening.h"
+#include "SparePrograms.h"
 
-TPageDrawer::TPageDrawer(QString program, QObject* parent)
-    : QObject(parent), program_(std::move(program)) {}
+TPageDrawer::TPageDrawer(TSparePrograms* spares, QObject* parent)
+    : QObject(parent), spares_(spares) {}
 
 void TPageDrawer::Keep(const std::vector<TScan>& scans) {
   for (auto program = programs_.begin(); program != programs_.end();) {
@@ -29,7 +30,7 @@ void TPageDrawer::Keep(const std::vector<TScan>& scans) {
     if (programs_.contains(scans[i].file)) {
       continue;
     }
-    auto* client = new TPageClient(program_, TPageClient::TWork::Draw, this);
+    auto* client = spares_->Take(TPageClient::TWork::Draw, this);
     const TFileId file = scans[i].file;
     connect(client, &TPageClient::Drawn, this,
             [this, file](const QImage& page, int pages) { emit Drawn(file, page, pages); });

@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QObject>
-#include <QString>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,11 +13,14 @@
 #include "PageClient.h"
 #include "PageProblem.h"
 
+class TSparePrograms;
+
 // The page programs that draw the desk's pages: one for each scan, that
 // reads that scan alone for its whole life, so that a scan that took over
 // its decoder never sees another. Only the scans kept have one: the scan in
 // view and the next one to name, whose first page is drawn ahead; the page
-// program of any other scan is ended.
+// program of any other scan is ended. A scan newly kept is given a page
+// program started ahead, when one waits (SparePrograms.h).
 class TPageDrawer : public QObject {
   Q_OBJECT
 
@@ -30,8 +32,8 @@ class TPageDrawer : public QObject {
   };
   static constexpr std::size_t kMostScans = 2;
 
-  // `program` is the page program to start.
-  explicit TPageDrawer(QString program, QObject* parent = nullptr);
+  // `spares` gives each scan newly kept its page program.
+  explicit TPageDrawer(TSparePrograms* spares, QObject* parent = nullptr);
 
   // Keeps the page programs of `scans` (at most kMostScans), and ends those
   // of every other scan.
@@ -61,6 +63,6 @@ class TPageDrawer : public QObject {
     std::optional<TOpenScan> scan;
   };
 
-  QString program_;
+  TSparePrograms* spares_;
   std::map<TFileId, TProgram> programs_;
 };

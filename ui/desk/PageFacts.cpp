@@ -12,6 +12,7 @@
 #include "OneLine.h"
 #include "PageView.h"
 #include "ScanOpening.h"
+#include "SparePrograms.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ constexpr int kWidestSuggestion = 240;
 
 }  // namespace
 
-TPageFacts::TPageFacts(QString program, TPageView* view, QWidget* parent)
-    : QWidget(parent), program_(std::move(program)), view_(view) {
+TPageFacts::TPageFacts(TSparePrograms* spares, TPageView* view, QWidget* parent)
+    : QWidget(parent), spares_(spares), view_(view) {
   setObjectName(QStringLiteral("Suggestions"));
   // The file's titles and authors, one under another, never widen their
   // side of the desk: the page beside it would be drawn anew at each scan.
@@ -50,7 +51,7 @@ void TPageFacts::Recreate() {
     client_->disconnect(this);
     client_->deleteLater();
   }
-  client_ = new TPageClient(program_, TPageClient::TWork::ReadInfo, this);
+  client_ = spares_->Take(TPageClient::TWork::ReadInfo, this);
   connect(client_, &TPageClient::InfoRead, this, &TPageFacts::Told);
   connect(client_, &TPageClient::Failed, this, [this] { asked_.reset(); });
 }

@@ -11,6 +11,7 @@
 #include "PageInfo.h"
 
 class TPageView;
+class TSparePrograms;
 
 // The facts of the page in view, told by a page program of its own for
 // each scan: the lines of the page's layer of text, the one under the
@@ -21,9 +22,9 @@ class TPageFacts : public QWidget {
   Q_OBJECT
 
  public:
-  // `program` is the page program to start; `view` shows the page whose
+  // `spares` gives each scan its page program; `view` shows the page whose
   // lines are highlighted.
-  TPageFacts(QString program, TPageView* view, QWidget* parent = nullptr);
+  TPageFacts(TSparePrograms* spares, TPageView* view, QWidget* parent = nullptr);
 
   // The scan whose facts are told from now on, by a fresh page program;
   // none when `path` is empty.
@@ -59,7 +60,7 @@ class TPageFacts : public QWidget {
   std::optional<std::size_t> LineAt(const QPoint& at) const;
   bool LineKey(const QKeyEvent& key);
 
-  QString program_;
+  TSparePrograms* spares_;
   TPageView* view_;
   TPageClient* client_ = nullptr;
   std::string path_;

@@ -8,32 +8,38 @@
 #include "OcrData.h"
 #include "PageProblemText.h"
 #include "ScanOpening.h"
+#include "SparePrograms.h"
 #include "Translated.h"
 
-TTextReader::TTextReader(QString program, QObject* parent)
+TTextReader::TTextReader(TSparePrograms* spares, QObject* parent)
     : QObject(parent),
-      program_(std::move(program)),
+      spares_(spares),
       ocrFolder_(OcrDataFolder(std::getenv("TESSDATA_PREFIX"))),
-      ocrLanguages_(LanguageAt(blEnglish).ocr) {
-  Recreate();
-}
+      ocrLanguages_(LanguageAt(blEnglish).ocr) {}
 
 void TTextReader::SetScan(const std::string& path) {
   readFrom_.reset();
   path_ = path;
   scan_.reset();
-  Recreate();
+  Drop();
 }
 
-void TTextReader::Recreate() {
+void TTextReader::Drop() {
   if (client_ != nullptr) {
     // Its page program is ended at once; the client goes once the event
     // it may be answering is done with.
     client_->Forget();
     client_->disconnect(this);
     client_->deleteLater();
+    client_ = nullptr;
   }
-  client_ = new TPageClient(program_, TPageClient::TWork::ReadText, this);
+}
+
+TPageClient& TTextReader::Client() {
+  if (client_ != nullptr) {
+    return *client_;
+  }
+  client_ = spares_->Take(TPageClient::TWork::ReadText, this);
   connect(client_, &TPageClient::TextRead, this, [this](const QString& text, int, bool recognised) {
     if (std::exchange(readFrom_, std::nullopt)) {
       emit TextRead(text, recognised ? LackedLanguages() : QString(), recognised);
@@ -44,6 +50,7 @@ void TTextReader::Recreate() {
     emit NotRead(QString::fromStdString(PageTextProblemText(problem, Translated)) +
                  (problem.kind == TPageProblemKind::NoTextLayer ? LackedLanguages() : QString()));
   });
+  return *client_;
 }
 
 void TTextReader::SetBookLanguage(const TLanguage& language) {
@@ -65,17 +72,17 @@ void TTextReader::Read(int page, int width, const TPageArea& area) {
   readFrom_ = page;
   TOcrLanguages languages = OcrLanguagesIn(ocrLanguages_, ocrFolder_);
   lacking_ = std::move(languages.missing);
-  client_->Ask(*scan_, page, width, area, languages.present);
+  Client().Ask(*scan_, page, width, area, languages.present);
 }
 
 void TTextReader::Forget() {
   if (std::exchange(readFrom_, std::nullopt)) {
-    client_->Forget();
+    Client().Forget();
   }
 }
 
 std::optional<pid_t> TTextReader::ProcessId() const {
-  return client_->ProcessId();
+  return client_ != nullptr ? client_->ProcessId() : std::nullopt;
 }
 
 QString TTextReader::LackedLanguages() const {

@@ -13,6 +13,8 @@
 #include "PageClient.h"
 #include "PageProblem.h"
 
+class TSparePrograms;
+
 // Reads the text of an area marked on the page in view, by a page program
 // of its own for each scan: the words of the page's own layer inside it, or
 // on a page with no such layer, the text OCR recognises there in the book's
@@ -22,11 +24,11 @@ class TTextReader : public QObject {
   Q_OBJECT
 
  public:
-  // `program` is the page program to start.
-  explicit TTextReader(QString program, QObject* parent = nullptr);
+  // `spares` gives each scan its page program, on the first area read.
+  explicit TTextReader(TSparePrograms* spares, QObject* parent = nullptr);
 
-  // The scan whose areas are read from now on, by a fresh page program;
-  // none when `path` is empty. What was being read is given up.
+  // The scan whose areas are read from now on, by a page program that has
+  // read no other; none when `path` is empty. What was being read is given up.
   void SetScan(const std::string& path);
   // The book's language, whose languages OCR reads a page in.
   void SetBookLanguage(const TLanguage& language);
@@ -50,11 +52,14 @@ class TTextReader : public QObject {
   void NotRead(const QString& why);
 
  private:
-  void Recreate();
+  // Ends the page program of the scan before, if any.
+  void Drop();
+  // The page program of the scan, taken on the first area read.
+  TPageClient& Client();
   // What the desk says of the languages OCR lacked for the text just read.
   QString LackedLanguages() const;
 
-  QString program_;
+  TSparePrograms* spares_;
   TPageClient* client_ = nullptr;
   std::string path_;
   std::optional<TOpenScan> scan_;
