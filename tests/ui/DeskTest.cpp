@@ -25,6 +25,7 @@
 #include "PageCache.h"
 #include "ScanFolder.h"
 #include "SparePrograms.h"
+#include "WaitUntil.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -92,9 +93,7 @@ class DeskTest : public WindowTest {
     return items;
   }
   // Waits until nothing is being drawn, to be shown or ahead.
-  void WaitUntilIdle() {
-    QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Drawing() && !Desk()->Prefetching(), 10000);
-  }
+  void WaitUntilIdle() { ASSERT_WAIT_UNTIL(!Desk()->Drawing() && !Desk()->Prefetching(), 10000); }
   // Waits until three page programs, none of `gone`, wait for the next
   // scan that needs one, and gives them.
   std::set<pid_t> WaitForSpares(const std::set<pid_t>& gone = {}) {
@@ -150,7 +149,7 @@ class DeskTest : public WindowTest {
   }
   // Waits until the page asked for last, or why there is none, is shown.
   void WaitForPage() {
-    QTRY_VERIFY_WITH_TIMEOUT(
+    ASSERT_WAIT_UNTIL(
         !Desk()->Drawing() && (!form->findChild<QLabel*>("PageView")->pixmap().isNull() ||
                                !Desk()->PageMessage().isEmpty()),
         10000);
@@ -240,10 +239,9 @@ TEST_F(DeskTest, ThePageInViewIsAlwaysTheAttachedScansAndTheOneItNames) {
     SCOPED_TRACE(step.what);
     step.act();
     // Once the resizes and the shows are told, the page is fitted anew.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !Desk()->Drawing() && !Desk()->Prefetching() &&
-            PageInView().width() == static_cast<int>(viewport->width() * step.zoom),
-        10000);
+    ASSERT_WAIT_UNTIL(!Desk()->Drawing() && !Desk()->Prefetching() &&
+                          PageInView().width() == static_cast<int>(viewport->width() * step.zoom),
+                      10000);
     ASSERT_TRUE(Desk()->isVisible());
     EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 " + step.scan);
     const std::vector<QColor>& expected = pages.at(step.scan);
@@ -268,12 +266,12 @@ TEST_F(DeskTest, TheNextTitlePageAndTheNextPageAreAlreadyThere) {
     const QImage page = view->pixmap().toImage();
     return page.isNull() ? QColor() : page.pixelColor(page.rect().center());
   };
-  QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Drawing() && !Desk()->Prefetching(), 10000);
+  ASSERT_WAIT_UNTIL(!Desk()->Drawing() && !Desk()->Prefetching(), 10000);
   EXPECT_EQ(colourInView(), QColor(Qt::blue));
   KeyInItsWindow(form->findChild<QWidget*>("PageArea"), Qt::Key_PageDown);
   EXPECT_FALSE(Desk()->Drawing());
   EXPECT_EQ(colourInView(), QColor(Qt::yellow));
-  QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Prefetching(), 10000);
+  ASSERT_WAIT_UNTIL(!Desk()->Prefetching(), 10000);
   KeyInItsWindow(form->findChild<QWidget*>("PageArea"), Qt::Key_PageUp);
   EXPECT_EQ(colourInView(), QColor(Qt::blue));
 
@@ -328,7 +326,7 @@ TEST_F(DeskTest, PageKeysWorkWhereverTheDesksFocusIs) {
   const auto press = [this](QWidget* widget, Qt::Key key,
                             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     KeyInItsWindow(widget, key, modifiers);
-    QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Drawing(), 10000);
+    ASSERT_WAIT_UNTIL(!Desk()->Drawing(), 10000);
   };
   press(List(), Qt::Key_PageDown);
   EXPECT_EQ(Desk()->Page(), 1);
@@ -375,7 +373,7 @@ TEST_F(DeskTest, ThePageHasTheRoomAndFitsWholeOrToTheWidth) {
   // whole page, from its top to its bottom.
   Desk()->resize(Desk()->width(),
                  Desk()->height() + viewport->width() * 5 / 4 - viewport->height());
-  QTRY_VERIFY_WITH_TIMEOUT(fitsWhole(), 10000);
+  ASSERT_WAIT_UNTIL(fitsWhole(), 10000);
   ASSERT_GT(viewport->height(), viewport->width());
   EXPECT_GE(PageInView().height(), viewport->height() - 3);
   // Ctrl+0 fits the width, Ctrl+9 the whole page again.
@@ -384,7 +382,7 @@ TEST_F(DeskTest, ThePageHasTheRoomAndFitsWholeOrToTheWidth) {
   EXPECT_EQ(PageInView().width(), viewport->width());
   EXPECT_GT(PageInView().height(), viewport->height());
   KeyInItsWindow(Area(), Qt::Key_9, Qt::ControlModifier);
-  QTRY_VERIFY_WITH_TIMEOUT(fitsWhole(), 10000);
+  ASSERT_WAIT_UNTIL(fitsWhole(), 10000);
   WaitUntilIdle();
   // The next scan's page is fitted whole as well, drawn ahead: it is in
   // view at once.
@@ -492,7 +490,7 @@ TEST_F(DeskTest, APageGivenUpLeavesTheCountAndTheKeys) {
   ASSERT_EQ(kill(*drawer, SIGSTOP), 0);
   KeyInItsWindow(Area(), Qt::Key_End);
   ASSERT_TRUE(Desk()->Drawing());
-  QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Drawing(), 20000);
+  ASSERT_WAIT_UNTIL(!Desk()->Drawing(), 20000);
   EXPECT_TRUE(Desk()->PageMessage().startsWith("This page could not be drawn"))
       << Desk()->PageMessage().toStdString();
   EXPECT_EQ(Desk()->Pages(), 3);
@@ -528,9 +526,8 @@ TEST_F(DeskTest, TheDeskShowsWithoutTakingTheFormsFocus) {
     }
     form->OpenScans({scans.Path(c.scan)});
     auto* session = form->findChild<TNamingSession*>();
-    QTRY_VERIFY_WITH_TIMEOUT(!session->Opening() && Desk() != nullptr && Desk()->isVisible(),
-                             10000);
-    QTRY_VERIFY_WITH_TIMEOUT(Desk()->PageMessage() != "" || !PageInView().isNull(), 10000);
+    ASSERT_WAIT_UNTIL(!session->Opening() && Desk() != nullptr && Desk()->isVisible(), 10000);
+    ASSERT_WAIT_UNTIL(Desk()->PageMessage() != "" || !PageInView().isNull(), 10000);
     EXPECT_EQ(QApplication::activeWindow(), form.get());
     EXPECT_EQ(QApplication::activePopupWidget() != nullptr, c.listOpen);
     language->hidePopup();
@@ -551,9 +548,8 @@ TEST_F(DeskTest, TheDeskShowsWithoutTakingTheFormsFocus) {
 TEST_F(DeskTest, TheDeskShowsWithoutTakingTheFocusAsTheProgramStarts) {
   MakeForm(false);
   form->OpenScans({scans.Path("scan 2.png")});
-  QTRY_VERIFY_WITH_TIMEOUT(Desk() != nullptr && Desk()->isVisible() && !PageInView().isNull(),
-                           10000);
-  QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), form.get(), 10000);
+  ASSERT_WAIT_UNTIL(Desk() != nullptr && Desk()->isVisible() && !PageInView().isNull(), 10000);
+  ASSERT_WAIT_UNTIL(QApplication::activeWindow() == form.get(), 10000);
   EXPECT_EQ(QApplication::focusWidget(), Combo("ComboBox1"));
 }
 

@@ -20,6 +20,7 @@
 #include "PageProgram.h"
 #include "ReadOnlyScan.h"
 #include "ScanFolder.h"
+#include "WaitUntil.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -63,9 +64,8 @@ class PageProcessTest : public WindowTest {
 
   // Waits until the page asked for last, or why there is none, is shown.
   void WaitForPage(int seconds = 15) {
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !Desk()->Drawing() && (!Page().isNull() || !Desk()->PageMessage().isEmpty()),
-        seconds * 1000);
+    ASSERT_WAIT_UNTIL(!Desk()->Drawing() && (!Page().isNull() || !Desk()->PageMessage().isEmpty()),
+                      seconds * 1000);
   }
 
   // A copy of the scan `name`, under a name not yet open.
@@ -161,9 +161,9 @@ TEST_F(PageProcessTest, TheLastPageOfALongPdfAskedAtOnceIsDrawnEveryTime) {
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(round);
     Open({FreshCopy("long.pdf")});
-    QTRY_VERIFY_WITH_TIMEOUT(!Page().isNull() && Desk()->Page() == 0, 15000);
+    ASSERT_WAIT_UNTIL(!Page().isNull() && Desk()->Page() == 0, 15000);
     KeyInItsWindow(form->findChild<QWidget*>("PageArea"), Qt::Key_End);
-    QTRY_VERIFY_WITH_TIMEOUT(Desk()->Page() == kPages - 1 && !Desk()->Drawing(), 15000);
+    ASSERT_WAIT_UNTIL(Desk()->Page() == kPages - 1 && !Desk()->Drawing(), 15000);
     EXPECT_EQ(PageMessage(), "");
     EXPECT_EQ(Desk()->Pages(), kPages);
     EXPECT_FALSE(Page().isNull());
@@ -195,8 +195,8 @@ TEST_F(PageProcessTest, ThreePageProgramsOnOneOpenFileReadEachPageRight) {
     drawer.Ask(scan, page, 400);
     reader.Ask(scan, page, 0, line);
     teller.Ask(scan, page, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        failures > 0 || (drawn.size() == 1 && read.size() == 1 && told.size() == 1), 15000);
+    ASSERT_WAIT_UNTIL(failures > 0 || (drawn.size() == 1 && read.size() == 1 && told.size() == 1),
+                      15000);
     ASSERT_EQ(failures, 0);
     EXPECT_EQ(read.takeFirst().at(0).toString(), QStringLiteral("Page %1").arg(page + 1));
     EXPECT_EQ(drawn.takeFirst().at(1).toInt(), kPages);
@@ -236,7 +236,7 @@ TEST_F(PageProcessTest, AnIndirectDjvuIsDrawnFromItsPageFilesAsDdjvuDrawsIt) {
   for (int page = 0; page < 3; ++page) {
     SCOPED_TRACE(page);
     drawer.Ask(scan, page, kWidth);
-    QTRY_VERIFY_WITH_TIMEOUT(!drawn.isEmpty() || !failed.isEmpty(), 15000);
+    ASSERT_WAIT_UNTIL(!drawn.isEmpty() || !failed.isEmpty(), 15000);
     ASSERT_TRUE(failed.isEmpty());
     const QImage ours = drawn.takeFirst().at(0).value<QImage>();
     EXPECT_EQ(ours.width(), kWidth);
@@ -261,7 +261,7 @@ TEST_F(PageProcessTest, AnIndirectDjvuIsDrawnFromItsPageFilesAsDdjvuDrawsIt) {
   // On the desk, the message names it.
   OpenAndWait(index);
   KeyInItsWindow(form->findChild<QWidget*>("PageArea"), Qt::Key_End);
-  QTRY_VERIFY_WITH_TIMEOUT(Desk()->Page() == 2 && !Desk()->PageMessage().isEmpty(), 15000);
+  ASSERT_WAIT_UNTIL(Desk()->Page() == 2 && !Desk()->PageMessage().isEmpty(), 15000);
   EXPECT_NE(PageMessage().find("page3.djvu"), std::string::npos) << PageMessage();
   EXPECT_EQ(Desk()->Pages(), 3);
 }
@@ -371,7 +371,7 @@ TEST_F(PageProcessTest, APageNoLongerWantedThatNeverEndsGivesWayToTheNext) {
   // scan is chosen at once: the hung program is ended and a fresh one
   // draws it.
   Open({Probe("hang"), scans.Path("scan 2.png")});
-  QTRY_VERIFY_WITH_TIMEOUT(Desk()->PageProcess(), 10000);
+  ASSERT_WAIT_UNTIL(Desk()->PageProcess(), 10000);
   const std::optional<pid_t> hung = Desk()->PageProcess();
   // Before the first page has come, there is no other page to go to.
   KeyInItsWindow(form->findChild<QWidget*>("PageArea"), Qt::Key_PageDown);
@@ -398,7 +398,7 @@ TEST_F(PageProcessTest, APageProgramKilledWhileIdleIsStartedAfreshForTheNextPage
   ASSERT_TRUE(second);
   EXPECT_NE(second, killed);
   ASSERT_EQ(kill(*second, SIGKILL), 0);
-  QTRY_VERIFY_WITH_TIMEOUT(Desk()->PageProcess() != second, 10000);
+  ASSERT_WAIT_UNTIL(Desk()->PageProcess() != second, 10000);
   EXPECT_EQ(PageMessage(), "");
   OpenAndWait(FreshCopy("scan 2.png"));
   EXPECT_EQ(PageMessage(), "");
@@ -407,7 +407,7 @@ TEST_F(PageProcessTest, APageProgramKilledWhileIdleIsStartedAfreshForTheNextPage
 
 TEST_F(PageProcessTest, ClosingTheWindowWhileAPageIsDrawnEndsThePageProgram) {
   Open({Probe("hang")});
-  QTRY_VERIFY_WITH_TIMEOUT(Desk()->PageProcess(), 10000);
+  ASSERT_WAIT_UNTIL(Desk()->PageProcess(), 10000);
   const std::optional<pid_t> drawing = Desk()->PageProcess();
   ASSERT_EQ(kill(*drawing, 0), 0);
   // A window that waited for the page would never come back from this.

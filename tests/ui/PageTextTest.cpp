@@ -17,6 +17,7 @@
 #include "FieldBound.h"
 #include "PrintedPage.h"
 #include "ScanFolder.h"
+#include "WaitUntil.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -110,7 +111,7 @@ class PageTextTest : public WindowTest {
 
   void OpenScan(const QString& name) {
     Open({Path(name)});
-    QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Drawing() && !Page()->pixmap().isNull(), 10000);
+    ASSERT_WAIT_UNTIL(!Desk()->Drawing() && !Page()->pixmap().isNull(), 10000);
   }
   // Gives `field` the focus in its window, made active first: only the
   // active window's focus tells the form where text goes.
@@ -125,7 +126,7 @@ class PageTextTest : public WindowTest {
   // the page's width and height, and waits for its text.
   void Mark(double left, double top, double right, double bottom) {
     StartMarking(left, top, right, bottom);
-    QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Reading(), 10000);
+    ASSERT_WAIT_UNTIL(!Desk()->Reading(), 10000);
   }
   // The same, without waiting.
   void StartMarking(double left, double top, double right, double bottom) {
@@ -166,10 +167,10 @@ class PageTextTest : public WindowTest {
     QMouseEvent click(QEvent::MouseButtonDblClick, at, Page()->mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(Page(), &click);
-    QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Reading(), 10000);
+    ASSERT_WAIT_UNTIL(!Desk()->Reading(), 10000);
   }
 
-  void WaitForFacts() { QTRY_VERIFY_WITH_TIMEOUT(!Desk()->ReadingFacts(), 10000); }
+  void WaitForFacts() { ASSERT_WAIT_UNTIL(!Desk()->ReadingFacts(), 10000); }
   // The buttons of the file's own titles and authors, once told.
   QList<QPushButton*> Suggestions() {
     WaitForFacts();
@@ -327,10 +328,10 @@ TEST_F(PageTextTest, APageOfPrintAloneIsReadByOcrInTheBooksLanguages) {
                title.bottom() + 0.01);
   ASSERT_TRUE(Desk()->Reading());
   KeyInItsWindow(Page(), Qt::Key_Plus, Qt::ControlModifier);
-  QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Reading() && !Desk()->Drawing(), 10000);
+  ASSERT_WAIT_UNTIL(!Desk()->Reading() && !Desk()->Drawing(), 10000);
   EXPECT_EQ(Memo("Memo1")->toPlainText(), "ТЕОРИЯ ВЕРОЯТНОСТЕЙ");
   KeyInItsWindow(Page(), Qt::Key_0, Qt::ControlModifier);
-  QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Drawing(), 10000);
+  ASSERT_WAIT_UNTIL(!Desk()->Drawing(), 10000);
   Focus(Edit("Edit1"));
   MarkLine(1);
   EXPECT_EQ(Edit("Edit1")->text(), "Колмогоров А.Н.");
@@ -395,7 +396,7 @@ TEST_F(PageTextTest, ALanguageWithoutOcrDataIsSaidEachTimeWithThePackageThatBrin
 
 TEST_F(PageTextTest, OcrIsGivenUpWhenTheUserMovesOn) {
   Open({Path("printed.png"), Path("text.pdf")});
-  QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Drawing() && !Page()->pixmap().isNull(), 10000);
+  ASSERT_WAIT_UNTIL(!Desk()->Drawing() && !Page()->pixmap().isNull(), 10000);
   // The whole page, left to read while the next scan is taken up.
   const QSize size = Page()->pixmap().size();
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), Page()->mapToGlobal(QPointF(1, 1)),
@@ -413,7 +414,7 @@ TEST_F(PageTextTest, OcrIsGivenUpWhenTheUserMovesOn) {
   EXPECT_FALSE(Desk()->TextProcess());
   // Its process is gone, reaped, with nothing of it left to come: nothing
   // reaches the title box.
-  QTRY_VERIFY_WITH_TIMEOUT(kill(reader, 0) != 0, 10000);
+  ASSERT_WAIT_UNTIL(kill(reader, 0) != 0, 10000);
   QCoreApplication::processEvents();
   EXPECT_EQ(Memo("Memo1")->toPlainText(), "");
 }
@@ -485,7 +486,7 @@ TEST_F(PageTextTest, AScanWhoseTextCrashesItsDecoderEndsOnlyThePageProgramReadin
   ASSERT_TRUE(
       QFile::copy(QUILLORY_TEST_DATA "/text-layer-crashes-djvulibre.djvu", Path("crash.djvu")));
   Open({Path("crash.djvu"), Path("text.djvu")});
-  QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Drawing() && !Page()->pixmap().isNull(), 10000);
+  ASSERT_WAIT_UNTIL(!Desk()->Drawing() && !Page()->pixmap().isNull(), 10000);
   WaitForFacts();
   EXPECT_TRUE(Desk()->Lines().empty());
   Mark(0.1, 0.1, 0.9, 0.9);
@@ -496,7 +497,7 @@ TEST_F(PageTextTest, AScanWhoseTextCrashesItsDecoderEndsOnlyThePageProgramReadin
   EXPECT_EQ(Memo("Memo1")->toPlainText(), "");
 
   form->findChild<QPushButton*>("Skip")->click();
-  QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Drawing() && !Page()->pixmap().isNull(), 10000);
+  ASSERT_WAIT_UNTIL(!Desk()->Drawing() && !Page()->pixmap().isNull(), 10000);
   Mark(0.05, 0.05, 0.95, 0.2);
   EXPECT_EQ(Memo("Memo1")->toPlainText(), "Theory of Widgets");
   WaitForFacts();

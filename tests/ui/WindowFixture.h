@@ -19,6 +19,7 @@
 #include "CSpinEdit.h"
 #include "MemoAccess.h"
 #include "Unit.h"
+#include "WaitUntil.h"
 
 // The form's caption, with the version the build gives the program.
 inline const QString kCaption = QStringLiteral("Quillory " QUILLORY_SHORT_VERSION " | by Varnokel");
@@ -95,7 +96,7 @@ class WindowTest : public ::testing::Test {
   void Open(const QStringList& paths) {
     form->OpenScans(paths);
     auto* session = form->findChild<TNamingSession*>();
-    QTRY_VERIFY_WITH_TIMEOUT(!session->Opening(), 30000);
+    ASSERT_WAIT_UNTIL(!session->Opening(), 30000);
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   }

@@ -33,6 +33,7 @@
 #include "MemoAccess.h"
 #include "MessageBoxes.h"
 #include "Unit.h"
+#include "WaitUntil.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -815,7 +816,7 @@ TEST_F(ScanWindowTest, OpensDroppedFilesAndFoldersAndSaysWhatItCannotOpen) {
     QDropEvent event(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(form->windowHandle(), &event);
     auto* session = form->findChild<TNamingSession*>();
-    QTRY_VERIFY_WITH_TIMEOUT(!session->Opening(), 10000);
+    ASSERT_WAIT_UNTIL(!session->Opening(), 10000);
   };
   const QString other = folder.filePath("other.pdf");
   Write(other, "%PDF-1.4");
