@@ -1,48 +1,15 @@
 #include "PageClient.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <QFile>
-#include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
-#include <thread>
+#include <variant>
 
 #include "PacketChannel.h"
 #include "PageImage.h"
 #include "ReadOnlyScan.h"
 
-extern char** environ;
-
 namespace {
-
-// The descriptor the page program finds its socket on.
-constexpr int kPageSocket = 3;
-
-// What the end of a page program says about the page it was drawing.
-TPageProblem ProblemOfEnd(const siginfo_t& end) {
-  if (end.si_code == CLD_EXITED) {
-    return {TPageProblemKind::Ended, end.si_status, 0};
-  }
-  switch (end.si_status) {
-    case SIGSYS:
-      return {TPageProblemKind::SandboxStopped, 0, 0};
-    case SIGKILL:
-      return {TPageProblemKind::Killed, 0, 0};
-    case SIGXCPU:
-      return {TPageProblemKind::OutOfTime, 0, 0};
-    default:
-      break;
-  }
-  return {TPageProblemKind::Crashed, end.si_status, 0};
-}
 
 TPageProblem ProblemOfReply(const TFailedReply& reply) {
   switch (reply.reason) {
@@ -66,54 +33,7 @@ TPageProblem ProblemOfReply(const TFailedReply& reply) {
   return {TPageProblemKind::NotReadable, 0, 0};
 }
 
-// Runs `program` with `socket` as its descriptor 3, nothing to read on its
-// standard input nor to write on its standard output, and no other
-// descriptor of the window's but its standard error. The process, or the
-// system's error number.
-pid_t Spawn(const QByteArray& program, int socket, int& error) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, socket, kPageSocket);
-  posix_spawn_file_actions_addclosefrom_np(&actions, kPageSocket + 1);
-  QByteArray name = program;
-  char* const argv[] = {name.data(), nullptr};
-  pid_t pid = 0;
-  error = posix_spawn(&pid, program.constData(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  return error == 0 ? pid : -1;
-}
-
 }  // namespace
-
-// A page program that runs: its process, the descriptor that tells when it
-// ends, and the socket to it, each watched.
-struct TPageClient::TProcess {
-  pid_t pid = -1;
-  TUniqueFd ended;
-  TUniqueFd socket;
-  QSocketNotifier* endedWatch = nullptr;
-  QSocketNotifier* socketWatch = nullptr;
-
-  // Ends the process at once and never waits for it: a process the kill
-  // has not yet ended is reaped on a thread of its own.
-  ~TProcess() {
-    for (QSocketNotifier* watch : {endedWatch, socketWatch}) {
-      if (watch != nullptr) {
-        watch->setEnabled(false);
-        watch->deleteLater();
-      }
-    }
-    if (pid <= 0) {
-      return;
-    }
-    kill(pid, SIGKILL);
-    if (waitpid(pid, nullptr, WNOHANG) == 0) {
-      std::thread([child = pid] { waitpid(child, nullptr, 0); }).detach();
-    }
-  }
-};
 
 TPageClient::TPageClient(QString program, TWork work, QObject* parent)
     : QObject(parent), program_(std::move(program)), work_(work), deadline_(new QTimer(this)) {
@@ -126,7 +46,7 @@ TPageClient::TPageClient(QString program, TWork work, QObject* parent)
 TPageClient::~TPageClient() = default;
 
 std::optional<pid_t> TPageClient::ProcessId() const {
-  return process_ ? std::optional<pid_t>(process_->pid) : std::nullopt;
+  return process_ ? std::optional<pid_t>(process_->Pid()) : std::nullopt;
 }
 
 void TPageClient::Ask(const TOpenScan& scan, int page, int width, const TPageArea& area,
@@ -152,36 +72,13 @@ bool TPageClient::Start() {
   if (process_) {
     return true;
   }
-  int pair[2];
-  if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) {
-    Fail({TPageProblemKind::CannotStart, errno, 0});
+  auto started = TPageProcess::Start(
+      program_, this, [this] { ReadReplies(); }, [this] { ProcessEnded(); });
+  if (auto* problem = std::get_if<TPageProblem>(&started)) {
+    Fail(*problem);
     return false;
   }
-  TUniqueFd mine(pair[0]);
-  // The page program's end, above the descriptor it becomes, so that
-  // placing it there always clears its close-on-exec.
-  TUniqueFd theirs(fcntl(pair[1], F_DUPFD_CLOEXEC, kPageSocket + 1));
-  close(pair[1]);
-  int error = 0;
-  const pid_t pid = theirs.Valid() ? Spawn(QFile::encodeName(program_), theirs.Get(), error) : -1;
-  if (pid < 0) {
-    Fail({TPageProblemKind::CannotStart, error, 0});
-    return false;
-  }
-  auto process = std::make_unique<TProcess>();
-  process->pid = pid;
-  process->ended.Reset(static_cast<int>(syscall(SYS_pidfd_open, pid, 0)));
-  process->socket = std::move(mine);
-  if (!process->ended.Valid() || fcntl(process->socket.Get(), F_SETFL,
-                                       O_NONBLOCK | fcntl(process->socket.Get(), F_GETFL)) != 0) {
-    Fail({TPageProblemKind::CannotStart, errno, 0});
-    return false;
-  }
-  process->endedWatch = new QSocketNotifier(process->ended.Get(), QSocketNotifier::Read, this);
-  process->socketWatch = new QSocketNotifier(process->socket.Get(), QSocketNotifier::Read, this);
-  connect(process->endedWatch, &QSocketNotifier::activated, this, [this] { ProcessEnded(); });
-  connect(process->socketWatch, &QSocketNotifier::activated, this, [this] { ReadReplies(); });
-  process_ = std::move(process);
+  process_ = std::get<std::unique_ptr<TPageProcess>>(std::move(started));
   sent_.clear();
   return true;
 }
@@ -219,7 +116,7 @@ bool TPageClient::Send(const TAsked& asked) {
                                : work_ == TWork::ReadText
                                    ? TPageRequest(TTextRequest{head, asked.area, asked.languages})
                                    : TPageRequest(TFactsRequest{head});
-  if (SendPacket(process_->socket.Get(), EncodePageRequest(request), fds) != 0) {
+  if (SendPacket(process_->Socket(), EncodePageRequest(request), fds) != 0) {
     return false;
   }
   const auto now = std::chrono::steady_clock::now();
@@ -234,13 +131,13 @@ bool TPageClient::Send(const TAsked& asked) {
 void TPageClient::ReadReplies() {
   while (process_) {
     TPacket packet;
-    switch (ReceivePacket(process_->socket.Get(), kPageReplySize, packet)) {
+    switch (ReceivePacket(process_->Socket(), kPageReplySize, packet)) {
       case TReceive::Nothing:
         return;
       case TReceive::Closed:
       case TReceive::Failed:
         // The page program is ending; its end is read from its process.
-        process_->socketWatch->setEnabled(false);
+        process_->StopReading();
         return;
       case TReceive::Packet:
         break;
@@ -357,17 +254,12 @@ void TPageClient::ProcessEnded() {
   if (!process_) {
     return;
   }
-  siginfo_t end{};
-  if (waitid(static_cast<idtype_t>(P_PIDFD), static_cast<id_t>(process_->ended.Get()), &end,
-             WEXITED | WNOHANG) != 0 ||
-      end.si_pid == 0) {
-    return;
-  }
-  process_->pid = -1;
-  const bool idle = !latest_ && sent_.empty();
-  Stop(ProblemOfEnd(end));
-  if (idle) {
-    emit Ended();
+  if (const std::optional<TPageProblem> end = process_->End()) {
+    const bool idle = !latest_ && sent_.empty();
+    Stop(*end);
+    if (idle) {
+      emit Ended();
+    }
   }
 }
 

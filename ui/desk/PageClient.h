@@ -16,10 +16,10 @@
 #include "PageInfo.h"
 #include "PageMessages.h"
 #include "PageProblem.h"
+#include "PageProcess.h"
 #include "ScanFiles.h"
 #include "UniqueFd.h"
 
-class QSocketNotifier;
 class QTimer;
 
 // A scan open for its pages: the file the page program reads, the number
@@ -107,7 +107,6 @@ class TPageClient : public QObject {
     std::vector<std::pair<std::string, std::shared_ptr<const TUniqueFd>>> files = {};
     int filesAsked = 0;
   };
-  struct TProcess;
 
   bool Send(const TAsked& asked);
   void SendWhatWaits();
@@ -126,7 +125,7 @@ class TPageClient : public QObject {
 
   QString program_;
   TWork work_;
-  std::unique_ptr<TProcess> process_;
+  std::unique_ptr<TPageProcess> process_;
   QTimer* deadline_;
   std::uint64_t serial_ = 0;
   std::optional<TAsked> latest_;
