@@ -81,6 +81,7 @@ std::string Cell(THeaderColumn column, const std::string& file, const TBookDescr
     case TColumn::Processed:
       return Flag(book.Kromsated);
     case TColumn::Problem:
+    case TColumn::Note:
       break;
   }
   return "";

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 
+#include "BookPages.h"
 #include "PacketChannel.h"
 #include "SharedPage.h"
 
@@ -66,6 +67,71 @@ TPageAnswer WithText(const TPageRequest& request, const std::string& text, int p
     return Failed(request, pages, TPageFailure::Refused);
   }
   return {reply, std::move(*shared), false};
+}
+
+// The pages of a book of `pages` that `request` asks for, in rising order.
+std::vector<int> BookPagesAsked(const TBookRequest& request, int pages) {
+  std::vector<int> asked;
+  for (int page = 0; page < pages; ++page) {
+    if (page < static_cast<int>(request.first) || page >= pages - static_cast<int>(request.last)) {
+      asked.push_back(page);
+    }
+  }
+  return asked;
+}
+
+// The whole of a page.
+constexpr TPageArea kWholeArea{0, 0, kWholePage, kWholePage};
+// A small part of a page, drawn at a resolution finer than any scan's for
+// the image backends to give it at the scan's own.
+constexpr TPageArea kCorner{0, 0, kWholePage / 16, kWholePage / 16};
+constexpr int kFinestDpi = 2400;
+
+// Reads one page of a book into `read`: its layer of text where it has
+// one, else the whole page recognised. Tells the scan's resolution and
+// colour from the first page drawn.
+TPageFailure ReadBookPage(TScanDocument& scan, TTextRecogniser& recogniser,
+                          const TBookRequest& request, int page, const TKeepDrawing& keepGoing,
+                          TBookPage& read) {
+  const TPageFacts facts = scan.ReadFacts(page, keepGoing);
+  if (facts.failure == TPageFailure::GivenUp || facts.failure == TPageFailure::NeedsFiles) {
+    return facts.failure;
+  }
+  read.number = page;
+  if (facts.failure == TPageFailure::None && !facts.info.lines.empty()) {
+    read.reader = TPageReader::Layer;
+    for (const TTextLine& line : facts.info.lines) {
+      read.lines.push_back({line.box, line.box.bottom - line.box.top, line.text});
+    }
+    return TPageFailure::None;
+  }
+  read.reader = TPageReader::Failed;
+  if (request.languages.empty()) {
+    return TPageFailure::None;
+  }
+  const TDrawnPage drawn = scan.DrawArea(page, kWholeArea, kReadingDpi, keepGoing);
+  if (drawn.failure == TPageFailure::GivenUp || drawn.failure == TPageFailure::NeedsFiles) {
+    return drawn.failure;
+  }
+  if (drawn.image.isNull()) {
+    return TPageFailure::None;
+  }
+  const TPageFailure failure =
+      recogniser.ReadLines(drawn.image, drawn.dpi, request.languages, keepGoing, read.lines);
+  if (failure == TPageFailure::GivenUp || failure == TPageFailure::Refused) {
+    return failure;
+  }
+  read.reader = failure == TPageFailure::None ? TPageReader::Recognised : TPageReader::Failed;
+  return TPageFailure::None;
+}
+
+// The scan's resolution and colour, from `corner`, a part of its first
+// page drawn.
+void ReadScanLook(const TDrawnPage& corner, TBookPages& book) {
+  book.dpi = std::min(corner.ownDpi, kMostScanDpi);
+  book.colour = corner.bitonal           ? TScanColour::Bitonal
+                : corner.image.allGray() ? TScanColour::Grey
+                                         : TScanColour::Colour;
 }
 
 }  // namespace
@@ -133,6 +199,9 @@ TPageAnswer TPageAnswerer::AnswerFrom(const TPageRequest& request, const TKeepDr
     return WithText<TTextReply>(request, read.text, read.pages,
                                 recognised ? TTextReader::Recognised : TTextReader::Layer);
   }
+  if (const auto* book = std::get_if<TBookRequest>(&request)) {
+    return ReadBook(*book, keepGoing);
+  }
   const TPageFacts facts = scan_->ReadFacts(head.page, keepGoing);
   if (facts.failure != TPageFailure::None) {
     return Failed(request, facts.pages, facts.failure);
@@ -169,4 +238,22 @@ int ServePages(int socket, const TAnswerRequest& answer) {
       return 0;
     }
   }
+}
+
+TPageAnswer TPageAnswerer::ReadBook(const TBookRequest& request, const TKeepDrawing& keepGoing) {
+  const TDrawnPage corner = scan_->DrawArea(0, kCorner, kFinestDpi, keepGoing);
+  if (corner.image.isNull()) {
+    return Failed(request, corner.pages, corner.failure);
+  }
+  TBookPages book;
+  ReadScanLook(corner, book);
+  for (const int page : BookPagesAsked(request, corner.pages)) {
+    TBookPage read;
+    const TPageFailure failure = ReadBookPage(*scan_, recogniser_, request, page, keepGoing, read);
+    if (failure != TPageFailure::None) {
+      return Failed(request, corner.pages, failure);
+    }
+    book.pages.push_back(std::move(read));
+  }
+  return WithText<TBookReply>(request, WriteBookPages(book), corner.pages);
 }
