@@ -1,0 +1,72 @@
+#include "ScanProposal.h"
+
+#include <algorithm>
+#include <array>
+
+#include "Choices.h"
+#include "PageLanguage.h"
+#include "ProposalNotes.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kSourceNames = {"", "title page", "catalogue card",
+                                                          "cover", "imprint"};
+constexpr std::array<std::string_view, 4> kCertaintyNames = {"missing", "single", "confirmed",
+                                                             "disputed"};
+
+// The dpi box's text for a scan of `dpi`: none where it is not a choice.
+std::string DpiText(int dpi) {
+  const std::string text = std::to_string(dpi);
+  return std::find(kDpiTexts.begin() + 1, kDpiTexts.end(), text) != kDpiTexts.end() ? text : "";
+}
+
+}  // namespace
+
+TScanProposal ProposeScan(const TBookPages& book, int pages, int first, int last) {
+  std::vector<TPageLines> firstPages;
+  std::vector<TPageLines> lastPages;
+  std::string text;
+  for (const TBookPage& page : book.pages) {
+    if (page.number < first) {
+      firstPages.push_back(LinesOf(page));
+      for (const TBookLine& line : page.lines) {
+        text += line.text + '\n';
+      }
+    }
+    if (page.number >= pages - last) {
+      lastPages.push_back(LinesOf(page));
+    }
+  }
+  TScanProposal scan;
+  if (text.empty()) {
+    scan.problem = TProposalProblem{TProposalProblemKind::NoText};
+    return scan;
+  }
+  scan.proposal = ProposeBook(firstPages, lastPages, PageLanguage(text).value_or(blEnglish));
+  if (!scan.proposal.titlePage) {
+    scan.problem = TProposalProblem{TProposalProblemKind::NoTitlePage};
+  }
+  scan.proposal.book.Dpi = DpiText(book.dpi);
+  scan.proposal.book.Color = book.colour == TScanColour::Colour;
+  return scan;
+}
+
+std::vector<std::string> ProposalNoteCells(const TBookProposal& proposal) {
+  std::vector<std::string> cells;
+  cells.push_back(proposal.titlePage ? std::to_string(*proposal.titlePage + 1) : "");
+  std::string isbns;
+  for (const std::string& isbn : proposal.isbns) {
+    isbns += (isbns.empty() ? "" : " ") + isbn;
+  }
+  cells.push_back(isbns);
+  for (const TChosenReading& field : proposal.fields) {
+    cells.emplace_back(kSourceNames[static_cast<std::size_t>(field.reading.source)]);
+    std::string sure(kCertaintyNames[static_cast<std::size_t>(field.certainty)]);
+    if (field.disagreeing != TSource::None) {
+      sure += " by the " + std::string(kSourceNames[static_cast<std::size_t>(field.disagreeing)]);
+    }
+    cells.push_back(sure);
+  }
+  static_assert(kProposalNotes.size() == 2 + 2 * kProposedFields);
+  return cells;
+}
