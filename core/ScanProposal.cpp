@@ -4,6 +4,7 @@
 #include <array>
 
 #include "Choices.h"
+#include "LookAlikes.h"
 #include "PageLanguage.h"
 #include "ProposalNotes.h"
 
@@ -23,18 +24,10 @@ std::string DpiText(int dpi) {
 }  // namespace
 
 TScanProposal ProposeScan(const TBookPages& book, int pages, int first, int last) {
-  std::vector<TPageLines> firstPages;
-  std::vector<TPageLines> lastPages;
   std::string text;
   for (const TBookPage& page : book.pages) {
-    if (page.number < first) {
-      firstPages.push_back(LinesOf(page));
-      for (const TBookLine& line : page.lines) {
-        text += line.text + '\n';
-      }
-    }
-    if (page.number >= pages - last) {
-      lastPages.push_back(LinesOf(page));
+    for (const TBookLine& line : page.number < first ? page.lines : std::vector<TBookLine>()) {
+      text += line.text + '\n';
     }
   }
   TScanProposal scan;
@@ -42,7 +35,26 @@ TScanProposal ProposeScan(const TBookPages& book, int pages, int first, int last
     scan.problem = TProposalProblem{TProposalProblemKind::NoText};
     return scan;
   }
-  scan.proposal = ProposeBook(firstPages, lastPages, PageLanguage(text).value_or(blEnglish));
+  const TBookLanguage language = PageLanguage(text).value_or(blEnglish);
+  // What OCR read has the look-alikes of the other script mended; the
+  // page's own text is as printed.
+  std::vector<TPageLines> firstPages;
+  std::vector<TPageLines> lastPages;
+  for (const TBookPage& page : book.pages) {
+    TPageLines lines = LinesOf(page);
+    if (page.reader == TPageReader::Recognised) {
+      for (TPageLine& line : lines.lines) {
+        line.text = MendLookAlikes(line.text, PageScriptOf(language));
+      }
+    }
+    if (page.number < first) {
+      firstPages.push_back(lines);
+    }
+    if (page.number >= pages - last) {
+      lastPages.push_back(std::move(lines));
+    }
+  }
+  scan.proposal = ProposeBook(firstPages, lastPages, language);
   if (!scan.proposal.titlePage) {
     scan.problem = TProposalProblem{TProposalProblemKind::NoTitlePage};
   }

@@ -2,9 +2,15 @@
 
 #include <poll.h>
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "BookPages.h"
 #include "PacketChannel.h"
+#include "Scripts.h"
 #include "SharedPage.h"
+#include "Utf32Text.h"
 
 namespace {
 
@@ -87,12 +93,43 @@ constexpr TPageArea kWholeArea{0, 0, kWholePage, kWholePage};
 constexpr TPageArea kCorner{0, 0, kWholePage / 16, kWholePage / 16};
 constexpr int kFinestDpi = 2400;
 
+// The languages OCR names that are written in Cyrillic letters.
+constexpr std::array<std::string_view, 6> kCyrillicLanguages = {"bel", "bul", "mkd",
+                                                                "rus", "srp", "ukr"};
+
+// Those of `languages` ("rus+eng") written in `script`, in their order.
+std::string LanguagesOf(const std::string& languages, TScript script) {
+  std::string of;
+  std::size_t start = 0;
+  while (start < languages.size()) {
+    const std::size_t end = std::min(languages.find('+', start), languages.size());
+    const std::string_view language = std::string_view(languages).substr(start, end - start);
+    const bool cyrillic = std::find(kCyrillicLanguages.begin(), kCyrillicLanguages.end(),
+                                    language) != kCyrillicLanguages.end();
+    if (cyrillic == (script == TScript::Cyrillic)) {
+      of += (of.empty() ? "" : "+") + std::string(language);
+    }
+    start = end + 1;
+  }
+  return of;
+}
+
+// The script most letters of `lines` are in.
+TScript ScriptOfLines(const std::vector<TBookLine>& lines) {
+  std::string text;
+  for (const TBookLine& line : lines) {
+    text += line.text + ' ';
+  }
+  return ScriptOfText(ToUtf32(text));
+}
+
 // Reads one page of a book into `read`: its layer of text where it has
-// one, else the whole page recognised. Tells the scan's resolution and
-// colour from the first page drawn.
-TPageFailure ReadBookPage(TScanDocument& scan, TTextRecogniser& recogniser,
-                          const TBookRequest& request, int page, const TKeepDrawing& keepGoing,
-                          TBookPage& read) {
+// one, else the whole page recognised. The first page recognised is read
+// in all `languages` for the script the book is printed in, and it and the
+// pages after it in the languages of that script alone, which a language
+// of the other script would mislead; `languages` becomes those.
+TPageFailure ReadBookPage(TScanDocument& scan, TTextRecogniser& recogniser, std::string& languages,
+                          int page, const TKeepDrawing& keepGoing, TBookPage& read) {
   const TPageFacts facts = scan.ReadFacts(page, keepGoing);
   if (facts.failure == TPageFailure::GivenUp || facts.failure == TPageFailure::NeedsFiles) {
     return facts.failure;
@@ -106,7 +143,7 @@ TPageFailure ReadBookPage(TScanDocument& scan, TTextRecogniser& recogniser,
     return TPageFailure::None;
   }
   read.reader = TPageReader::Failed;
-  if (request.languages.empty()) {
+  if (languages.empty()) {
     return TPageFailure::None;
   }
   const TDrawnPage drawn = scan.DrawArea(page, kWholeArea, kReadingDpi, keepGoing);
@@ -116,8 +153,15 @@ TPageFailure ReadBookPage(TScanDocument& scan, TTextRecogniser& recogniser,
   if (drawn.image.isNull()) {
     return TPageFailure::None;
   }
-  const TPageFailure failure =
-      recogniser.ReadLines(drawn.image, drawn.dpi, request.languages, keepGoing, read.lines);
+  TPageFailure failure =
+      recogniser.ReadLines(drawn.image, drawn.dpi, languages, keepGoing, read.lines);
+  const TScript script = ScriptOfLines(read.lines);
+  const std::string ofScript =
+      script == TScript::None ? std::string() : LanguagesOf(languages, script);
+  if (failure == TPageFailure::None && !ofScript.empty() && ofScript != languages) {
+    languages = ofScript;
+    failure = recogniser.ReadLines(drawn.image, drawn.dpi, languages, keepGoing, read.lines);
+  }
   if (failure == TPageFailure::GivenUp || failure == TPageFailure::Refused) {
     return failure;
   }
@@ -247,9 +291,11 @@ TPageAnswer TPageAnswerer::ReadBook(const TBookRequest& request, const TKeepDraw
   }
   TBookPages book;
   ReadScanLook(corner, book);
+  std::string languages = request.languages;
   for (const int page : BookPagesAsked(request, corner.pages)) {
     TBookPage read;
-    const TPageFailure failure = ReadBookPage(*scan_, recogniser_, request, page, keepGoing, read);
+    const TPageFailure failure =
+        ReadBookPage(*scan_, recogniser_, languages, page, keepGoing, read);
     if (failure != TPageFailure::None) {
       return Failed(request, corner.pages, failure);
     }

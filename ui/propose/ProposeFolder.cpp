@@ -32,7 +32,7 @@ namespace {
 
 // The languages the pages without text of their own are recognised in,
 // those of them whose data is installed.
-constexpr const char* kBookLanguages = "rus+ukr+deu";
+constexpr const char* kBookLanguages = "rus+ukr+deu+eng";
 
 std::vector<std::string> Header() {
   std::vector<std::string> header;
