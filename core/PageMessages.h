@@ -80,7 +80,7 @@
 //   16     4     bytes     the facts' bytes
 //
 // 'Q' 'P' 'B' 'A', the book's pages read, with the lines in a sealed memfd
-// in the same way, as BookPages.h writes them:
+// in the same way, as BookReading.h writes them:
 //   16     4     bytes     their bytes
 //
 // 'Q' 'P' 'N' 'A', nothing done yet: the page files the scan's index names
@@ -262,7 +262,7 @@ struct TFactsReply {
   bool operator==(const TFactsReply&) const = default;
 };
 
-// The lines of a book's pages read, in `bytes` of memory (BookPages.h).
+// The lines of a book's pages read, in `bytes` of memory (BookReading.h).
 struct TBookReply {
   TReplyHead head;
   std::uint32_t bytes = 0;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "BookPages.h"
+#include "BookReading.h"
 #include "BookProposal.h"
 #include "ProposalProblem.h"
 

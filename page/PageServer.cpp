@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "BookPages.h"
+#include "BookReading.h"
 #include "PacketChannel.h"
 #include "Scripts.h"
 #include "SharedPage.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "BookPages.h"
+#include "BookReading.h"
 #include "PageMessages.h"
 #include "ScanDocument.h"
 

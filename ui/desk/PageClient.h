@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "BookPages.h"
+#include "BookReading.h"
 #include "PageInfo.h"
 #include "PageMessages.h"
 #include "PageProblem.h"
@@ -51,7 +51,7 @@ class TPageClient : public QObject {
  public:
   // What a client's page program does: draw pages, read the text of areas
   // of them, tell their facts (PageInfo.h), or read the lines of a book's
-  // first and last pages (BookPages.h); each has a page program of its
+  // first and last pages (BookReading.h); each has a page program of its
   // own, so that none makes another wait.
   enum class TWork { Draw, ReadText, ReadInfo, ReadBook };
 

@@ -1,4 +1,4 @@
-#include "BookPages.h"
+#include "BookReading.h"
 
 #include <array>
 
