@@ -7,6 +7,7 @@
 #include "LookAlikes.h"
 #include "PageLanguage.h"
 #include "ProposalNotes.h"
+#include "UkrainianLatin.h"
 
 namespace {
 
@@ -57,6 +58,17 @@ TScanProposal ProposeScan(const TBookPages& book, int pages, int first, int last
   scan.proposal = ProposeBook(firstPages, lastPages, language);
   if (!scan.proposal.titlePage) {
     scan.problem = TProposalProblem{TProposalProblemKind::NoTitlePage};
+  }
+  // A Ukrainian book's fields take its text in Latin letters.
+  TBookDescription& proposed = scan.proposal.book;
+  if (proposed.Language == blUkrainian) {
+    for (std::string* field : {&proposed.Authors[0], &proposed.Authors[1], &proposed.Authors[2],
+                               &proposed.Authors[3], &proposed.Publisher}) {
+      *field = UkrainianToLatin(*field);
+    }
+    for (std::string& line : proposed.TitleLines) {
+      line = UkrainianToLatin(line);
+    }
   }
   scan.proposal.book.Dpi = DpiText(book.dpi);
   scan.proposal.book.Color = book.colour == TScanColour::Colour;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "BookReading.h"
 #include "BookProposal.h"
+#include "BookReading.h"
 #include "ProposalProblem.h"
 
 // What a scan proposes: the book its pages read, or why there is none to
@@ -17,7 +17,8 @@ struct TScanProposal {
 
 // Proposes the book of a scan of `pages` pages from the lines the page
 // program read of its `first` pages and its `last` ones (`book`): its
-// language told by the first pages' text, its fields by ProposeBook, its
+// language told by the first pages' text, its fields by ProposeBook (a
+// Ukrainian book's text in Latin letters, as its fields take it), its
 // resolution where the scan's is a choice of the dpi box, and whether it is
 // in colour. A scan whose pages hold no text, or with no title page among
 // them, has a problem.

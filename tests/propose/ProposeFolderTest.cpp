@@ -15,6 +15,7 @@
 
 #include "CsvReader.h"
 #include "PrintedBook.h"
+#include "UkrainianLatin.h"
 
 namespace {
 
@@ -162,7 +163,16 @@ TEST_F(ProposeFolderTest, EachScanGivesItsBookOrAProblemAndQuilloryNameReadsTheC
   EXPECT_EQ(rows.size(), BookCases().size() + 2);
   for (const TBookCase& c : BookCases()) {
     SCOPED_TRACE(c.file);
-    const TBookTruth truth = PrintedBook(c.kind).truth;
+    TBookTruth truth = PrintedBook(c.kind).truth;
+    // A Ukrainian book's fields take its text in Latin letters.
+    if (c.kind.language == blUkrainian) {
+      for (std::string* text : {&truth.title, &truth.publisher}) {
+        *text = UkrainianToLatin(*text);
+      }
+      for (std::string& author : truth.authors) {
+        author = UkrainianToLatin(author);
+      }
+    }
     const auto found = rows.find(std::string("scans/") + c.file);
     ASSERT_NE(found, rows.end());
     const std::map<std::string, std::string>& row = found->second;
@@ -202,8 +212,13 @@ TEST_F(ProposeFolderTest, EachScanGivesItsBookOrAProblemAndQuilloryNameReadsTheC
   EXPECT_EQ(rename.status, 1) << rename.err;
   EXPECT_EQ(rename.err.find("unknown column"), std::string::npos) << rename.err;
   for (const TBookCase& c : BookCases()) {
-    EXPECT_NE(rename.out.find(c.file), std::string::npos) << rename.out;
+    EXPECT_NE(rename.out.find(std::string("\trename\tscans/") + c.file + "\t"), std::string::npos)
+        << rename.out;
     EXPECT_TRUE(QFile::exists(Scans() + "/" + c.file)) << c.file;
+  }
+  for (const char* file : {"scans/x damaged.djvu", "scans/y blank.tif"}) {
+    EXPECT_NE(rename.out.find(std::string("\trefused\t") + file + "\t"), std::string::npos)
+        << rename.out;
   }
 }
 

@@ -223,7 +223,7 @@ std::optional<std::set<std::string>> RowsDone(const std::string& path) {
 // The folder a catalogue written to `out` names its files from.
 std::filesystem::path CatalogueFolder(const QString& output) {
   if (!output.isEmpty()) {
-    return std::filesystem::absolute(output.toStdString()).parent_path();
+    return std::filesystem::absolute(output.toStdString()).lexically_normal().parent_path();
   }
   struct stat status {};
   std::error_code error;
@@ -269,8 +269,10 @@ int ProposeFolder(const QString& folder, const QString& output) {
   const std::filesystem::path catalogue = CatalogueFolder(output);
   std::vector<TFolderRun::TScan> scans;
   for (const std::string& path : ScansInFolder(from)) {
-    const std::string name =
-        std::filesystem::absolute(path).lexically_relative(catalogue).generic_string();
+    const std::string name = std::filesystem::absolute(path)
+                                 .lexically_normal()
+                                 .lexically_relative(catalogue)
+                                 .generic_string();
     if (done.count(name) == 0) {
       scans.push_back({path, name});
     }
