@@ -191,7 +191,9 @@ int main(int argc, char** argv) {
       fields.push_back(line.substr(from, tab - from));
       from = tab + 1;
     }
-    if (fields.size() >= 4 && fields[1] == "rename") {
+    // A book printed twice has the same name twice, which --rename
+    // refuses but still gives.
+    if (fields.size() >= 4 && !fields[3].empty()) {
       const std::size_t dot = fields[3].rfind('.');
       names[fields[2]] = fields[3].substr(0, dot);
     }
