@@ -69,9 +69,18 @@ bool Initials(const UnicodeString& word) {
   return U_SUCCESS(error) && AreInitials(letters);
 }
 
+// The initials of a given name; initials printed are kept, each with its
+// first letter a capital ("v." as OCR may read a small "В." is "V.").
 UnicodeString InitialsOf(const UnicodeString& given) {
   if (Initials(given)) {
-    return given;
+    UnicodeString capitals;
+    bool first = true;
+    for (int32_t i = 0; i < given.length(); i = given.moveIndex32(i, 1)) {
+      const UChar32 c = given.char32At(i);
+      capitals.append(first && IsLetter(c) ? static_cast<UChar32>(u_toupper(c)) : c);
+      first = !IsLetter(c);
+    }
+    return capitals;
   }
   UnicodeString initials;
   bool start = true;

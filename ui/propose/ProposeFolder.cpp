@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CsvReader.h"
@@ -54,6 +55,12 @@ std::vector<std::string> Row(const std::string& file, const TScanProposal& scan)
       cells.emplace_back();
     } else {
       cells.push_back(CatalogueCell(column, file, scan.proposal.book));
+      // Text a spreadsheet would run as a formula is no book's, whatever a
+      // scan prints: the cell is left for the user to fill.
+      if (column != THeaderColumn(TColumn::File) && !cells.back().empty() &&
+          std::string_view("=+-@").find(cells.back().front()) != std::string_view::npos) {
+        cells.back().clear();
+      }
     }
   }
   if (scan.problem) {
@@ -216,7 +223,11 @@ std::optional<std::set<std::string>> RowsDone(const std::string& path) {
     }
     done.insert(records[i].cells.front());
   }
-  std::filesystem::resize_file(path, text.size());
+  std::error_code error;
+  std::filesystem::resize_file(path, text.size(), error);
+  if (error) {
+    return std::nullopt;
+  }
   return done;
 }
 
