@@ -20,7 +20,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -206,7 +206,8 @@ int main(int argc, char* argv[]) {
     QTest::qWait(5);
   }
   auto* desk = naming->findChild<TDesk*>("Desk");
-  auto* table = naming->findChild<QTableWidget*>("ScanList");
+  auto* table = naming->findChild<QTableView*>("ScanList");
+  const auto choose = [table](int row) { table->setCurrentIndex(table->model()->index(row, 0)); };
   auto* title = naming->findChild<QPlainTextEdit*>("Memo1");
   auto* generate = naming->findChild<QPushButton*>("Button1");
   auto* view = naming->findChild<QLabel*>("PageView");
@@ -215,9 +216,9 @@ int main(int argc, char* argv[]) {
   for (int round = 0; round < rounds; ++round) {
     // A title page not drawn ahead: the scan after the next one to name.
     WaitIdle(desk);
-    const int row = table->currentRow();
+    const int row = table->currentIndex().row();
     const auto chosen = TClock::now();
-    table->setCurrentCell(row + 2, 0);
+    choose(row + 2);
     while (desk->Drawing()) {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
@@ -228,7 +229,7 @@ int main(int argc, char* argv[]) {
       return 1;
     }
     // Named: the next scan's title page, drawn ahead meanwhile.
-    table->setCurrentCell(row + 1, 0);
+    choose(row + 1);
     WaitIdle(desk);
     title->setPlainText(QStringLiteral("Theory of Widgets %1").arg(round));
     const auto yes = TClock::now();

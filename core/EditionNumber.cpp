@@ -61,24 +61,6 @@ constexpr auto kOrdinalEndings = std::to_array<std::u32string_view>({
     U"e", U"-e", U"ème", U"eme", U"è", U"ª",  U"a",   U"º",  U"o",  U"-я", U"-ie",
 });
 
-std::vector<std::u32string> WordsOf(std::string_view text) {
-  std::vector<std::u32string> words(1);
-  for (const char32_t c : Lowered(ToUtf32(text))) {
-    if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ',' || c == ';' || c == ':' ||
-        c == '(' || c == ')') {
-      if (!words.back().empty()) {
-        words.emplace_back();
-      }
-      continue;
-    }
-    words.back() += c;
-  }
-  if (words.back().empty()) {
-    words.pop_back();
-  }
-  return words;
-}
-
 std::optional<int> OrdinalOf(const std::u32string& word) {
   std::size_t digits = 0;
   int number = 0;
@@ -105,7 +87,7 @@ std::optional<int> OrdinalOf(const std::u32string& word) {
 }  // namespace
 
 std::optional<int> EditionIn(std::string_view text) {
-  const std::vector<std::u32string> words = WordsOf(text);
+  const std::vector<std::u32string> words = WordsOf(Lowered(ToUtf32(text)), U" \t\n\r,;:()");
   for (std::size_t i = 0; i < words.size(); ++i) {
     if (std::find(kEditionWords.begin(), kEditionWords.end(), words[i]) == kEditionWords.end()) {
       continue;

@@ -18,20 +18,24 @@ struct TLanguage {
   TLetters letters;
   std::string_view locale;  // the language's BCP 47 code, for its letter case
   // The languages OCR reads a page of the book in, as Tesseract names
-  // them, joined by '+': the book's, and English beside Cyrillic letters.
+  // them, joined by '+': the book's first; English beside it, so that a
+  // page is still read where the book's language has no data; and Russian
+  // beside Latin letters, so that a page in Cyrillic letters is read in
+  // them, and told, rather than read as Latin look-alikes.
   std::string_view ocr;
 };
 
 // The book languages, in the order of the language box's items: entry i is
 // item i and `TBookLanguage` i.
 inline constexpr std::array<TLanguage, 8> kLanguages = {{
-    {blEnglish, ShownText("Languages", "English"), "en", false, TLetters::Latin, "en", "eng"},
+    {blEnglish, ShownText("Languages", "English"), "en", false, TLetters::Latin, "en", "eng+rus"},
     {blRussian, ShownText("Languages", "Russian"), "ru", true, TLetters::Cyrillic, "ru", "rus+eng"},
-    {blGerman, ShownText("Languages", "German"), "de", true, TLetters::Latin, "de", "deu"},
-    {blFrench, ShownText("Languages", "French"), "fr", true, TLetters::Latin, "fr", "fra"},
-    {blLatin, ShownText("Languages", "Latin"), "la", true, TLetters::Latin, "la", "lat"},
-    {blSpanish, ShownText("Languages", "Spanish"), "es", true, TLetters::Latin, "es", "spa"},
-    {blPolish, ShownText("Languages", "Polish"), "pl", true, TLetters::Latin, "pl", "pol"},
+    {blGerman, ShownText("Languages", "German"), "de", true, TLetters::Latin, "de", "deu+eng+rus"},
+    {blFrench, ShownText("Languages", "French"), "fr", true, TLetters::Latin, "fr", "fra+eng+rus"},
+    {blLatin, ShownText("Languages", "Latin"), "la", true, TLetters::Latin, "la", "lat+eng+rus"},
+    {blSpanish, ShownText("Languages", "Spanish"), "es", true, TLetters::Latin, "es",
+     "spa+eng+rus"},
+    {blPolish, ShownText("Languages", "Polish"), "pl", true, TLetters::Latin, "pl", "pol+eng+rus"},
     {blUkrainian, ShownText("Languages", "Ukrainian"), "ua", true, TLetters::Latin, "uk",
      "ukr+eng"},
 }};

@@ -22,23 +22,6 @@ bool IsOneOf(const std::array<std::u32string_view, N>& words, std::u32string_vie
   return std::find(words.begin(), words.end(), word) != words.end();
 }
 
-std::vector<std::u32string> WordsOf(std::u32string_view text) {
-  std::vector<std::u32string> words(1);
-  for (const char32_t c : text) {
-    if (c == ' ' || c == '\t') {
-      if (!words.back().empty()) {
-        words.emplace_back();
-      }
-      continue;
-    }
-    words.back() += c;
-  }
-  if (words.back().empty()) {
-    words.pop_back();
-  }
-  return words;
-}
-
 std::u32string Joined(const std::vector<std::u32string>& words) {
   std::u32string text;
   for (const std::u32string& word : words) {
@@ -65,7 +48,7 @@ std::string InNameOrder(std::string_view name) {
     return *ordered;
   }
   // Surname first already: its initials are joined.
-  const std::vector<std::u32string> words = WordsOf(ToUtf32(name));
+  const std::vector<std::u32string> words = WordsOf(ToUtf32(name), U" \t");
   std::size_t first = words.size();
   while (first > 0 && AreInitials(words[first - 1])) {
     --first;
@@ -92,7 +75,7 @@ TNameList SplitNames(std::string_view text) {
   };
   std::u32string piece;
   const auto endPiece = [&] {
-    for (std::u32string& word : WordsOf(piece)) {
+    for (std::u32string& word : WordsOf(piece, U" \t")) {
       const std::u32string lowered = Lowered(word);
       std::u32string_view bare = lowered;
       while (!bare.empty() && bare.back() == '.') {

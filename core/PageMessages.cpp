@@ -181,7 +181,7 @@ std::vector<std::uint8_t> EncodePageReply(const TPageReply& reply) {
   } else if (const auto* text = std::get_if<TTextReply>(&reply)) {
     PutHead(fields, kTextReadMagic, text->head);
     fields.Put(kReplyFields, text->bytes);
-    fields.Put(kReplyFields + 4, static_cast<std::uint32_t>(text->reader));
+    fields.Put(kReplyFields + 4, static_cast<std::uint32_t>(text->source));
   } else if (const auto* facts = std::get_if<TFactsReply>(&reply)) {
     PutHead(fields, kFactsToldMagic, facts->head);
     fields.Put(kReplyFields, facts->bytes);
@@ -367,13 +367,13 @@ std::optional<TPageReply> DecodePageReply(std::span<const std::uint8_t> bytes) {
     case kDrawnMagic:
       return DecodeDrawnReply(bytes, head);
     case kTextReadMagic: {
-      const auto reader = Get<std::uint32_t>(bytes, kReplyFields + 4);
+      const auto source = Get<std::uint32_t>(bytes, kReplyFields + 4);
       if (textBytes > kMostTextBytes ||
-          reader > static_cast<std::uint32_t>(TTextReader::Recognised) ||
+          source > static_cast<std::uint32_t>(TTextSource::Recognised) ||
           !ZerosFrom(bytes, kReplyFields + 8)) {
         return std::nullopt;
       }
-      return TTextReply{head, textBytes, static_cast<TTextReader>(reader)};
+      return TTextReply{head, textBytes, static_cast<TTextSource>(source)};
     }
     case kFactsToldMagic:
       if (textBytes > kMostTextBytes || !ZerosFrom(bytes, kReplyFields + 4)) {

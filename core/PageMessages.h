@@ -74,7 +74,7 @@
 // 'Q' 'P' 'T' 'A', the text of the area read, with a sealed memfd holding
 // its UTF-8 bytes (none when there are no bytes):
 //   16     4     bytes     the text's bytes
-//   20     4     reader    TTextReader: the page's layer, or OCR
+//   20     4     source    TTextSource: the page's layer, or OCR
 //
 // 'Q' 'P' 'F' 'A', the page's facts, with their bytes in the same way:
 //   16     4     bytes     the facts' bytes
@@ -245,12 +245,12 @@ struct TDrawnReply {
 
 // What read a text: the page's own layer, or OCR where the layer held no
 // word in the area.
-enum class TTextReader : std::uint32_t { Layer = 0, Recognised = 1 };
+enum class TTextSource : std::uint32_t { Layer = 0, Recognised = 1 };
 
 struct TTextReply {
   TReplyHead head;
   std::uint32_t bytes = 0;
-  TTextReader reader = TTextReader::Layer;
+  TTextSource source = TTextSource::Layer;
 
   bool operator==(const TTextReply&) const = default;
 };

@@ -52,7 +52,7 @@ std::string TakeNoteText(const TTakeNote& note, const TTranslate& translate) {
   }
   return SayCount(translate,
                   CountedText("TakeNote",
-                              "%n names left out: the form holds four; \"and "
+                              "Names left out: %n. The form holds four; \"and "
                               "others\" is ticked."),
                   note.figure);
 }

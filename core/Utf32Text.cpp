@@ -29,3 +29,20 @@ std::u32string Lowered(std::u32string_view text) {
   }
   return lowered;
 }
+
+std::vector<std::u32string> WordsOf(std::u32string_view text, std::u32string_view blanks) {
+  std::vector<std::u32string> words(1);
+  for (const char32_t c : text) {
+    if (blanks.find(c) != std::u32string_view::npos) {
+      if (!words.back().empty()) {
+        words.emplace_back();
+      }
+      continue;
+    }
+    words.back() += c;
+  }
+  if (words.back().empty()) {
+    words.pop_back();
+  }
+  return words;
+}

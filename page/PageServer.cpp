@@ -241,7 +241,7 @@ TPageAnswer TPageAnswerer::AnswerFrom(const TPageRequest& request, const TKeepDr
       return Failed(request, read.pages, read.failure);
     }
     return WithText<TTextReply>(request, read.text, read.pages,
-                                recognised ? TTextReader::Recognised : TTextReader::Layer);
+                                recognised ? TTextSource::Recognised : TTextSource::Layer);
   }
   if (const auto* book = std::get_if<TBookRequest>(&request)) {
     return ReadBook(*book, keepGoing);

@@ -14,7 +14,7 @@ packages=(
   fonts-liberation
   clang libclang-rt-dev
   dpkg-dev debhelper file appstream desktop-file-utils lintian autopkgtest
-  xvfb python3 python3-xlib
+  xvfb python3 python3-xlib icewm xdotool
 )
 
 missing=()

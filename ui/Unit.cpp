@@ -28,7 +28,6 @@
 #include "LetterCase.h"
 #include "LocalPath.h"
 #include "MemoAccess.h"
-#include "NameOrder.h"
 #include "OneLine.h"
 #include "PrefixCompletion.h"
 #include "ProgramTitle.h"
@@ -36,7 +35,8 @@
 #include "SpinRules.h"
 #include "StateFolder.h"
 #include "SystemError.h"
-#include "TakenText.h"
+#include "TakeNoteText.h"
+#include "TakePlan.h"
 #include "TextBound.h"
 #include "Title.h"
 #include "Translated.h"
@@ -202,8 +202,8 @@ void TForm1::ConnectHandlers() {
   }
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
                         [this](QWidget*, QWidget* now) { FocusChange(now); });
-  connect(session_, &TNamingSession::TextTaken, this, [this](const QString& text) {
-    RunReportingErrors(boxes_, [&] { TakeTextFromPage(text); });
+  connect(session_, &TNamingSession::TextTaken, this, [this](const QString& text, bool recognised) {
+    RunReportingErrors(boxes_, [&] { TakeTextFromPage(text, recognised); });
   });
   TargetText(ui->Memo1);
   session_->AddKeys(this);
@@ -288,58 +288,143 @@ void TForm1::TargetText(QWidget* target) {
 
 void TForm1::FocusChange(QWidget* now) {
   if (now != nullptr && now != textTarget_ &&
-      (now == ui->CSpinEdit1 || now == ui->CSpinEdit2 || FieldOf(now))) {
+      (now == ui->CSpinEdit1 || now == ui->CSpinEdit2 || now == ui->CSpinEdit3 || FieldOf(now))) {
     TargetText(now);
   }
 }
 
-void TForm1::TakeTextFromPage(const QString& text) {
-  // The year or pages box takes the first number in the text that it can
-  // hold.
-  if (auto* spin = qobject_cast<TCSpinEdit*>(textTarget_)) {
-    const bool year = spin == ui->CSpinEdit1;
-    if (const std::optional<int> number =
-            NumberIn(text.toStdString(), year ? kYearRange : kPagesRange, year)) {
+TTake TForm1::TakeOf(const QString& text, bool recognised) const {
+  TTake take{TTakeBox::Text, TTextField::Title, text.toStdString(), recognised};
+  if (textTarget_ == ui->CSpinEdit1) {
+    take.box = TTakeBox::Year;
+  } else if (textTarget_ == ui->CSpinEdit2) {
+    take.box = TTakeBox::Pages;
+  } else if (textTarget_ == ui->CSpinEdit3) {
+    take.box = TTakeBox::Edition;
+  } else {
+    take.field = *FieldOf(textTarget_);
+  }
+  return take;
+}
+
+void TForm1::TakeTextFromPage(const QString& text, bool recognised) {
+  const TTake take = TakeOf(text, recognised);
+  const TTakePlan plan = PlanTake(take, ReadForm(), ui->ComboBox1->currentIndex() < 0);
+  if (plan.refusal) {
+    session_->SayOfTake(
+        QString::fromStdString(TakeRefusalText(*plan.refusal, take.text, Translated)));
+    return;
+  }
+  // Nothing changes unless all of it fits.
+  if (!PlanFits(plan)) {
+    return;
+  }
+  if (plan.languageIndex) {
+    SetLanguageOfEmptyForm(*plan.languageIndex);
+  }
+  if (plan.roleIndex) {
+    ui->ComboBox2->setCurrentIndex(*plan.roleIndex);
+  }
+  for (const TFieldTake& each : plan.texts) {
+    TakeIntoField(each);
+  }
+  if (plan.andOthers) {
+    ui->CheckBox5->setChecked(true);
+  }
+  const std::pair<TCSpinEdit*, std::optional<int>> numbers[] = {
+      {ui->CSpinEdit1, plan.year}, {ui->CSpinEdit2, plan.pages}, {ui->CSpinEdit3, plan.edition}};
+  for (const auto& [spin, number] : numbers) {
+    if (number) {
       spin->setValue(*number);
-    } else {
-      boxes_.Warning(Say(Translated, kNoNumberTaken, {text.toStdString()}));
-    }
-    return;
-  }
-  const TTextField field = *FieldOf(textTarget_);
-  // A numbered field takes nothing while the one before it is empty, as
-  // when it is typed into.
-  if (PreviousIsEmpty(field)) {
-    boxes_.Warning(KeyRefusalText(field, TKeyRefusal::PreviousEmpty, Translated));
-    return;
-  }
-  const TTakenText taken = TakeText(field, text.toStdString(), ui->ComboBox1->currentIndex());
-  const QString insert = QString::fromStdString(taken.text);
-  TFieldEditor editor(textTarget_);
-  const TTextSpan selection = editor.Selection();
-  if (!FieldAdmits(editor.Text(), editor.SelectedText(), insert)) {
-    return;
-  }
-  editor.Replace(selection, insert);
-  // A name written initials first goes in the convention's order, as a
-  // second step: one undo gives it back as the page wrote it.
-  if (RulesOf(field).number != 0) {
-    if (const std::optional<std::string> ordered = SurnameFirst(taken.text)) {
-      editor.Replace({selection.start, static_cast<int>(insert.size())},
-                     QString::fromStdString(*ordered));
     }
   }
-  if (taken.leftOut.empty()) {
+  QStringList notes;
+  for (const TTakeNote& note : plan.notes) {
+    notes << QString::fromStdString(TakeNoteText(note, Translated));
+  }
+  if (!notes.isEmpty()) {
+    session_->SayOfTake(notes.join(u' '));
+  }
+  SayLeftOut(plan);
+}
+
+TTextSpan TForm1::TakenSpan(const TFieldEditor& editor) const {
+  return editor.Field() == textTarget_ ? editor.Selection()
+                                       : TTextSpan{0, static_cast<int>(editor.Text().size())};
+}
+
+bool TForm1::PlanFits(const TTakePlan& plan) {
+  for (const TFieldTake& each : plan.texts) {
+    const TFieldEditor editor(FieldWidget(each.field));
+    const TTextSpan span = TakenSpan(editor);
+    const QString whole = editor.Text();
+    for (const std::string* text : {&each.text, &each.printed}) {
+      if (!FieldAdmits(whole, whole.mid(span.start, span.length), QString::fromStdString(*text))) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+void TForm1::TakeIntoField(const TFieldTake& take) {
+  TFieldEditor editor(FieldWidget(take.field));
+  const TTextSpan span = TakenSpan(editor);
+  const QString text = QString::fromStdString(take.text);
+  // A name goes in as the page printed it first, and then in the
+  // convention's order and case as a step of its own: one undo gives the
+  // page's back.
+  if (!take.printed.empty() && take.printed != take.text) {
+    const QString printed = QString::fromStdString(take.printed);
+    editor.Replace(span, printed);
+    editor.Replace({span.start, static_cast<int>(printed.size())}, text);
+    return;
+  }
+  editor.Replace(span, text);
+}
+
+void TForm1::SetLanguageOfEmptyForm(int index) {
+  const TBookForm before = ReadForm();
+  TBatch batch = Batch();
+  batch.language = index;
+  ApplyBatch(batch);
+  if (before.roleIndex >= 0) {
+    ui->ComboBox2->setCurrentIndex(before.roleIndex);
+  }
+  ui->CSpinEdit1->setValue(before.year);
+  ui->CSpinEdit2->setValue(before.pages);
+  ui->CSpinEdit3->setValue(before.edition);
+}
+
+void TForm1::SayLeftOut(const TTakePlan& plan) {
+  // Each refusal once, with every character it left out of any field, each
+  // once.
+  std::vector<std::pair<std::string, std::vector<char32_t>>> refusals;
+  for (const TFieldTake& each : plan.texts) {
+    for (const auto& [refusal, characters] : each.leftOut) {
+      const std::string said = KeyRefusalText(each.field, refusal, Translated);
+      auto found = std::find_if(refusals.begin(), refusals.end(),
+                                [&](const auto& known) { return known.first == said; });
+      if (found == refusals.end()) {
+        found = refusals.insert(refusals.end(), {said, {}});
+      }
+      for (const char32_t c : characters) {
+        if (std::find(found->second.begin(), found->second.end(), c) == found->second.end()) {
+          found->second.push_back(c);
+        }
+      }
+    }
+  }
+  if (refusals.empty()) {
     return;
   }
   std::string lines;
-  for (const auto& [refusal, characters] : taken.leftOut) {
+  for (const auto& [said, characters] : refusals) {
     std::string named;
     for (const char32_t c : characters) {
       named += (named.empty() ? "" : " ") + DescribeCharacter(c);
     }
-    lines +=
-        (lines.empty() ? "" : "\n") + named + ": " + KeyRefusalText(field, refusal, Translated);
+    lines += (lines.empty() ? "" : "\n") + named + ": " + said;
   }
   boxes_.Warning(Say(Translated, kTakenTextLeftOut, {lines}));
 }

@@ -13,10 +13,12 @@
 
 #include "Batch.h"
 #include "BookForm.h"
+#include "FieldEditor.h"
 #include "KeystrokeFilter.h"
 #include "MessageBoxes.h"
 #include "NamingSession.h"
 #include "PageProgram.h"
+#include "TakePlan.h"
 #include "TextFields.h"
 
 class QCheckBox;
@@ -92,8 +94,27 @@ class TForm1 : public QWidget {
   void FocusChange(QWidget* now);
   void TargetText(QWidget* target);
   std::optional<TTextField> FieldOf(const QWidget* widget) const;
-  // Puts text marked on the desk's page into that field, as one undo step.
-  void TakeTextFromPage(const QString& text);
+  // Puts text taken from the desk's page, read by OCR when `recognised`,
+  // into the form as a cataloguer would type it: the language first where
+  // the form is empty, then the role, each field's text as one undo step
+  // of its own, and the boxes; what is said of it goes under the page.
+  void TakeTextFromPage(const QString& text, bool recognised);
+  // The take of `text` into the field or box the text goes to.
+  TTake TakeOf(const QString& text, bool recognised) const;
+  // What a take replaces in a field: the selection of the field text goes
+  // to, or the cursor's place in it; the whole text of any other.
+  TTextSpan TakenSpan(const TFieldEditor& editor) const;
+  // Whether each field the plan changes stays within its bound; says so
+  // when one does not.
+  bool PlanFits(const TTakePlan& plan);
+  // Puts a field's text of the plan in, as one undo step, or two for a
+  // name put in the convention's order.
+  void TakeIntoField(const TFieldTake& take);
+  // Chooses the language of an empty form, keeping its numbers, its role
+  // and the batch's boxes.
+  void SetLanguageOfEmptyForm(int index);
+  // Warns once of every character the fields' rules left out.
+  void SayLeftOut(const TTakePlan& plan);
   // Shows the attached scan in the caption.
   void ShowAttached();
   // A new book that keeps the properties of the scanning batch.
@@ -124,8 +145,8 @@ class TForm1 : public QWidget {
   TMessageBoxes boxes_;
   QString caption_;
   TNamingSession* session_;
-  // The field, or the year or pages box, that text taken from the page
-  // goes to.
+  // The field, or the year, pages or edition box, that text taken from the
+  // page goes to.
   QWidget* textTarget_ = nullptr;
   QMetaObject::Connection focusWatch_;
   // The form as it was made.

@@ -363,7 +363,7 @@ TEST(TakePlanTest, NotesAndRefusalsAreSaidWithTheirFigures) {
   EXPECT_EQ(TakeNoteText({TTakeNoteKind::LanguageSet, blUkrainian, ""}, english),
             "The page seems to be in Ukrainian: the book's language is set to it.");
   EXPECT_EQ(TakeNoteText({TTakeNoteKind::NamesLeftOut, 2, ""}, english),
-            "2 names left out: the form holds four; \"and others\" is ticked.");
+            "Names left out: 2. The form holds four; \"and others\" is ticked.");
   EXPECT_EQ(TakeNoteText({TTakeNoteKind::NameKeptAsPrinted, 0, "Толстой Л."}, english),
             "\"Толстой Л.\" is kept as printed: whether it is in the nominative cannot be told.");
   EXPECT_EQ(TakeRefusalText({TTakeRefusalKind::OtherLanguage, blRussian}, "", english),

@@ -1,21 +1,31 @@
 // The desk: folders of scans opened, their pages drawn from real files the
 // tests make, and the loop of naming one scan after another.
 
+#include <signal.h>
+
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "Desk.h"
 #include "PageCache.h"
 #include "ScanFolder.h"
+#include "SparePrograms.h"
+#include "WaitUntil.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -46,25 +56,100 @@ class ColourScans {
   QTemporaryDir folder;
 };
 
+// Which of `paths` the process `pid` has open.
+QSet<QString> ScansOpenIn(pid_t pid, const QStringList& paths) {
+  QSet<QString> open;
+  const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+  for (const QFileInfo& fd :
+       fds.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+    const QString target = fd.symLinkTarget();
+    if (paths.contains(target)) {
+      open.insert(target);
+    }
+  }
+  return open;
+}
+
 class DeskTest : public WindowTest {
  protected:
-  QTableWidget* List() const { return form->findChild<QTableWidget*>("ScanList"); }
+  QTableView* List() const { return form->findChild<QTableView*>("ScanList"); }
   TDesk* Desk() const { return form->findChild<TDesk*>("Desk"); }
+  QWidget* Area() const { return form->findChild<QWidget*>("PageArea"); }
+  QImage PageInView() const { return form->findChild<QLabel*>("PageView")->pixmap().toImage(); }
+  void Choose(int row) { List()->setCurrentIndex(List()->model()->index(row, 0)); }
+  QString Cell(int row, int column, int role = Qt::DisplayRole) const {
+    return List()->model()->index(row, column).data(role).toString();
+  }
   // Each row of the table as "state | file | new name".
   QStringList Items() const {
     QStringList items;
-    for (int row = 0; row < List()->rowCount(); ++row) {
+    for (int row = 0; row < List()->model()->rowCount(); ++row) {
       QStringList cells;
-      for (int column = 0; column < List()->columnCount(); ++column) {
-        cells << List()->item(row, column)->text();
+      for (int column = 0; column < List()->model()->columnCount(); ++column) {
+        cells << Cell(row, column);
       }
       items << cells.join(" | ");
     }
     return items;
   }
+  // Waits until nothing is being drawn, to be shown or ahead.
+  void WaitUntilIdle() { ASSERT_WAIT_UNTIL(!Desk()->Drawing() && !Desk()->Prefetching(), 10000); }
+  // Waits until three page programs, none of `gone`, wait for the next
+  // scan that needs one, and gives them.
+  std::set<pid_t> WaitForSpares(const std::set<pid_t>& gone = {}) {
+    const auto ready = [&] {
+      const std::vector<pid_t> spares = Desk()->SpareProcesses();
+      return spares.size() == 3 && std::none_of(spares.begin(), spares.end(),
+                                                [&](pid_t pid) { return gone.contains(pid); });
+    };
+    EXPECT_TRUE(QTest::qWaitFor(ready, 10000));
+    const std::vector<pid_t> spares = Desk()->SpareProcesses();
+    return {spares.begin(), spares.end()};
+  }
+  // Marks with the mouse the middle of the page in view.
+  void MarkMiddle() {
+    auto* page = form->findChild<QLabel*>("PageView");
+    const QSize size = page->pixmap().size();
+    const QPoint from(size.width() / 4, size.height() / 4);
+    const QPoint to(size.width() * 3 / 4, size.height() * 3 / 4);
+    QTest::mousePress(page, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(page, to);
+    QTest::mouseRelease(page, Qt::LeftButton, Qt::NoModifier, to);
+  }
+  // Ends the page programs that wait `ends` times over, each time once
+  // they are started again, and chooses a scan out of turn: it is drawn by
+  // a page program that waits, if `started`, or else by one of its own.
+  void EndWaitingProgramsAndChoose(int ends, bool started) {
+    const ColourScans colours;
+    Open({colours.Path("red.png"), colours.Path("green.png"), colours.Path("three.tif")});
+    WaitForPage();
+    WaitUntilIdle();
+    std::set<pid_t> ended;
+    for (int end = 0; end < ends; ++end) {
+      for (const pid_t pid : WaitForSpares(ended)) {
+        ASSERT_EQ(kill(pid, SIGKILL), 0);
+        ended.insert(pid);
+      }
+    }
+    std::set<pid_t> spares;
+    if (started) {
+      spares = WaitForSpares(ended);
+    } else {
+      ASSERT_TRUE(QTest::qWaitFor([this] { return Desk()->SpareProcesses().empty(); }, 10000));
+    }
+    Choose(2);
+    WaitForPage();
+    WaitUntilIdle();
+    ASSERT_EQ(Desk()->PageMessage(), "");
+    EXPECT_EQ(PageInView().pixelColor(PageInView().rect().center()), QColor(Qt::blue));
+    ASSERT_TRUE(Desk()->PageProcess());
+    EXPECT_FALSE(ended.contains(*Desk()->PageProcess()));
+    EXPECT_EQ(spares.contains(*Desk()->PageProcess()), started);
+    EXPECT_EQ(Desk()->SpareProcesses().empty(), !started);
+  }
   // Waits until the page asked for last, or why there is none, is shown.
   void WaitForPage() {
-    QTRY_VERIFY_WITH_TIMEOUT(
+    ASSERT_WAIT_UNTIL(
         !Desk()->Drawing() && (!form->findChild<QLabel*>("PageView")->pixmap().isNull() ||
                                !Desk()->PageMessage().isEmpty()),
         10000);
@@ -84,7 +169,9 @@ TEST_F(DeskTest, ThePageInViewIsAlwaysTheAttachedScansAndTheOneItNames) {
       {"green.png", {Qt::green}},
       {"three.tif", {Qt::blue, Qt::yellow, Qt::cyan}}};
   Open({colours.Path("red.png"), colours.Path("green.png"), colours.Path("three.tif")});
-  QWidget* area = form->findChild<QWidget*>("PageArea");
+  QWidget* area = Area();
+  // Fitted to the width, whatever the shape of the view.
+  KeyInItsWindow(area, Qt::Key_0, Qt::ControlModifier);
   QWidget* viewport = form->findChild<QScrollArea*>("PageArea")->viewport();
   const auto nextScan = [this] {
     KeyInItsWindow(Memo("Memo1"), Qt::Key_PageDown, Qt::ControlModifier);
@@ -142,7 +229,7 @@ TEST_F(DeskTest, ThePageInViewIsAlwaysTheAttachedScansAndTheOneItNames) {
       {"chosen in the table while hidden, then narrower, shown",
        [&] {
          Desk()->hide();
-         List()->setCurrentCell(0, 0);
+         Choose(0);
          Desk()->resize(Desk()->width() - 300, Desk()->height());
          Desk()->show();
        },
@@ -151,8 +238,10 @@ TEST_F(DeskTest, ThePageInViewIsAlwaysTheAttachedScansAndTheOneItNames) {
   for (const auto& step : steps) {
     SCOPED_TRACE(step.what);
     step.act();
-    QTest::qWait(20);
-    QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Drawing() && !Desk()->Prefetching(), 10000);
+    // Once the resizes and the shows are told, the page is fitted anew.
+    ASSERT_WAIT_UNTIL(!Desk()->Drawing() && !Desk()->Prefetching() &&
+                          PageInView().width() == static_cast<int>(viewport->width() * step.zoom),
+                      10000);
     ASSERT_TRUE(Desk()->isVisible());
     EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 " + step.scan);
     const std::vector<QColor>& expected = pages.at(step.scan);
@@ -177,12 +266,12 @@ TEST_F(DeskTest, TheNextTitlePageAndTheNextPageAreAlreadyThere) {
     const QImage page = view->pixmap().toImage();
     return page.isNull() ? QColor() : page.pixelColor(page.rect().center());
   };
-  QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Drawing() && !Desk()->Prefetching(), 10000);
+  ASSERT_WAIT_UNTIL(!Desk()->Drawing() && !Desk()->Prefetching(), 10000);
   EXPECT_EQ(colourInView(), QColor(Qt::blue));
   KeyInItsWindow(form->findChild<QWidget*>("PageArea"), Qt::Key_PageDown);
   EXPECT_FALSE(Desk()->Drawing());
   EXPECT_EQ(colourInView(), QColor(Qt::yellow));
-  QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Prefetching(), 10000);
+  ASSERT_WAIT_UNTIL(!Desk()->Prefetching(), 10000);
   KeyInItsWindow(form->findChild<QWidget*>("PageArea"), Qt::Key_PageUp);
   EXPECT_EQ(colourInView(), QColor(Qt::blue));
 
@@ -202,6 +291,8 @@ TEST_F(DeskTest, APageAsTallAsTheViewIsDrawnOnceAndThenLeftAlone) {
   const ColourScans colours;
   Open({colours.Path("red.png")});
   WaitForPage();
+  KeyInItsWindow(Area(), Qt::Key_0, Qt::ControlModifier);
+  WaitForPage();
   const QSize view = form->findChild<QScrollArea*>("PageArea")->viewport()->size();
   QStringList near;
   for (const int difference : {-12, -4, 0, 4, 12}) {
@@ -210,13 +301,16 @@ TEST_F(DeskTest, APageAsTallAsTheViewIsDrawnOnceAndThenLeftAlone) {
     ASSERT_TRUE(ColourScans::Solid({1000, height}, Qt::gray).save(near.back(), "PNG"));
   }
   Open(near);
-  List()->setCurrentCell(0, 0);
+  Choose(0);
   WaitForPage();
   for (int row = 1; row <= near.size(); ++row) {
     SCOPED_TRACE(near[row - 1].toStdString());
     QSignalSpy drawn(Desk(), &TDesk::PageShown);
-    List()->setCurrentCell(row, 0);
-    QTest::qWait(2000);
+    Choose(row);
+    WaitUntilIdle();
+    // A scroll bar come or gone would have the page drawn anew at once.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Desk()->Drawing());
     EXPECT_EQ(drawn.count(), 1);
     EXPECT_EQ(form->findChild<QLabel*>("PageView")->pixmap().width(), view.width());
   }
@@ -232,18 +326,18 @@ TEST_F(DeskTest, PageKeysWorkWhereverTheDesksFocusIs) {
   const auto press = [this](QWidget* widget, Qt::Key key,
                             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     KeyInItsWindow(widget, key, modifiers);
-    QTest::qWait(20);
-    QTRY_VERIFY_WITH_TIMEOUT(!Desk()->Drawing(), 10000);
+    ASSERT_WAIT_UNTIL(!Desk()->Drawing(), 10000);
   };
   press(List(), Qt::Key_PageDown);
   EXPECT_EQ(Desk()->Page(), 1);
-  EXPECT_EQ(List()->currentRow(), 0);
+  EXPECT_EQ(List()->currentIndex().row(), 0);
   press(area, Qt::Key_End);
   EXPECT_EQ(Desk()->Page(), 2);
   press(Get<QPushButton>("Skip"), Qt::Key_Home);
   EXPECT_EQ(Desk()->Page(), 0);
   press(Get<QPushButton>("Skip"), Qt::Key_PageDown);
   EXPECT_EQ(Desk()->Page(), 1);
+  press(area, Qt::Key_0, Qt::ControlModifier);
   const int fitted = form->findChild<QLabel*>("PageView")->pixmap().width();
   press(List(), Qt::Key_Plus, Qt::ControlModifier);
   EXPECT_GT(form->findChild<QLabel*>("PageView")->pixmap().width(), fitted);
@@ -260,6 +354,232 @@ TEST_F(DeskTest, PageKeysWorkWhereverTheDesksFocusIs) {
   EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 red.png");
 }
 
+// The page gets the room: at the desk's opening size the page's side has
+// more than 60 % of its width. The whole page fits in the view while the
+// view is taller than wide, and either fit is a key away.
+TEST_F(DeskTest, ThePageHasTheRoomAndFitsWholeOrToTheWidth) {
+  const ColourScans colours;
+  Open({colours.Path("red.png"), colours.Path("green.png")});
+  WaitUntilIdle();
+  EXPECT_GE(Area()->width(), Desk()->width() * 6 / 10)
+      << Area()->width() << " of " << Desk()->width();
+  QWidget* viewport = form->findChild<QScrollArea*>("PageArea")->viewport();
+  const auto fitsWhole = [&] {
+    const QImage page = PageInView();
+    return !page.isNull() && page.height() <= viewport->height() &&
+           page.width() <= viewport->width();
+  };
+  // Taller than wide, yet not as tall as the page fitted to the width: the
+  // whole page, from its top to its bottom.
+  Desk()->resize(Desk()->width(),
+                 Desk()->height() + viewport->width() * 5 / 4 - viewport->height());
+  ASSERT_WAIT_UNTIL(fitsWhole(), 10000);
+  ASSERT_GT(viewport->height(), viewport->width());
+  EXPECT_GE(PageInView().height(), viewport->height() - 3);
+  // Ctrl+0 fits the width, Ctrl+9 the whole page again.
+  KeyInItsWindow(Area(), Qt::Key_0, Qt::ControlModifier);
+  WaitUntilIdle();
+  EXPECT_EQ(PageInView().width(), viewport->width());
+  EXPECT_GT(PageInView().height(), viewport->height());
+  KeyInItsWindow(Area(), Qt::Key_9, Qt::ControlModifier);
+  ASSERT_WAIT_UNTIL(fitsWhole(), 10000);
+  WaitUntilIdle();
+  // The next scan's page is fitted whole as well, drawn ahead: it is in
+  // view at once.
+  KeyInItsWindow(Memo("Memo1"), Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_FALSE(Desk()->Drawing());
+  EXPECT_EQ(PageInView().pixelColor(PageInView().rect().center()), QColor(Qt::green));
+  EXPECT_TRUE(fitsWhole());
+}
+
+// Each scan's pages are drawn by a page program of its own, which never
+// has another scan's file open; the desk keeps a few page programs at once.
+TEST_F(DeskTest, EachScanIsDrawnByAPageProgramOfItsOwn) {
+  const QStringList names = {"scan 10.pdf", "Scan 3.djvu", "scan 1.tif", "scan 2.png"};
+  QStringList paths;
+  for (const QString& name : names) {
+    paths << QFileInfo(scans.Path(name)).canonicalFilePath();
+  }
+  Open(paths);
+  const auto scansOpenIn = [&paths](pid_t pid) { return ScansOpenIn(pid, paths); };
+  std::set<pid_t> drawers;
+  for (qsizetype scan = 0; scan < paths.size(); ++scan) {
+    SCOPED_TRACE(names[scan].toStdString());
+    WaitForPage();
+    WaitUntilIdle();
+    ASSERT_EQ(Desk()->PageMessage(), "");
+    const std::optional<pid_t> drawer = Desk()->PageProcess();
+    ASSERT_TRUE(drawer);
+    EXPECT_TRUE(drawers.insert(*drawer).second);
+    EXPECT_EQ(scansOpenIn(*drawer), QSet<QString>{paths[scan]});
+    // The next scan's page program, its title page drawn ahead, has that
+    // scan alone; no page program has two, and those that wait have none.
+    const std::vector<pid_t> running = Desk()->PageProcesses();
+    EXPECT_LE(running.size(), 7U);
+    for (const pid_t pid : running) {
+      EXPECT_LE(scansOpenIn(pid).size(), 1) << pid;
+    }
+    for (const pid_t pid : Desk()->SpareProcesses()) {
+      EXPECT_EQ(scansOpenIn(pid), QSet<QString>{}) << pid;
+    }
+    KeyInItsWindow(Memo("Memo1"), Qt::Key_PageDown, Qt::ControlModifier);
+  }
+}
+
+// A scan chosen out of turn is drawn, told and read by page programs
+// started before it was chosen, which had no scan till then and have that
+// one alone; others are started to wait in their place.
+TEST_F(DeskTest, AScanChosenOutOfTurnHasPageProgramsStartedAhead) {
+  const ColourScans colours;
+  QStringList paths;
+  for (const char* name : {"red.png", "green.png", "three.tif"}) {
+    paths << QFileInfo(colours.Path(name)).canonicalFilePath();
+  }
+  Open(paths);
+  WaitForPage();
+  WaitUntilIdle();
+  const std::set<pid_t> spares = WaitForSpares();
+  for (const pid_t pid : spares) {
+    EXPECT_EQ(ScansOpenIn(pid, paths), QSet<QString>{}) << pid;
+  }
+  // Neither the scan in view nor the next one to name.
+  Choose(2);
+  WaitForPage();
+  ASSERT_EQ(Desk()->PageMessage(), "");
+  EXPECT_EQ(PageInView().pixelColor(PageInView().rect().center()), QColor(Qt::blue));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !Desk()->ReadingFacts(); }, 10000));
+  MarkMiddle();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !Desk()->Reading(); }, 10000));
+  ASSERT_TRUE(Desk()->PageProcess());
+  EXPECT_TRUE(spares.contains(*Desk()->PageProcess()));
+  ASSERT_TRUE(Desk()->TextProcess());
+  EXPECT_TRUE(spares.contains(*Desk()->TextProcess()));
+  const std::vector<pid_t> running = Desk()->PageProcesses();
+  for (const pid_t pid : spares) {
+    EXPECT_NE(std::find(running.begin(), running.end(), pid), running.end()) << pid;
+    EXPECT_EQ(ScansOpenIn(pid, paths), QSet<QString>{paths[2]}) << pid;
+  }
+  for (const pid_t pid : WaitForSpares(spares)) {
+    EXPECT_EQ(ScansOpenIn(pid, paths), QSet<QString>{}) << pid;
+  }
+}
+
+// A page program that ends while it waits is started again, a few times
+// over at most; then each scan starts its own. Either way the scan chosen
+// next is drawn.
+TEST_F(DeskTest, APageProgramThatEndsWhileItWaitsIsStartedAgain) {
+  EndWaitingProgramsAndChoose(1, true);
+}
+
+TEST_F(DeskTest, APageProgramThatEndsOverAndOverWhileItWaitsIsGivenUp) {
+  EndWaitingProgramsAndChoose(TSparePrograms::kMostRestarts + 1, false);
+}
+
+// A later page that cannot be drawn in time leaves the scan's count of pages
+// as it was, and the keys still go to the other pages.
+TEST_F(DeskTest, APageGivenUpLeavesTheCountAndTheKeys) {
+  const ColourScans colours;
+  Open({colours.Path("three.tif")});
+  KeyInItsWindow(Area(), Qt::Key_0, Qt::ControlModifier);
+  WaitUntilIdle();
+  ASSERT_EQ(Desk()->Pages(), 3);
+  // The page program no longer answers: the last page is given up after
+  // its bound.
+  const std::optional<pid_t> drawer = Desk()->PageProcess();
+  ASSERT_TRUE(drawer);
+  ASSERT_EQ(kill(*drawer, SIGSTOP), 0);
+  KeyInItsWindow(Area(), Qt::Key_End);
+  ASSERT_TRUE(Desk()->Drawing());
+  ASSERT_WAIT_UNTIL(!Desk()->Drawing(), 20000);
+  EXPECT_TRUE(Desk()->PageMessage().startsWith("This page could not be drawn"))
+      << Desk()->PageMessage().toStdString();
+  EXPECT_EQ(Desk()->Pages(), 3);
+  EXPECT_EQ(form->findChild<QLabel*>("PageNumber")->text(), "Page 3 of 3");
+  KeyInItsWindow(Area(), Qt::Key_Home);
+  WaitForPage();
+  EXPECT_EQ(Desk()->Page(), 0);
+  EXPECT_EQ(PageInView().pixelColor(PageInView().rect().center()), QColor(Qt::blue));
+  KeyInItsWindow(Area(), Qt::Key_PageDown);
+  WaitForPage();
+  EXPECT_EQ(PageInView().pixelColor(PageInView().rect().center()), QColor(Qt::yellow));
+}
+
+// The desk shows without taking the focus: the form keeps it, and a list
+// open in it stays open, when the desk first shows and when it shows again.
+TEST_F(DeskTest, TheDeskShowsWithoutTakingTheFormsFocus) {
+  QComboBox* language = Combo("ComboBox1");
+  const struct {
+    const char* scan;
+    bool listOpen;
+  } cases[] = {
+      {"scan 2.png", true}, {"scan 4.jpg", false}, {"Scan 3.djvu", true}, {"scan 1.tif", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scan);
+    if (Desk() != nullptr) {
+      Desk()->hide();
+    }
+    QWidget* focus = c.listOpen ? static_cast<QWidget*>(language) : Memo("Memo1");
+    focus->setFocus();
+    if (c.listOpen) {
+      language->showPopup();
+      ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    }
+    form->OpenScans({scans.Path(c.scan)});
+    auto* session = form->findChild<TNamingSession*>();
+    ASSERT_WAIT_UNTIL(!session->Opening() && Desk() != nullptr && Desk()->isVisible(), 10000);
+    ASSERT_WAIT_UNTIL(Desk()->PageMessage() != "" || !PageInView().isNull(), 10000);
+    EXPECT_EQ(QApplication::activeWindow(), form.get());
+    EXPECT_EQ(QApplication::activePopupWidget() != nullptr, c.listOpen);
+    language->hidePopup();
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+    // What is typed goes where it was going.
+    if (!c.listOpen) {
+      Memo("Memo1")->clear();
+      QTest::keyClicks(QApplication::focusWidget(), "Optik");
+      EXPECT_EQ(Memo("Memo1")->toPlainText(), "Optik");
+    }
+  }
+}
+
+// As the program starts with a scan, the desk appears before the window
+// system has made the form active, and a window manager that activates
+// each new window would give it the desk: the form is active all the
+// same, with the focus in its language box.
+TEST_F(DeskTest, TheDeskShowsWithoutTakingTheFocusAsTheProgramStarts) {
+  MakeForm(false);
+  form->OpenScans({scans.Path("scan 2.png")});
+  ASSERT_WAIT_UNTIL(Desk() != nullptr && Desk()->isVisible() && !PageInView().isNull(), 10000);
+  ASSERT_WAIT_UNTIL(QApplication::activeWindow() == form.get(), 10000);
+  EXPECT_EQ(QApplication::focusWidget(), Combo("ComboBox1"));
+}
+
+class DeskWithoutPageProgramTest : public DeskTest {
+ protected:
+  QString PageProgramName() const override { return QStringLiteral("quillory-page-not-there"); }
+};
+
+// A page program that cannot be started says so in place of each page, and
+// the form keeps every word typed.
+TEST_F(DeskWithoutPageProgramTest, SaysSoInPlaceOfThePageAndTheFormKeepsItsText) {
+  Type(Memo("Memo1"), "Optik");
+  Type(Edit("Edit1"), "Weber K.");
+  Open({scans.Path("scan 2.png"), scans.Path("Scan 3.djvu")});
+  const QString cannot = QStringLiteral(
+      "This page could not be drawn: the page program cannot be started: No such file or "
+      "directory.");
+  for (const char* scan : {"scan 2.png", "Scan 3.djvu"}) {
+    SCOPED_TRACE(scan);
+    WaitForPage();
+    EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 " + scan);
+    EXPECT_EQ(Desk()->PageMessage(), cannot);
+    EXPECT_TRUE(Desk()->PageProcesses().empty());
+    EXPECT_EQ(Memo("Memo1")->toPlainText(), "Optik");
+    EXPECT_EQ(Edit("Edit1")->text(), "Weber K.");
+    KeyInItsWindow(Area(), Qt::Key_PageDown, Qt::ControlModifier);
+  }
+  EXPECT_TRUE(shown.empty());
+}
+
 // One file is one row, however it was reached; a name with a line break or
 // a tab shows them as symbols, on one line.
 TEST_F(DeskTest, AFileIsOneRowHoweverItIsReachedAndItsNameIsOnOneLine) {
@@ -272,7 +592,7 @@ TEST_F(DeskTest, AFileIsOneRowHoweverItIsReachedAndItsNameIsOnOneLine) {
   Open({scans.Path("two\nlines\tand a tab.jpg")});
   EXPECT_EQ(Items().back(), "to name | two\u23CElines\u21E5and a tab.jpg | ");
   EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 two\u23CElines\u21E5and a tab.jpg");
-  EXPECT_EQ(List()->item(1, 1)->toolTip(), "two\u23CElines\u21E5and a tab.jpg");
+  EXPECT_EQ(Cell(1, 1, Qt::ToolTipRole), "two\u23CElines\u21E5and a tab.jpg");
 }
 
 TEST_F(DeskTest, AFolderOpensItsScansInNaturalOrderOnceEach) {
@@ -285,7 +605,7 @@ TEST_F(DeskTest, AFolderOpensItsScansInNaturalOrderOnceEach) {
   EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 scan 1.tif");
   // Opened again, file by file or as the folder, nothing is added twice.
   Open({scans.Path("scan 2.png"), scans.folder.path()});
-  EXPECT_EQ(List()->rowCount(), 5);
+  EXPECT_EQ(List()->model()->rowCount(), 5);
   EXPECT_TRUE(shown.empty());
 }
 
@@ -359,7 +679,7 @@ TEST_F(DeskTest, AScanIsSkippedAndARenamedOneRenamedBackUnlessReplaced) {
   Type(Memo("Memo1"), "Optik");
   Click("Button1");
   ASSERT_TRUE(QFile::exists(scans.Path("Optik.png")));
-  List()->setCurrentCell(1, 0);
+  Choose(1);
   Get<QPushButton>("RenameBack")->click();
   EXPECT_TRUE(QFile::exists(scans.Path("scan 2.png")));
   EXPECT_EQ(Items()[1], "to name | scan 2.png | ");
@@ -371,7 +691,7 @@ TEST_F(DeskTest, AScanIsSkippedAndARenamedOneRenamedBackUnlessReplaced) {
   ASSERT_TRUE(QFile::exists(scans.Path("Optik.png")));
   QFile::remove(scans.Path("Optik.png"));
   WriteBytes(scans.Path("Optik.png"), "another file");
-  List()->setCurrentCell(1, 0);
+  Choose(1);
   shown.clear();
   Get<QPushButton>("RenameBack")->click();
   EXPECT_EQ(shown, std::vector<std::string>{"Warning: \"Optik.png\" was not renamed back: it has "

@@ -20,9 +20,31 @@
 #include "PageProgram.h"
 #include "ReadOnlyScan.h"
 #include "ScanFolder.h"
+#include "WaitUntil.h"
 #include "WindowFixture.h"
 
 namespace {
+
+// Writes a PDF of `pages` pages, each saying which it is.
+void WriteLongPdf(const QString& path, int pages) {
+  QPdfWriter pdf(path);
+  pdf.setResolution(72);
+  QPainter painter(&pdf);
+  for (int page = 1; page <= pages; ++page) {
+    if (page > 1) {
+      pdf.newPage();
+    }
+    painter.drawText(100, 100, QStringLiteral("Page %1").arg(page));
+  }
+}
+
+// Waits until the window's child `pid` has ended, leaving it for the window
+// to reap, without running the window's event loop: the window has not yet
+// seen it end.
+void WaitUntilEnded(pid_t pid) {
+  siginfo_t info{};
+  ASSERT_EQ(waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT), 0);
+}
 
 class PageProcessTest : public WindowTest {
  protected:
@@ -42,9 +64,8 @@ class PageProcessTest : public WindowTest {
 
   // Waits until the page asked for last, or why there is none, is shown.
   void WaitForPage(int seconds = 15) {
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !Desk()->Drawing() && (!Page().isNull() || !Desk()->PageMessage().isEmpty()),
-        seconds * 1000);
+    ASSERT_WAIT_UNTIL(!Desk()->Drawing() && (!Page().isNull() || !Desk()->PageMessage().isEmpty()),
+                      seconds * 1000);
   }
 
   // A copy of the scan `name`, under a name not yet open.
@@ -136,23 +157,13 @@ TEST_F(PageProcessTest, EveryPageOfEveryKindIsDrawnInTheSandbox) {
 // first page's facts are read, is drawn every time.
 TEST_F(PageProcessTest, TheLastPageOfALongPdfAskedAtOnceIsDrawnEveryTime) {
   constexpr int kPages = 120;
-  {
-    QPdfWriter pdf(scans.Path("long.pdf"));
-    pdf.setResolution(72);
-    QPainter painter(&pdf);
-    for (int page = 1; page <= kPages; ++page) {
-      if (page > 1) {
-        pdf.newPage();
-      }
-      painter.drawText(100, 100, QStringLiteral("Page %1 of a long book").arg(page));
-    }
-  }
+  WriteLongPdf(scans.Path("long.pdf"), kPages);
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(round);
     Open({FreshCopy("long.pdf")});
-    QTRY_VERIFY_WITH_TIMEOUT(!Page().isNull() && Desk()->Page() == 0, 15000);
+    ASSERT_WAIT_UNTIL(!Page().isNull() && Desk()->Page() == 0, 15000);
     KeyInItsWindow(form->findChild<QWidget*>("PageArea"), Qt::Key_End);
-    QTRY_VERIFY_WITH_TIMEOUT(Desk()->Page() == kPages - 1 && !Desk()->Drawing(), 15000);
+    ASSERT_WAIT_UNTIL(Desk()->Page() == kPages - 1 && !Desk()->Drawing(), 15000);
     EXPECT_EQ(PageMessage(), "");
     EXPECT_EQ(Desk()->Pages(), kPages);
     EXPECT_FALSE(Page().isNull());
@@ -163,17 +174,7 @@ TEST_F(PageProcessTest, TheLastPageOfALongPdfAskedAtOnceIsDrawnEveryTime) {
 // far apart in the file.
 TEST_F(PageProcessTest, ThreePageProgramsOnOneOpenFileReadEachPageRight) {
   constexpr int kPages = 120;
-  {
-    QPdfWriter pdf(scans.Path("long.pdf"));
-    pdf.setResolution(72);
-    QPainter painter(&pdf);
-    for (int page = 1; page <= kPages; ++page) {
-      if (page > 1) {
-        pdf.newPage();
-      }
-      painter.drawText(100, 100, QStringLiteral("Page %1").arg(page));
-    }
-  }
+  WriteLongPdf(scans.Path("long.pdf"), kPages);
   auto opened = OpenScanForReading(scans.Path("long.pdf").toStdString());
   ASSERT_TRUE(std::holds_alternative<TUniqueFd>(opened));
   const TOpenScan scan{std::make_shared<TUniqueFd>(std::get<TUniqueFd>(std::move(opened))), 1,
@@ -194,8 +195,8 @@ TEST_F(PageProcessTest, ThreePageProgramsOnOneOpenFileReadEachPageRight) {
     drawer.Ask(scan, page, 400);
     reader.Ask(scan, page, 0, line);
     teller.Ask(scan, page, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        failures > 0 || (drawn.size() == 1 && read.size() == 1 && told.size() == 1), 15000);
+    ASSERT_WAIT_UNTIL(failures > 0 || (drawn.size() == 1 && read.size() == 1 && told.size() == 1),
+                      15000);
     ASSERT_EQ(failures, 0);
     EXPECT_EQ(read.takeFirst().at(0).toString(), QStringLiteral("Page %1").arg(page + 1));
     EXPECT_EQ(drawn.takeFirst().at(1).toInt(), kPages);
@@ -235,7 +236,7 @@ TEST_F(PageProcessTest, AnIndirectDjvuIsDrawnFromItsPageFilesAsDdjvuDrawsIt) {
   for (int page = 0; page < 3; ++page) {
     SCOPED_TRACE(page);
     drawer.Ask(scan, page, kWidth);
-    QTRY_VERIFY_WITH_TIMEOUT(!drawn.isEmpty() || !failed.isEmpty(), 15000);
+    ASSERT_WAIT_UNTIL(!drawn.isEmpty() || !failed.isEmpty(), 15000);
     ASSERT_TRUE(failed.isEmpty());
     const QImage ours = drawn.takeFirst().at(0).value<QImage>();
     EXPECT_EQ(ours.width(), kWidth);
@@ -260,7 +261,7 @@ TEST_F(PageProcessTest, AnIndirectDjvuIsDrawnFromItsPageFilesAsDdjvuDrawsIt) {
   // On the desk, the message names it.
   OpenAndWait(index);
   KeyInItsWindow(form->findChild<QWidget*>("PageArea"), Qt::Key_End);
-  QTRY_VERIFY_WITH_TIMEOUT(Desk()->Page() == 2 && !Desk()->PageMessage().isEmpty(), 15000);
+  ASSERT_WAIT_UNTIL(Desk()->Page() == 2 && !Desk()->PageMessage().isEmpty(), 15000);
   EXPECT_NE(PageMessage().find("page3.djvu"), std::string::npos) << PageMessage();
   EXPECT_EQ(Desk()->Pages(), 3);
 }
@@ -279,12 +280,14 @@ TEST_F(PageProcessTest, ThePageProgramHoldsTheScanAndItsSocketAndNothingElseOfTh
   EXPECT_EQ(held["1"], "/dev/null");
   EXPECT_TRUE(held["3"].contains("socket:")) << held["3"].toStdString();
   // Beyond those: the scan, and while a page is drawn again, the scan as
-  // sent once more and the memory of the page; nothing of the window's.
+  // sent once more and the memory of the page, and the wake-ups of the
+  // threads it scales a page on; nothing of the window's.
   const QString scan = QFileInfo(scans.Path("scan 2.png")).canonicalFilePath();
   int scansHeld = 0;
   for (const auto& [fd, target] : held) {
     if (fd.toInt() > 3) {
-      EXPECT_TRUE(target == scan || target.startsWith("/memfd:quillory-page"))
+      EXPECT_TRUE(target == scan || target.startsWith("/memfd:quillory-page") ||
+                  target.endsWith("anon_inode:[eventfd]"))
           << fd.toStdString() << " is " << target.toStdString();
       scansHeld += target == scan ? 1 : 0;
     }
@@ -368,9 +371,8 @@ TEST_F(PageProcessTest, APageNoLongerWantedThatNeverEndsGivesWayToTheNext) {
   // scan is chosen at once: the hung program is ended and a fresh one
   // draws it.
   Open({Probe("hang"), scans.Path("scan 2.png")});
-  QTest::qWait(200);
+  ASSERT_WAIT_UNTIL(Desk()->PageProcess(), 10000);
   const std::optional<pid_t> hung = Desk()->PageProcess();
-  ASSERT_TRUE(hung);
   // Before the first page has come, there is no other page to go to.
   KeyInItsWindow(form->findChild<QWidget*>("PageArea"), Qt::Key_PageDown);
   EXPECT_EQ(Desk()->Page(), 0);
@@ -388,7 +390,7 @@ TEST_F(PageProcessTest, APageProgramKilledWhileIdleIsStartedAfreshForTheNextPage
   // Killed between two pages, before the window has seen it end, and once
   // it has: the next page is drawn either way, and nothing is said.
   ASSERT_EQ(kill(*killed, SIGKILL), 0);
-  usleep(100000);
+  WaitUntilEnded(*killed);
   OpenAndWait(FreshCopy("scan 2.png"));
   EXPECT_EQ(PageMessage(), "");
   EXPECT_FALSE(Page().isNull());
@@ -396,7 +398,7 @@ TEST_F(PageProcessTest, APageProgramKilledWhileIdleIsStartedAfreshForTheNextPage
   ASSERT_TRUE(second);
   EXPECT_NE(second, killed);
   ASSERT_EQ(kill(*second, SIGKILL), 0);
-  QTest::qWait(200);
+  ASSERT_WAIT_UNTIL(Desk()->PageProcess() != second, 10000);
   EXPECT_EQ(PageMessage(), "");
   OpenAndWait(FreshCopy("scan 2.png"));
   EXPECT_EQ(PageMessage(), "");
@@ -405,9 +407,8 @@ TEST_F(PageProcessTest, APageProgramKilledWhileIdleIsStartedAfreshForTheNextPage
 
 TEST_F(PageProcessTest, ClosingTheWindowWhileAPageIsDrawnEndsThePageProgram) {
   Open({Probe("hang")});
-  QTest::qWait(200);
+  ASSERT_WAIT_UNTIL(Desk()->PageProcess(), 10000);
   const std::optional<pid_t> drawing = Desk()->PageProcess();
-  ASSERT_TRUE(drawing);
   ASSERT_EQ(kill(*drawing, 0), 0);
   // A window that waited for the page would never come back from this.
   form.reset();

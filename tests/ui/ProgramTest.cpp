@@ -57,7 +57,8 @@ TEST(ProgramTest, OpensTheFilesAndTheFolderNamedOnItsCommandLine) {
   ASSERT_TRUE(program.waitForStarted());
 
   // The folder of the scan named last is the last one used. The file is read
-  // until it shows, and once more a little later to see that nothing came after.
+  // until it shows, and once more when the program has ended, to see that
+  // nothing came after.
   const QString settings = here.filePath("config/quillory/quillory.conf");
   const auto lastFolder = [&] {
     return QSettings(settings, QSettings::IniFormat).value("folder").toString();
@@ -67,10 +68,9 @@ TEST(ProgramTest, OpensTheFilesAndTheFolderNamedOnItsCommandLine) {
     QThread::msleep(50);
   }
   EXPECT_EQ(lastFolder(), expected);
-  QThread::msleep(300);
+  program.terminate();
+  ASSERT_TRUE(program.waitForFinished());
   EXPECT_EQ(lastFolder(), expected);
-  program.kill();
-  program.waitForFinished();
 }
 
 TEST_F(WindowTest, AScreenReaderReadsTheTitleBoxAtEveryOffset) {

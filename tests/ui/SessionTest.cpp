@@ -18,6 +18,7 @@
 #include "Journal.h"
 #include "NamingSession.h"
 #include "ScanFolder.h"
+#include "WaitUntil.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -84,7 +85,7 @@ class SessionTest : public WindowTest {
     }
     return batch.toStdString();
   }
-  void WaitUntilOpened() { QTRY_VERIFY_WITH_TIMEOUT(!Session()->Opening(), 30000); }
+  void WaitUntilOpened() { ASSERT_WAIT_UNTIL(!Session()->Opening(), 30000); }
 
   // Each way a scan or a folder is opened, the scan attached at the end.
   struct TWayToOpen {
@@ -270,7 +271,7 @@ TEST_F(SessionTest, ASessionKilledMidwayIsUndoneByQuilloryName) {
     const auto renamed = [&folder] {
       return static_cast<int>(QDir(folder.path()).entryList({"Book *"}, QDir::Files).size());
     };
-    QTRY_VERIFY_WITH_TIMEOUT(renamed() >= renamedBeforeKill, 30000);
+    ASSERT_WAIT_UNTIL(renamed() >= renamedBeforeKill, 30000);
     QTest::qWait(static_cast<int>(QRandomGenerator::global()->bounded(20)));
     kill(static_cast<pid_t>(child.processId()), SIGKILL);
     ASSERT_TRUE(child.waitForFinished());

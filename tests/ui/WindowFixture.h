@@ -19,6 +19,7 @@
 #include "CSpinEdit.h"
 #include "MemoAccess.h"
 #include "Unit.h"
+#include "WaitUntil.h"
 
 // The form's caption, with the version the build gives the program.
 inline const QString kCaption = QStringLiteral("Quillory " QUILLORY_SHORT_VERSION " | by Varnokel");
@@ -33,8 +34,9 @@ class WindowTest : public ::testing::Test {
     MakeForm();
   }
 
-  // A new window, as at the program's start, in place of the one there was.
-  void MakeForm() {
+  // A new window, as at the program's start, in place of the one there was;
+  // with `waitActive`, once the window system has made it active.
+  void MakeForm(bool waitActive = true) {
     form.reset();
     form = std::make_unique<TForm1>(
         TMessageBoxes{[this](const std::string& message) {
@@ -50,6 +52,9 @@ class WindowTest : public ::testing::Test {
                       }},
         PageProgram(PageProgramName()));
     form->show();
+    if (!waitActive) {
+      return;
+    }
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   }
@@ -91,7 +96,7 @@ class WindowTest : public ::testing::Test {
   void Open(const QStringList& paths) {
     form->OpenScans(paths);
     auto* session = form->findChild<TNamingSession*>();
-    QTRY_VERIFY_WITH_TIMEOUT(!session->Opening(), 30000);
+    ASSERT_WAIT_UNTIL(!session->Opening(), 30000);
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   }

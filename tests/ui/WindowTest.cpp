@@ -16,7 +16,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -33,6 +33,7 @@
 #include "MemoAccess.h"
 #include "MessageBoxes.h"
 #include "Unit.h"
+#include "WaitUntil.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -352,11 +353,11 @@ TEST_F(WindowTest, TextTakenFromThePageIsOneUndoStepOfItsOwn) {
        {"Theory "}},
       {"a line into a line field", {"Edit5", "Acme "}, "Books", "Acme Books", "", {"Acme "}},
       {"lines into a line field",
-       {"Edit5", "Acme "},
-       "Books\nand   Co",
-       "Acme Books and Co",
+       {"Edit10", "Wdg "},
+       "Alg\nand   Geo",
+       "Wdg Alg and Geo",
        "",
-       {"Acme "}},
+       {"Wdg "}},
       {"in place of a selection in the title",
        {"Memo1", "Theory Xyz", 7},
        "Numbers",
@@ -418,7 +419,7 @@ TEST_F(WindowTest, TextTakenFromThePageIsOneUndoStepOfItsOwn) {
         Key(field, Qt::Key_Delete);
       }
     }
-    emit session->TextTaken(each.taken);
+    emit session->TextTaken(each.taken, false);
     EXPECT_EQ(text(), each.after.toStdString());
     Type(field, each.typedAfter);
     for (const QString& undone : each.undone) {
@@ -793,7 +794,7 @@ TEST_F(ScanWindowTest, TheScanExtensionCountsInTheCheck) {
   Click("Button1");
   ASSERT_EQ(Files(), (QStringList{"Lumen (Acme Co., 2001)", "scan 0001.djvu"}));
   EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 scan 0001.djvu");
-  Get<QTableWidget>("ScanList")->setCurrentCell(1, 0);
+  Get<QTableView>("ScanList")->setCurrentIndex(Get<QTableView>("ScanList")->model()->index(1, 0));
   Memo("Memo1")->setPlainText("Lumen.");
   Edit("Edit5")->setText("Acme Co.");
   SetSpin("CSpinEdit1", "2002");
@@ -815,7 +816,7 @@ TEST_F(ScanWindowTest, OpensDroppedFilesAndFoldersAndSaysWhatItCannotOpen) {
     QDropEvent event(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(form->windowHandle(), &event);
     auto* session = form->findChild<TNamingSession*>();
-    QTRY_VERIFY_WITH_TIMEOUT(!session->Opening(), 10000);
+    ASSERT_WAIT_UNTIL(!session->Opening(), 10000);
   };
   const QString other = folder.filePath("other.pdf");
   Write(other, "%PDF-1.4");
@@ -834,7 +835,7 @@ TEST_F(ScanWindowTest, OpensDroppedFilesAndFoldersAndSaysWhatItCannotOpen) {
   drop({QUrl::fromLocalFile(scan), QUrl::fromLocalFile(other)});
   EXPECT_TRUE(shown.empty());
   EXPECT_EQ(form->windowTitle(), kCaption + " \u2014 other.pdf");
-  EXPECT_EQ(Get<QTableWidget>("ScanList")->rowCount(), 2);
+  EXPECT_EQ(Get<QTableView>("ScanList")->model()->rowCount(), 2);
 }
 
 TEST(ApplicationTest, ShowsAStartUpFailureAndExitsWithFailure) {

@@ -149,6 +149,9 @@ void TPageClient::Forget() {
 }
 
 bool TPageClient::Start() {
+  if (process_) {
+    return true;
+  }
   int pair[2];
   if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) {
     Fail({TPageProblemKind::CannotStart, errno, 0});
@@ -348,7 +351,7 @@ bool TPageClient::Deliver(const TPageReply& reply, int memory) {
       return false;
     }
     latest_.reset();
-    emit TextRead(QString::fromStdString(*text), pages, read->reader == TTextReader::Recognised);
+    emit TextRead(QString::fromStdString(*text), pages, read->source == TTextSource::Recognised);
     return true;
   }
   const QImage page = PageImageOf(std::get<TDrawnReply>(reply), memory);
@@ -376,7 +379,11 @@ void TPageClient::ProcessEnded() {
     return;
   }
   process_->pid = -1;
+  const bool idle = !latest_ && sent_.empty();
   Stop(ProblemOfEnd(end));
+  if (idle) {
+    emit Ended();
+  }
 }
 
 void TPageClient::Stop(std::optional<TPageProblem> problem) {

@@ -83,6 +83,10 @@ class TPageClient : public QObject {
   // request.
   void Forget();
 
+  // Starts the page program ahead of the first request, if none runs:
+  // false, having failed, when it cannot be started.
+  bool Start();
+
   // The page program's process, while one runs; for the tests.
   std::optional<pid_t> ProcessId() const;
 
@@ -99,6 +103,8 @@ class TPageClient : public QObject {
   // Why the latest page asked for cannot be shown, or its area's text not
   // read; `pages` as far as known.
   void Failed(const TPageProblem& problem, int pages);
+  // The page program ended with nothing asked of it.
+  void Ended();
 
  private:
   struct TAsked {
@@ -115,7 +121,6 @@ class TPageClient : public QObject {
   };
   struct TProcess;
 
-  bool Start();
   bool Send(const TAsked& asked);
   void SendWhatWaits();
   void ReadReplies();

@@ -230,6 +230,7 @@ void TNamingSession::ShowScans() {
     if (geometry.isEmpty() || !desk_->restoreGeometry(geometry)) {
       PlaceBeside(*desk_, *form_);
     }
+    desk_->RestoreSplitter(ReadSetting(TSetting::DeskSplitter).toByteArray());
     const auto guarded = [this](void (TNamingSession::*handler)(int)) {
       return [this, handler](int index) {
         RunReportingErrors(boxes_, [&] { (this->*handler)(index); });
@@ -252,7 +253,7 @@ void TNamingSession::ShowScans() {
     connect(desk_, &TDesk::TextTaken, this, &TNamingSession::TextTaken);
     desk_->SetTextTarget(textTarget_);
     desk_->SetBookLanguage(LanguageAt(bookLanguage_));
-    AddKeys(desk_);
+    // The form's keys work on the desk as well, a window of its own.
   }
   desk_->ShowScans(scans_);
   desk_->show();
@@ -369,6 +370,7 @@ void TNamingSession::OfferUnended() {
 void TNamingSession::Close() {
   if (desk_ != nullptr) {
     WriteSetting(TSetting::DeskGeometry, desk_->saveGeometry());
+    WriteSetting(TSetting::DeskSplitter, desk_->SplitterState());
     desk_->close();
   }
 }
@@ -377,6 +379,12 @@ void TNamingSession::SetBookLanguage(int index) {
   bookLanguage_ = index;
   if (desk_ != nullptr) {
     desk_->SetBookLanguage(LanguageAt(index));
+  }
+}
+
+void TNamingSession::SayOfTake(const QString& said) {
+  if (desk_ != nullptr) {
+    desk_->SayOfTake(said);
   }
 }
 

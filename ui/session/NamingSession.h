@@ -76,14 +76,17 @@ class TNamingSession : public QObject {
   // The book's language, as the language box's index: OCR reads the
   // desk's pages in its languages.
   void SetBookLanguage(int index);
+  // Says `said` under the desk's page of the text just taken.
+  void SayOfTake(const QString& said);
 
  signals:
   // The scan attached to the form changed.
   void AttachedChanged();
   // Scans were opened into an empty session: a batch begins.
   void FirstOpened();
-  // The text of an area marked on the desk's page.
-  void TextTaken(const QString& text);
+  // The text of an area marked on the desk's page; `recognised` when OCR
+  // read it.
+  void TextTaken(const QString& text, bool recognised);
 
  private:
   QString textTarget_;

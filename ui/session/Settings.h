@@ -9,6 +9,7 @@
 enum class TSetting {
   Folder,
   DeskGeometry,
+  DeskSplitter,
   BatchLanguage,
   BatchDpi,
   BatchLandscape,
@@ -29,9 +30,10 @@ struct TSettingRules {
   std::variant<std::monostate, int, bool> fallback;
 };
 
-inline constexpr std::array<TSettingRules, 10> kSettings{{
+inline constexpr std::array<TSettingRules, 11> kSettings{{
     {TSetting::Folder, "folder", std::monostate{}},
     {TSetting::DeskGeometry, "desk", std::monostate{}},
+    {TSetting::DeskSplitter, "deskSplitter", std::monostate{}},
     {TSetting::BatchLanguage, "batch/language", 0},
     {TSetting::BatchDpi, "batch/dpi", 0},
     {TSetting::BatchLandscape, "batch/landscape", false},

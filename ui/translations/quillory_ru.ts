@@ -767,14 +767,6 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
         <source>&quot;%1&quot; is kept as printed: whether it is in the nominative cannot be told.</source>
         <translation>«%1» оставлено как напечатано: стоит ли оно в именительном падеже, определить нельзя.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n names left out: the form holds four; &quot;and others&quot; is ticked.</source>
-        <translation>
-            <numerusform>%n имя не вошло: в форме их четыре; отмечено «и др.».</numerusform>
-            <numerusform>%n имени не вошли: в форме их четыре; отмечено «и др.».</numerusform>
-            <numerusform>%n имён не вошли: в форме их четыре; отмечено «и др.».</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The page seems to be in %1, and the book is not: nothing was taken. Choose the book&apos;s language first.</source>
         <translation>Похоже, язык страницы — %1, а язык книги другой: ничего не взято. Сначала выберите язык книги.</translation>
@@ -786,6 +778,14 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
     <message>
         <source>The text taken from the page holds nothing for this field.</source>
         <translation>В тексте, взятом со страницы, нет ничего для этого поля.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Names left out: %n. The form holds four; &quot;and others&quot; is ticked.</source>
+        <translation>
+            <numerusform>Не вошло имён: %n. В форме их четыре; отмечено «и др.».</numerusform>
+            <numerusform>Не вошло имён: %n. В форме их четыре; отмечено «и др.».</numerusform>
+            <numerusform>Не вошло имён: %n. В форме их четыре; отмечено «и др.».</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

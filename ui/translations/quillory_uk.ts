@@ -767,14 +767,6 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
         <source>&quot;%1&quot; is kept as printed: whether it is in the nominative cannot be told.</source>
         <translation>«%1» залишено як надруковано: чи стоїть воно в називному відмінку, визначити не можна.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n names left out: the form holds four; &quot;and others&quot; is ticked.</source>
-        <translation>
-            <numerusform>%n ім’я не ввійшло: у формі їх чотири; позначено «та ін.».</numerusform>
-            <numerusform>%n імені не ввійшли: у формі їх чотири; позначено «та ін.».</numerusform>
-            <numerusform>%n імен не ввійшли: у формі їх чотири; позначено «та ін.».</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The page seems to be in %1, and the book is not: nothing was taken. Choose the book&apos;s language first.</source>
         <translation>Схоже, мова сторінки — %1, а мова книги інша: нічого не взято. Спершу виберіть мову книги.</translation>
@@ -786,6 +778,14 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
     <message>
         <source>The text taken from the page holds nothing for this field.</source>
         <translation>У тексті, взятому зі сторінки, немає нічого для цього поля.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Names left out: %n. The form holds four; &quot;and others&quot; is ticked.</source>
+        <translation>
+            <numerusform>Не ввійшло імен: %n. У формі їх чотири; позначено «та ін.».</numerusform>
+            <numerusform>Не ввійшло імен: %n. У формі їх чотири; позначено «та ін.».</numerusform>
+            <numerusform>Не ввійшло імен: %n. У формі їх чотири; позначено «та ін.».</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
