@@ -11,17 +11,18 @@
 #include "Choices.h"
 #include "FieldBound.h"
 #include "Languages.h"
+#include "ProposalNotes.h"
 #include "SpinRules.h"
 #include "Title.h"
 #include "Utf8.h"
 
 namespace {
 
-constexpr std::array<std::string_view, 13> kColumnNames = {
+constexpr std::array<std::string_view, 14> kColumnNames = {
     "file",    "language",  "role", "and_others", "year",      "pages",   "dpi",
-    "edition", "landscape", "ocr",  "color",      "processed", "problem",
+    "edition", "landscape", "ocr",  "color",      "processed", "problem", "note",
 };
-static_assert(kColumnNames.size() == static_cast<std::size_t>(TColumn::Problem) + 1);
+static_assert(kColumnNames.size() == static_cast<std::size_t>(TColumn::Note) + 1);
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -319,12 +320,22 @@ class TRowReader {
 
 std::vector<THeaderColumn> ReadHeader(const std::vector<std::string>& cells) {
   std::vector<THeaderColumn> header;
+  std::vector<std::string> notes;
   for (const std::string& cell : cells) {
-    const std::optional<THeaderColumn> known = ColumnNamed(Lower(cell));
+    const std::string name = Lower(cell);
+    const bool note =
+        std::find(kProposalNotes.begin(), kProposalNotes.end(), name) != kProposalNotes.end();
+    const std::optional<THeaderColumn> known =
+        note ? THeaderColumn(TColumn::Note) : ColumnNamed(name);
     if (!known) {
       throw ECatalogueHeader("unknown column " + QuoteForMessage(cell));
     }
-    if (std::find(header.begin(), header.end(), *known) != header.end()) {
+    const bool repeated = note ? std::find(notes.begin(), notes.end(), name) != notes.end()
+                               : std::find(header.begin(), header.end(), *known) != header.end();
+    if (note) {
+      notes.push_back(name);
+    }
+    if (repeated) {
       throw ECatalogueHeader("column " + QuoteForMessage(cell) + " appears twice");
     }
     header.push_back(*known);
@@ -339,7 +350,7 @@ std::optional<THeaderColumn> ColumnNamed(std::string_view name) {
     }
   }
   for (std::size_t i = 0; i < kColumnNames.size(); ++i) {
-    if (kColumnNames[i] == name) {
+    if (kColumnNames[i] == name && static_cast<TColumn>(i) != TColumn::Note) {
       return static_cast<TColumn>(i);
     }
   }

@@ -34,13 +34,16 @@ enum class TColumn {
   // What --read says of a name that does not follow the convention; not
   // read back.
   Problem,
+  // One of a proposed catalogue's notes (ProposalNotes.h); not read.
+  Note,
 };
 
 // A column of the header: a text field's or another. Each appears at most
 // once, in any order.
 using THeaderColumn = std::variant<TTextField, TColumn>;
 
-// A header that is not a catalogue's: an unknown or repeated column.
+// A header that is not a catalogue's: an unknown or repeated column. A
+// proposed catalogue's notes are known columns.
 class ECatalogueHeader : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -86,7 +86,7 @@ void TOutput::Undone(std::string_view status, const std::string& path, const std
   }
 }
 
-void TOutput::CsvRecord(const std::vector<std::string>& cells) {
+std::string CsvLine(const std::vector<std::string>& cells) {
   std::string line;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i > 0) {
@@ -104,7 +104,11 @@ void TOutput::CsvRecord(const std::vector<std::string>& cells) {
     quoted.resize(csv_write(quoted.data(), quoted.size(), cell.data(), cell.size()));
     line += quoted;
   }
-  Line(line);
+  return line;
+}
+
+void TOutput::CsvRecord(const std::vector<std::string>& cells) {
+  Line(CsvLine(cells));
 }
 
 void TOutput::Problem(const std::string& file, std::string_view kind, const std::string& detail) {

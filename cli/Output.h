@@ -16,6 +16,9 @@ class EOutput : public std::runtime_error {
 // tab-separated with every text field escaped (see `EscapeField`) or, with
 // `json`, as JSON Lines, one object per row. Any error writing raises
 // `EOutput`.
+// `cells` as one record of CSV, without its line end.
+std::string CsvLine(const std::vector<std::string>& cells);
+
 class TOutput {
  public:
   // `eachLine` hands every line to the system as soon as it is written, so

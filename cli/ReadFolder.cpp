@@ -14,10 +14,7 @@
 #include "ReadName.h"
 #include "TextRoutines.h"
 
-namespace {
-
-// The catalogue's columns, in the order it is written.
-std::vector<THeaderColumn> Columns() {
+std::vector<THeaderColumn> CatalogueColumns() {
   std::vector<THeaderColumn> columns = {TColumn::File, TColumn::Language, TColumn::Role};
   for (const TTextField field :
        {TTextField::Author1, TTextField::Author2, TTextField::Author3, TTextField::Author4,
@@ -33,6 +30,8 @@ std::vector<THeaderColumn> Columns() {
   return columns;
 }
 
+namespace {
+
 std::string Flag(bool set) {
   return set ? "yes" : "";
 }
@@ -41,8 +40,10 @@ std::string NumberOr(int value, int none) {
   return value == none ? std::string() : IntToText(value);
 }
 
-// A cell of the row of `book`, the book of `file`.
-std::string Cell(THeaderColumn column, const std::string& file, const TBookDescription& book) {
+}  // namespace
+
+std::string CatalogueCell(THeaderColumn column, const std::string& file,
+                          const TBookDescription& book) {
   if (const auto* field = std::get_if<TTextField>(&column)) {
     const auto index = static_cast<std::size_t>(*field);
     if (*field <= TTextField::Author4) {
@@ -81,12 +82,11 @@ std::string Cell(THeaderColumn column, const std::string& file, const TBookDescr
     case TColumn::Processed:
       return Flag(book.Kromsated);
     case TColumn::Problem:
+    case TColumn::Note:
       break;
   }
   return "";
 }
-
-}  // namespace
 
 bool ReadFolder(const std::string& folder, bool recursive, TOutput& out) {
   std::vector<TFolderFile> files =
@@ -103,7 +103,7 @@ bool ReadFolder(const std::string& folder, bool recursive, TOutput& out) {
              status.st_ino == output.st_ino;
     });
   }
-  const std::vector<THeaderColumn> columns = Columns();
+  const std::vector<THeaderColumn> columns = CatalogueColumns();
   std::vector<std::string> cells;
   for (const THeaderColumn column : columns) {
     cells.emplace_back(ColumnName(column));
@@ -123,7 +123,7 @@ bool ReadFolder(const std::string& folder, bool recursive, TOutput& out) {
       } else if (!reading.problem.empty() && column != THeaderColumn(TColumn::File)) {
         cells.emplace_back();
       } else {
-        cells.push_back(Cell(column, path, reading.book));
+        cells.push_back(CatalogueCell(column, path, reading.book));
       }
     }
     out.CsvRecord(cells);

@@ -6,11 +6,15 @@
 
 #include "CatalogueCard.h"
 #include "CatalogueName.h"
+#include "EditionNumber.h"
+#include "EditorLine.h"
 #include "Imprint.h"
 #include "Isbn.h"
 #include "JoinedLines.h"
 #include "Languages.h"
-#include "TextPattern.h"
+#include "NameList.h"
+#include "PublisherLine.h"
+#include "RussianGenitive.h"
 #include "TextRoutines.h"
 #include "TitlePageChoice.h"
 #include "TitleProper.h"
@@ -23,9 +27,6 @@ constexpr double kTitlePrint = 0.8;
 constexpr double kPartPrint = 0.45;
 // How near in size the lines of one part are.
 constexpr double kSamePrint = 0.1;
-
-constexpr std::string_view kEditionLine =
-    R"((?i)(?:издани|изд\.|edition|\bed\.|auflage|aufl\.|видання|вид\.))";
 
 struct TTitleBlock {
   std::vector<std::vector<std::string>> parts;
@@ -45,7 +46,7 @@ TTitleBlock TitleBlock(const TPageLines& page) {
   const double print = lines[*largest].height;
   const auto other = [&](std::size_t i) {
     return std::find(names.begin(), names.end(), i) != names.end() || YearOnLine(lines[i].text) ||
-           FirstMatch(kEditionLine, lines[i].text);
+           EditionIn(lines[i].text).has_value();
   };
   std::size_t first = *largest;
   while (first > 0 && lines[first - 1].height >= kTitlePrint * print && !other(first - 1)) {
@@ -76,20 +77,17 @@ std::string Joined(const std::vector<std::string>& names) {
   return text;
 }
 
-// The names a title page's name line prints, parted at commas and the
-// words that join two names.
-std::vector<std::string> NamesOnLine(const std::string& line, std::string_view locale) {
-  std::vector<std::string> names;
-  for (const std::vector<std::string>& part :
-       AllMatches(R"((?:[^,&]+?)(?=\s*(?:,|&|\s(?:и|і|та|and|und)\s|$)))", line)) {
-    std::string each = part[0];
-    for (const std::string_view joining : {"и ", "і ", "та ", "and ", "und "}) {
-      if (each.starts_with(joining)) {
-        each.erase(0, joining.size());
-      }
-    }
-    if (const std::optional<std::string> name = CatalogueName(each, locale)) {
-      names.push_back(*name);
+// The names a title page's name line prints, as a cataloguer types them,
+// and whether it says there are more. An editor's line in Russian names
+// its editors in the genitive, given back in the nominative.
+TNameList NamesOnLine(std::string_view line, bool genitive, std::string_view locale) {
+  const TNameList printed = SplitNames(line);
+  TNameList names{{}, {}, printed.andOthers};
+  for (const std::string& each : printed.printed) {
+    const std::string nominative = genitive ? NominativeOf(each).name : each;
+    if (const std::optional<std::string> name = CatalogueName(nominative, locale)) {
+      names.names.push_back(*name);
+      names.printed.push_back(each);
     }
   }
   return names;
@@ -115,26 +113,60 @@ void ReadTitlePage(const TPageLines& page, std::size_t index, std::string_view l
   const TTitleBlock title = TitleBlock(page);
   readings.Add(TProposedField::Title,
                {TSource::TitlePage, TitleProper(title.parts, locale), index, title.lines});
+  // The authors; where the page names editors alone, the editors.
   std::vector<std::string> names;
   std::vector<std::size_t> nameLines;
+  std::vector<std::string> editors;
+  std::vector<std::size_t> editorLines;
+  bool more = false;
+  bool moreEditors = false;
   for (const std::size_t line : NameLines(page)) {
-    if (!IsEditorLine(page.lines[line].text)) {
-      const std::vector<std::string> each = NamesOnLine(page.lines[line].text, locale);
-      names.insert(names.end(), each.begin(), each.end());
-      nameLines.push_back(line);
+    const std::string& text = page.lines[line].text;
+    if (const std::optional<TEditorLine> editor = ReadEditorLine(text)) {
+      const TNameList each = NamesOnLine(editor->names, editor->russianGenitive, locale);
+      editors.insert(editors.end(), each.names.begin(), each.names.end());
+      moreEditors = moreEditors || each.andOthers;
+      editorLines.push_back(line);
+      continue;
     }
+    const TNameList each = NamesOnLine(text, false, locale);
+    names.insert(names.end(), each.names.begin(), each.names.end());
+    more = more || each.andOthers;
+    nameLines.push_back(line);
   }
-  if (names.size() > proposal.book.Authors.size()) {
+  if (names.empty() && !editors.empty()) {
+    proposal.book.Role = crEditor;
+    names = std::move(editors);
+    nameLines = std::move(editorLines);
+    more = moreEditors;
+  }
+  if (names.size() > proposal.book.Authors.size() || more) {
     proposal.book.AndOthers = true;
-    names.resize(proposal.book.Authors.size());
+    names.resize(std::min(names.size(), proposal.book.Authors.size()));
   }
   readings.Add(TProposedField::Authors, {TSource::TitlePage, Joined(names), index, nameLines});
   for (std::size_t line = page.lines.size(); line-- > 0;) {
     if (const std::optional<int> year = YearOnLine(page.lines[line].text)) {
       readings.Add(TProposedField::Year, {TSource::TitlePage, IntToText(*year), index, {line}});
+      // The city, the publisher and the year share a line.
+      const TPublisherLine publisher = ReadPublisherLine(page.lines[line].text, locale);
+      readings.Add(TProposedField::Publisher,
+                   {TSource::TitlePage, publisher.publisher, index, {line}});
       break;
     }
   }
+}
+
+// The edition the first of `pages` that states one states.
+std::optional<int> EditionOn(const std::vector<const TPageLines*>& pages) {
+  for (const TPageLines* page : pages) {
+    for (const TPageLine& line : page->lines) {
+      if (const std::optional<int> edition = EditionIn(line.text)) {
+        return edition;
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 void ReadCard(const TPageLines& page, std::size_t index, std::string_view locale,
@@ -211,6 +243,13 @@ TBookProposal ProposeBook(const std::vector<TPageLines>& firstPages,
   const std::string_view locale = LanguageAt(language).locale;
   TReadings readings;
   ReadTitlePage(firstPages[title], title, locale, readings, proposal);
+  // The edition the title page states, else its reverse; the first when
+  // none.
+  std::vector<const TPageLines*> editionPages = {&firstPages[title]};
+  if (title + 1 < firstPages.size()) {
+    editionPages.push_back(&firstPages[title + 1]);
+  }
+  proposal.book.Edition = EditionOn(editionPages).value_or(1);
   if (title + 1 < firstPages.size()) {
     const TPageLines& reverse = firstPages[title + 1];
     ReadCard(reverse, title + 1, locale, readings, proposal);

@@ -26,7 +26,12 @@ struct TBookProposal {
 // ones (about two): the title page among the first, the catalogue card or
 // CIP block on its reverse, the cover before it, and an imprint among the
 // last; each field is taken as CrossCheck takes it, the card's letter case
-// but in an English book. Up to four names go
-// into the form, "and others" standing for the rest.
+// but in an English book. The title page's names are parted as NameList
+// parts them; where it names editors alone (EditorLine), they are the names
+// and the role is Editor, a Russian editor given back in the nominative.
+// Its publisher is that of its publisher line (PublisherLine), and the
+// edition the one it states, else the one its reverse states, else the
+// first (EditionNumber). Up to four names go into the form, "and others"
+// standing for the rest.
 TBookProposal ProposeBook(const std::vector<TPageLines>& firstPages,
                           const std::vector<TPageLines>& lastPages, TBookLanguage language);

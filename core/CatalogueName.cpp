@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
+
+#include "NameOrder.h"
 
 namespace {
 
@@ -57,31 +60,27 @@ bool IsLetter(UChar32 c) {
   return u_isalpha(c) != 0;
 }
 
-// "J.", "J.K.", "Ж.-П.", "Th.": runs of one or two letters, each closed by
-// a full stop, hyphens between them.
-bool AreInitials(const UnicodeString& word) {
-  int letters = 0;
-  bool any = false;
-  for (int32_t i = 0; i < word.length(); i = word.moveIndex32(i, 1)) {
-    const UChar32 c = word.char32At(i);
-    if (IsLetter(c)) {
-      if (++letters > 2) {
-        return false;
-      }
-    } else if (c == '.' && letters > 0) {
-      letters = 0;
-      any = true;
-    } else if (c != '-' || i == 0 || word.charAt(i - 1) != '.') {
-      return false;
-    }
-  }
-  return any && letters == 0;
+// Whether `word` is initials, as NameOrder tells them.
+bool Initials(const UnicodeString& word) {
+  std::u32string letters(static_cast<std::size_t>(word.countChar32()), U'\0');
+  UErrorCode error = U_ZERO_ERROR;
+  word.toUTF32(reinterpret_cast<UChar32*>(letters.data()), static_cast<int32_t>(letters.size()),
+               error);
+  return U_SUCCESS(error) && AreInitials(letters);
 }
 
-// A given name as initials: "Margaret" → "M.", "Hans-Jürgen" → "H.-J.".
+// The initials of a given name; initials printed are kept, each with its
+// first letter a capital ("v." as OCR may read a small "В." is "V.").
 UnicodeString InitialsOf(const UnicodeString& given) {
-  if (AreInitials(given)) {
-    return given;
+  if (Initials(given)) {
+    UnicodeString capitals;
+    bool first = true;
+    for (int32_t i = 0; i < given.length(); i = given.moveIndex32(i, 1)) {
+      const UChar32 c = given.char32At(i);
+      capitals.append(first && IsLetter(c) ? static_cast<UChar32>(u_toupper(c)) : c);
+      first = !IsLetter(c);
+    }
+    return capitals;
   }
   UnicodeString initials;
   bool start = true;
@@ -200,14 +199,14 @@ bool StartsSmall(const UnicodeString& word) {
 std::optional<std::string> CatalogueName(std::string_view printed, std::string_view locale) {
   bool surnameFirst = false;
   std::vector<UnicodeString> words = NameWords(printed, surnameFirst);
-  const auto full = [](const UnicodeString& word) { return !AreInitials(word); };
+  const auto full = [](const UnicodeString& word) { return !Initials(word); };
   if (std::none_of(words.begin(), words.end(), full)) {
     return std::nullopt;
   }
   // A full word first and initials after it, or a patronymic last: the
   // surname is printed first.
   surnameFirst = surnameFirst || (words.size() >= 2 && full(words.front()) &&
-                                  std::all_of(words.begin() + 1, words.end(), AreInitials));
+                                  std::all_of(words.begin() + 1, words.end(), Initials));
   surnameFirst =
       surnameFirst || (words.size() == 3 && IsPatronymic(words[2]) && !IsPatronymic(words[1]));
   UnicodeString surname;

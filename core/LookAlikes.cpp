@@ -133,6 +133,22 @@ void MendWord(std::u32string& text, const std::vector<TWord>& words, std::size_t
       }
     }
   }
+  // An initial read as the numeral it looks like ("О. II. Шевчук"), beside
+  // another initial, is the letter.
+  const auto besideInitial = [&] {
+    return (index > 0 && IsInitialAt(text, words[index - 1].start, words[index - 1].end)) ||
+           (index + 1 < words.size() &&
+            IsInitialAt(text, words[index + 1].start, words[index + 1].end));
+  };
+  const bool closed = word.end < text.size() && text[word.end] == '.';
+  if (script == TScript::Cyrillic && closed && besideInitial()) {
+    for (const TNumeralLookAlike& numeral : kNumeralLookAlikes) {
+      if (letters == numeral.numeral) {
+        text.replace(word.start, word.end - word.start, 1, numeral.cyrillic);
+        return;
+      }
+    }
+  }
   const bool roman = script == TScript::Cyrillic && IsRomanNumeral(letters, initial);
   if (other > 0 && other == alike && !roman && (own > 0 || pageInScript)) {
     for (std::size_t i = word.start; i < word.end; ++i) {

@@ -12,5 +12,6 @@
 // when the text has letters of `script` elsewhere. On a Cyrillic page a 3 beside Cyrillic
 // letters, or as an initial, becomes "З" or "Э" as the word's letters call
 // for. A Roman numeral stays one ("XX"), and a lone "П" or "Ш" that is not
-// an initial is read as the numeral "II" or "III" it looks like.
+// an initial is read as the numeral "II" or "III" it looks like, and an
+// "II." or "III." beside another initial as the initial "П." or "Ш.".
 std::string MendLookAlikes(std::string_view text, TScript script);

@@ -1,14 +1,13 @@
 #include "PageInfo.h"
 
 #include <charconv>
+#include <span>
 
 #include "Utf8.h"
 
-namespace {
-
 // `fact` with its tabs and line breaks as blanks and its blanks at either
 // end gone, cut at a character's start at `most` bytes.
-std::string Cleaned(std::string_view fact, std::size_t most) {
+std::string CleanedFact(std::string_view fact, std::size_t most) {
   std::string cleaned;
   for (const char c : fact) {
     cleaned += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
@@ -24,7 +23,7 @@ std::string Cleaned(std::string_view fact, std::size_t most) {
 
 // Whether `fact` is as WritePageInfo leaves a fact: not empty, with no
 // tab, line break or carriage return, and no blank at either end.
-bool CleanFact(std::string_view fact) {
+bool IsCleanFact(std::string_view fact) {
   return !fact.empty() && fact.find_first_of("\t\r") == std::string_view::npos &&
          fact.front() != ' ' && fact.back() != ' ';
 }
@@ -40,28 +39,41 @@ bool ValidUtf8(std::string_view text) {
   return true;
 }
 
-// The four numbers of a box, "LEFT TOP RIGHT BOTTOM".
-std::optional<TPageArea> ReadBox(std::string_view text) {
-  std::uint32_t numbers[4] = {};
+bool ReadNumbers(std::string_view text, std::span<std::uint32_t> numbers) {
   const char* at = text.data();
   const char* end = text.data() + text.size();
-  for (std::size_t i = 0; i < 4; ++i) {
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
     if (i > 0) {
       if (at == end || *at != ' ') {
-        return std::nullopt;
+        return false;
       }
       ++at;
     }
     const auto [next, error] = std::from_chars(at, end, numbers[i]);
     // Written as WritePageInfo writes numbers: no zero before a digit.
     if (error != std::errc() || next == at || (*at == '0' && next - at > 1)) {
-      return std::nullopt;
+      return false;
     }
     at = next;
   }
+  return at == end;
+}
+
+bool BoxOnPage(const TPageArea& box) {
+  return box.left <= box.right && box.top <= box.bottom && box.right <= kWholePage &&
+         box.bottom <= kWholePage;
+}
+
+namespace {
+
+// The four numbers of a box, "LEFT TOP RIGHT BOTTOM".
+std::optional<TPageArea> ReadBox(std::string_view text) {
+  std::uint32_t numbers[4] = {};
+  if (!ReadNumbers(text, numbers)) {
+    return std::nullopt;
+  }
   const TPageArea box{numbers[0], numbers[1], numbers[2], numbers[3]};
-  if (at != end || box.left > box.right || box.top > box.bottom || box.right > kWholePage ||
-      box.bottom > kWholePage) {
+  if (!BoxOnPage(box)) {
     return std::nullopt;
   }
   return box;
@@ -80,14 +92,14 @@ std::string WritePageInfo(const TPageInfo& info) {
   };
   for (const auto& [kind, values] : {std::pair{"title", &info.titles}, {"author", &info.authors}}) {
     for (const std::string& value : *values) {
-      const std::string fact = Cleaned(value, kMostFactBytes);
+      const std::string fact = CleanedFact(value, kMostFactBytes);
       if (!fact.empty()) {
         add(std::string(kind) + '\t' + fact);
       }
     }
   }
   for (const TTextLine& line : info.lines) {
-    const std::string words = Cleaned(line.text, kMostTextBytes);
+    const std::string words = CleanedFact(line.text, kMostTextBytes);
     if (!words.empty()) {
       add("line\t" + std::to_string(line.box.left) + ' ' + std::to_string(line.box.top) + ' ' +
           std::to_string(line.box.right) + ' ' + std::to_string(line.box.bottom) + '\t' + words);
@@ -129,13 +141,13 @@ std::optional<TPageInfo> ReadPageInfo(std::string_view text) {
       }
       const std::optional<TPageArea> box = ReadBox(value.substr(0, words));
       value.remove_prefix(words + 1);
-      if (!box || !CleanFact(value)) {
+      if (!box || !IsCleanFact(value)) {
         return std::nullopt;
       }
       info.lines.push_back({*box, std::string(value)});
       continue;
     }
-    if (!CleanFact(value) || value.size() > kMostFactBytes) {
+    if (!IsCleanFact(value) || value.size() > kMostFactBytes) {
       return std::nullopt;
     }
     (kind == "title" ? info.titles : info.authors).emplace_back(value);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,3 +55,18 @@ std::string WritePageInfo(const TPageInfo& info);
 // that is empty, too long or has a blank at either end, text that is not
 // UTF-8. What it reads, WritePageInfo writes back as it was.
 std::optional<TPageInfo> ReadPageInfo(std::string_view text);
+
+// What the texts the page program sends share. `fact` with its tabs and
+// line breaks as blanks and its blanks at either end gone, cut at a
+// character's start at `most` bytes.
+std::string CleanedFact(std::string_view fact, std::size_t most);
+// Whether `fact` is as CleanedFact leaves one: not empty, with no tab, line
+// break or carriage return, and no blank at either end.
+bool IsCleanFact(std::string_view fact);
+bool ValidUtf8(std::string_view text);
+// Reads `numbers.size()` numbers, a blank between two, each as
+// std::to_string writes one (no zero before a digit), and nothing more.
+bool ReadNumbers(std::string_view text, std::span<std::uint32_t> numbers);
+// Whether `box` lies on its page, its left before its right and its top
+// above its bottom.
+bool BoxOnPage(const TPageArea& box);

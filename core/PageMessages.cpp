@@ -18,13 +18,17 @@ constexpr std::uint32_t Magic(char a, char b, char c, char d) {
 constexpr std::uint32_t kDrawMagic = Magic('Q', 'P', 'D', '2');
 constexpr std::uint32_t kTextMagic = Magic('Q', 'P', 'T', '2');
 constexpr std::uint32_t kFactsMagic = Magic('Q', 'P', 'F', '2');
+constexpr std::uint32_t kBookMagic = Magic('Q', 'P', 'B', '2');
 constexpr std::uint32_t kDrawnMagic = Magic('Q', 'P', 'D', 'A');
 constexpr std::uint32_t kTextReadMagic = Magic('Q', 'P', 'T', 'A');
 constexpr std::uint32_t kFactsToldMagic = Magic('Q', 'P', 'F', 'A');
+constexpr std::uint32_t kBookReadMagic = Magic('Q', 'P', 'B', 'A');
 constexpr std::uint32_t kFilesMagic = Magic('Q', 'P', 'N', 'A');
 constexpr std::uint32_t kFailedMagic = Magic('Q', 'P', 'X', 'A');
 // Where the fields of each kind of message begin, after those they share.
 constexpr std::size_t kRequestFields = 28;
+// Where the languages of a request that has them begin.
+constexpr std::size_t kLanguagesAt = kRequestFields + 16;
 constexpr std::size_t kReplyFields = 16;
 // The kinds of TScanKind that are scans: DjVu to PNG.
 constexpr std::uint32_t kFirstKind = 1;
@@ -123,6 +127,13 @@ void PutHead(TFields& fields, std::uint32_t magic, const TRequestHead& head) {
   fields.Put(24, head.page);
 }
 
+void PutLanguages(TFields& fields, const std::string& languages) {
+  const std::size_t size = std::min(languages.size(), kMostLanguagesBytes);
+  for (std::size_t i = 0; i < size; ++i) {
+    fields.Put(kLanguagesAt + i, languages[i]);
+  }
+}
+
 void PutHead(TFields& fields, std::uint32_t magic, const TReplyHead& head) {
   fields.Put(0, magic);
   fields.Put(4, head.pages);
@@ -142,10 +153,12 @@ std::vector<std::uint8_t> EncodePageRequest(const TPageRequest& request) {
     fields.Put(kRequestFields + 4, text->area.top);
     fields.Put(kRequestFields + 8, text->area.right);
     fields.Put(kRequestFields + 12, text->area.bottom);
-    const std::size_t languages = std::min(text->languages.size(), kMostLanguagesBytes);
-    for (std::size_t i = 0; i < languages; ++i) {
-      fields.Put(kRequestFields + 16 + i, text->languages[i]);
-    }
+    PutLanguages(fields, text->languages);
+  } else if (const auto* book = std::get_if<TBookRequest>(&request)) {
+    PutHead(fields, kBookMagic, book->head);
+    fields.Put(kRequestFields, book->first);
+    fields.Put(kRequestFields + 4, book->last);
+    PutLanguages(fields, book->languages);
   } else {
     PutHead(fields, kFactsMagic, std::get<TFactsRequest>(request).head);
   }
@@ -172,6 +185,9 @@ std::vector<std::uint8_t> EncodePageReply(const TPageReply& reply) {
   } else if (const auto* facts = std::get_if<TFactsReply>(&reply)) {
     PutHead(fields, kFactsToldMagic, facts->head);
     fields.Put(kReplyFields, facts->bytes);
+  } else if (const auto* book = std::get_if<TBookReply>(&reply)) {
+    PutHead(fields, kBookReadMagic, book->head);
+    fields.Put(kReplyFields, book->bytes);
   } else if (const auto* files = std::get_if<TFilesReply>(&reply)) {
     PutHead(fields, kFilesMagic, files->head);
     fields.Put(kReplyFields, files->bytes);
@@ -187,6 +203,19 @@ std::vector<std::uint8_t> EncodePageReply(const TPageReply& reply) {
 
 namespace {
 
+// The languages at the end of a request, then nothing but the zeros that
+// pad them; nothing when they are not a list of languages.
+std::optional<std::string> LanguagesField(std::span<const std::uint8_t> bytes) {
+  const std::string_view field(reinterpret_cast<const char*>(bytes.data()) + kLanguagesAt,
+                               kMostLanguagesBytes);
+  const std::string_view languages = field.substr(0, field.find('\0'));
+  if (!ZerosFrom(bytes, kLanguagesAt + languages.size()) ||
+      (!languages.empty() && !LanguageList(languages))) {
+    return std::nullopt;
+  }
+  return std::string(languages);
+}
+
 std::optional<TPageRequest> DecodeTextRequest(std::span<const std::uint8_t> bytes,
                                               const TRequestHead& head) {
   const TPageArea area{Get<std::uint32_t>(bytes, kRequestFields),
@@ -197,16 +226,23 @@ std::optional<TPageRequest> DecodeTextRequest(std::span<const std::uint8_t> byte
       area.bottom > kWholePage) {
     return std::nullopt;
   }
-  // The languages, then nothing but the zeros that pad them.
-  constexpr std::size_t kLanguagesAt = kRequestFields + 16;
-  const std::string_view field(reinterpret_cast<const char*>(bytes.data()) + kLanguagesAt,
-                               kMostLanguagesBytes);
-  const std::string_view languages = field.substr(0, field.find('\0'));
-  if (!ZerosFrom(bytes, kLanguagesAt + languages.size()) ||
-      (!languages.empty() && !LanguageList(languages))) {
+  std::optional<std::string> languages = LanguagesField(bytes);
+  if (!languages) {
     return std::nullopt;
   }
-  return TTextRequest{head, area, std::string(languages)};
+  return TTextRequest{head, area, std::move(*languages)};
+}
+
+std::optional<TPageRequest> DecodeBookRequest(std::span<const std::uint8_t> bytes,
+                                              const TRequestHead& head) {
+  const auto first = Get<std::uint32_t>(bytes, kRequestFields);
+  const auto last = Get<std::uint32_t>(bytes, kRequestFields + 4);
+  std::optional<std::string> languages = LanguagesField(bytes);
+  if (head.page != 0 || first < 1 || first > kMostBookPages || last > kMostBookPages ||
+      !languages || !ZerosFrom(bytes.first(kLanguagesAt), kRequestFields + 8)) {
+    return std::nullopt;
+  }
+  return TBookRequest{head, first, last, std::move(*languages)};
 }
 
 }  // namespace
@@ -234,6 +270,9 @@ std::optional<TPageRequest> DecodeRequestFields(std::span<const std::uint8_t> by
   }
   if (magic == kTextMagic) {
     return DecodeTextRequest(bytes, head);
+  }
+  if (magic == kBookMagic) {
+    return DecodeBookRequest(bytes, head);
   }
   if (magic == kFactsMagic && ZerosFrom(bytes, kRequestFields)) {
     return TFactsRequest{head};
@@ -341,6 +380,11 @@ std::optional<TPageReply> DecodePageReply(std::span<const std::uint8_t> bytes) {
         return std::nullopt;
       }
       return TFactsReply{head, textBytes};
+    case kBookReadMagic:
+      if (textBytes > kMostTextBytes || !ZerosFrom(bytes, kReplyFields + 4)) {
+        return std::nullopt;
+      }
+      return TBookReply{head, textBytes};
     case kFilesMagic:
       if (textBytes > kMostTextBytes || !ZerosFrom(bytes, kReplyFields + 4)) {
         return std::nullopt;

@@ -15,7 +15,7 @@
 // field a message does not name below is zero; a message with a byte
 // where none belongs is not one.
 //
-// A request, 64 bytes, from the window, of one of three kinds, each with
+// A request, 64 bytes, from the window, of one of four kinds, each with
 // its own magic. The scan comes with it as an open, read-only file
 // descriptor (SCM_RIGHTS), never as a path. Every request begins:
 //
@@ -43,6 +43,13 @@
 //
 // 'Q' 'P' 'F' '2', to tell what PageInfo.h tells of the page: nothing more.
 //
+// 'Q' 'P' 'B' '2', to read the lines of a book's first and last pages (its
+// page is 0):
+//   28     4     first     how many of the first pages, 1 to kMostBookPages
+//   32     4     last      how many of the last pages, 0 to kMostBookPages
+//   44     16    languages as for reading text: those to recognise a page
+//                          in that has no layer of text of its own
+//
 // After its 64 bytes, any request may name the page files of a book kept
 // as an index beside its pages, up to kMostPageFiles of them, each name
 // (PageFileName in ReadOnlyScan.h) followed by a line break; the window
@@ -51,7 +58,7 @@
 // them (below), and keeps them for the document.
 //
 // A reply, 32 bytes, from the page program, one to each request, in the
-// order asked, of one of four kinds. Every reply begins:
+// order asked, of one of six kinds. Every reply begins:
 //
 //   0      4     magic     what was done, below
 //   4      4     pages     how many pages the scan has; 0 while unknown
@@ -71,6 +78,10 @@
 //
 // 'Q' 'P' 'F' 'A', the page's facts, with their bytes in the same way:
 //   16     4     bytes     the facts' bytes
+//
+// 'Q' 'P' 'B' 'A', the book's pages read, with the lines in a sealed memfd
+// in the same way, as BookReading.h writes them:
+//   16     4     bytes     their bytes
 //
 // 'Q' 'P' 'N' 'A', nothing done yet: the page files the scan's index names
 // that the page program needs and has not been given, with their names in
@@ -111,6 +122,9 @@ inline constexpr std::uint32_t PartAtPixel(int pixel, int whole) {
 }
 // The most bytes of text the page program sends for one area.
 inline constexpr std::uint32_t kMostTextBytes = 1024 * 1024;
+
+// The most of a book's first pages, and of its last, one request reads.
+inline constexpr std::uint32_t kMostBookPages = 16;
 
 // The most bytes the languages of a request to read text take.
 inline constexpr std::size_t kMostLanguagesBytes = 16;
@@ -196,7 +210,20 @@ struct TFactsRequest {
   bool operator==(const TFactsRequest&) const = default;
 };
 
-using TPageRequest = std::variant<TDrawRequest, TTextRequest, TFactsRequest>;
+// To read the lines of the `first` pages of a book and its `last` ones,
+// each from its layer of text or, where it has none, recognised in
+// `languages` ("rus+eng"; none: the layers alone), and the scan's
+// resolution and colour.
+struct TBookRequest {
+  TRequestHead head;
+  std::uint32_t first = 0;
+  std::uint32_t last = 0;
+  std::string languages;
+
+  bool operator==(const TBookRequest&) const = default;
+};
+
+using TPageRequest = std::variant<TDrawRequest, TTextRequest, TFactsRequest, TBookRequest>;
 
 // What every reply says.
 struct TReplyHead {
@@ -235,6 +262,14 @@ struct TFactsReply {
   bool operator==(const TFactsReply&) const = default;
 };
 
+// The lines of a book's pages read, in `bytes` of memory (BookReading.h).
+struct TBookReply {
+  TReplyHead head;
+  std::uint32_t bytes = 0;
+
+  bool operator==(const TBookReply&) const = default;
+};
+
 // The page files the page program needs, named in `bytes` of memory.
 struct TFilesReply {
   TReplyHead head;
@@ -253,7 +288,8 @@ struct TFailedReply {
   bool operator==(const TFailedReply&) const = default;
 };
 
-using TPageReply = std::variant<TDrawnReply, TTextReply, TFactsReply, TFilesReply, TFailedReply>;
+using TPageReply =
+    std::variant<TDrawnReply, TTextReply, TFactsReply, TBookReply, TFilesReply, TFailedReply>;
 
 // The parts every request and every reply have.
 const TRequestHead& HeadOf(const TPageRequest& request);
@@ -271,7 +307,8 @@ std::optional<std::vector<std::string>> PageFileNames(std::string_view text);
 
 // The request in `bytes`, or nothing when they are not a well-formed one:
 // a wrong size or magic, a kind out of range, a negative page, a width out
-// of range, an area to read that is empty or beyond the page, languages
+// of range, an area to read that is empty or beyond the page, a book's
+// pages out of range or asked from a page but the first, languages
 // that are not names of lower-case letters and '_' joined by '+', page
 // files that are too many or not PageFileName, or a byte where the request
 // has no field.
@@ -280,7 +317,7 @@ std::optional<TPageRequest> DecodePageRequest(std::span<const std::uint8_t> byte
 // The reply in `bytes`, or nothing when they are not a well-formed one. A
 // drawn page must have a known format, a width and a height from 1 with no
 // more than kMostPagePixels in all, and a stride that holds a row; text,
-// facts and the names of page files at most kMostTextBytes, text read by a known reader; a failure
-// a known reason and a full size for TooLarge alone; every reply a page
-// count from 0 to kMostPages, and no byte where it has no field.
+// facts, a book's lines and the names of page files at most kMostTextBytes, text read by a known
+// reader; a failure a known reason and a full size for TooLarge alone; every reply a page count
+// from 0 to kMostPages, and no byte where it has no field.
 std::optional<TPageReply> DecodePageReply(std::span<const std::uint8_t> bytes);

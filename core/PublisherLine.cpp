@@ -114,9 +114,13 @@ std::u32string UnquotedPublisher(std::u32string_view text) {
   std::vector<std::u32string_view> parts;
   std::size_t start = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
-    const bool dash = i < text.size() && (text[i] == U'—' || text[i] == U'–' ||
-                                          (text[i] == '-' && i > 0 && IsSpace(text[i - 1]) &&
-                                           i + 1 < text.size() && IsSpace(text[i + 1])));
+    // A hyphen between blanks is a dash, and so is a mark OCR reads for a
+    // middle dot there ("Springer ' Berlin").
+    const bool alone = i > 0 && i + 1 < text.size() && IsSpace(text[i - 1]) && IsSpace(text[i + 1]);
+    const bool dash =
+        i < text.size() &&
+        (text[i] == U'—' || text[i] == U'–' ||
+         (alone && std::u32string_view(U"-'’‘.*°").find(text[i]) != std::u32string_view::npos));
     if (i == text.size() || dash ||
         std::u32string_view(U":,;·•|/\n").find(text[i]) != std::u32string_view::npos) {
       parts.push_back(Trim(text.substr(start, i - start)));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "EditorLine.h"
 #include "TextPattern.h"
 
 namespace {
@@ -16,9 +17,6 @@ constexpr std::string_view kName =
     R"(^(?:\p{Lu}\.\s?(?:-?\p{Lu}\.\s?)*\s*\p{Lu}[\p{L}'’-]+|\p{Lu}[\p{L}'’-]+\s+\p{Lu}\.\s?)"
     R"((?:\p{Lu}\.)?|\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?\s+\p{Lu}\.\s+\p{Lu}[\p{L}'’-]+)(?:,|\s|$))";
 constexpr std::string_view kSpacedSurname = R"((?:^|\s)(?:\p{Lu}\s){3,}\p{Lu}(?:\s|$))";
-constexpr std::string_view kEditorLine =
-    R"((?i)(?:под (?:общей )?редакцией|ответственный редактор|за (?:загальною )?редакцією|)"
-    R"(edited by|herausgegeben von|sous la direction de|pod redakcją))";
 constexpr std::string_view kBareName =
     R"(^\p{Lu}[\p{L}'’]+(?:-\p{Lu}[\p{L}'’]+)?(?:\s+\p{Lu}[\p{L}'’-]+){1,2}$)";
 constexpr std::string_view kYear = R"((?:^|[^\d.\-/])((?:1[6-9]|20)\d\d)(?:$|[^\d\-/]))";
@@ -33,16 +31,12 @@ std::vector<std::size_t> NameLines(const TPageLines& page) {
     if (i == largest) {
       continue;
     }
-    if (FirstMatch(kName, text) || FirstMatch(kSpacedSurname, text) ||
-        FirstMatch(kEditorLine, text) || (largest && i < *largest && FirstMatch(kBareName, text))) {
+    if (FirstMatch(kName, text) || FirstMatch(kSpacedSurname, text) || ReadEditorLine(text) ||
+        (largest && i < *largest && FirstMatch(kBareName, text))) {
       names.push_back(i);
     }
   }
   return names;
-}
-
-bool IsEditorLine(const std::string& text) {
-  return FirstMatch(kEditorLine, text).has_value();
 }
 
 std::optional<std::size_t> LargestLine(const TPageLines& page) {

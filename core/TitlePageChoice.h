@@ -21,10 +21,6 @@ std::optional<std::size_t> ChooseTitlePage(const std::vector<TPageLines>& pages)
 // print also two or three capitalised words alone ("Hans-Jürgen Müller").
 std::vector<std::size_t> NameLines(const TPageLines& page);
 
-// Whether a line says its names are the book's editors («под редакцией»,
-// "edited by", "herausgegeben von", …).
-bool IsEditorLine(const std::string& text);
-
 // The line of the largest print on a page (the first of them); nothing for
 // a page with no line.
 std::optional<std::size_t> LargestLine(const TPageLines& page);

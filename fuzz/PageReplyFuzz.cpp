@@ -2,7 +2,7 @@
 // and as the window reads a reply of the page program: the reply's bytes, then a memfd made of the
 // rest, sealed as the first byte says. Whatever the page program sends, the window must not crash,
 // and a page or a text it accepts must be exactly what the reply describes, and a page's facts it
-// reads must be what the page program writes.
+// reads, and a book's pages, must be what the page program writes.
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "BookReading.h"
 #include "FuzzInput.h"
 #include "PageImage.h"
 #include "PageInfo.h"
@@ -61,9 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const auto* read = std::get_if<TTextReply>(&*reply);
   const auto* told = std::get_if<TFactsReply>(&*reply);
-  const std::uint32_t bytes = read != nullptr ? read->bytes : told != nullptr ? told->bytes : 0;
-  const std::optional<std::string> text =
-      read != nullptr || told != nullptr ? PageTextOf(bytes, memory.Get()) : std::nullopt;
+  const auto* book = std::get_if<TBookReply>(&*reply);
+  const std::uint32_t bytes = read != nullptr   ? read->bytes
+                              : told != nullptr ? told->bytes
+                              : book != nullptr ? book->bytes
+                                                : 0;
+  const std::optional<std::string> text = read != nullptr || told != nullptr || book != nullptr
+                                              ? PageTextOf(bytes, memory.Get())
+                                              : std::nullopt;
   if (text) {
     Require(text->size() == bytes && pixels.substr(0, text->size()) == *text,
             "a text is the bytes its reply says");
@@ -71,6 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "a text is read only from sealed memory");
     if (const std::optional<TPageInfo> info = ReadPageInfo(*text)) {
       Require(WritePageInfo(*info) == *text, "a page's facts read are written back as they were");
+    }
+    if (const std::optional<TBookPages> lines = ReadBookPages(*text)) {
+      Require(WriteBookPages(*lines) == *text, "a book's pages read are written back as they were");
     }
   }
   return 0;

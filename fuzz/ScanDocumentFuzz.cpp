@@ -7,8 +7,9 @@
 // says why, that the page's facts (its metadata and its lines) are what
 // the window reads or a failure says why, that text read is within what a reply carries (the half's
 // no more than the whole's) or a failure says why, that the page files a
-// DjVu's index asks for, given, draw its page or say why, and that the
-// bytes are never written.
+// DjVu's index asks for, given, draw its page or say why, that a book's
+// pages read from their layers are what the window reads or a failure says
+// why, and that the bytes are never written.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -17,7 +18,9 @@
 #include <cstdint>
 #include <string>
 
+#include "BookReading.h"
 #include "FuzzInput.h"
+#include "PageServer.h"
 #include "ReadOnlyScan.h"
 #include "ScanDocument.h"
 
@@ -77,6 +80,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(
       paged.image.isNull() ? paged.failure != TPageFailure::None : paged.image.width() == kWidth,
       "a page drawn from page files at the width asked for, or a reason why there is none");
+  // The book's pages from their layers of text, as the page program
+  // answers a request for them: its reply, or a failure.
+  TPageAnswerer answerer("");
+  const TBookRequest book{{static_cast<std::uint32_t>(kKinds[kind]), 1, 1, 0}, 2, 1, {}};
+  const TPageAnswer answer =
+      answerer.Answer(book, TUniqueFd(dup(file.Get())), {}, [] { return true; });
+  if (const auto* lines = std::get_if<TBookReply>(&answer.reply)) {
+    std::string text(lines->bytes, '\0');
+    Require(lines->bytes <= kMostTextBytes &&
+                pread(answer.memory.Get(), text.data(), text.size(), 0) ==
+                    static_cast<ssize_t>(text.size()) &&
+                ReadBookPages(text),
+            "a book's pages as the window reads them");
+  } else {
+    Require(std::holds_alternative<TFailedReply>(answer.reply) ||
+                std::holds_alternative<TFilesReply>(answer.reply),
+            "a book's pages, or a reason why there are none");
+  }
   std::string after(bytes.size(), '\0');
   Require(pread(file.Get(), after.data(), after.size(), 0) == static_cast<ssize_t>(after.size()) &&
               after == bytes,

@@ -220,8 +220,11 @@ TDrawnPage TDjvuBackend::Draw(int page, const TWanted& wanted, const TKeepDrawin
                          reinterpret_cast<char*>(image.bits()))) {
     return Failure(TPageFailure::NotReadable, pages);
   }
-  return Drawn(std::move(image), pages,
-               resolution > 0 ? resolution * width / fullWidth : kUsualResolution);
+  TDrawnPage told = Drawn(std::move(image), pages,
+                          resolution > 0 ? resolution * width / fullWidth : kUsualResolution);
+  told.ownDpi = std::max(resolution, 0);
+  told.bitonal = ddjvu_page_get_type(djvuPage.get()) == DDJVU_PAGETYPE_BITONAL;
+  return told;
 }
 namespace {
 

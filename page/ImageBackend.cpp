@@ -50,6 +50,7 @@ TDrawnPage DrawImageArea(QImageReader& reader, const QSize& stored, TTurn turn,
   }
   constexpr double kMetresToTheInch = 0.0254;
   const int own = static_cast<int>(image.dotsPerMeterX() * kMetresToTheInch + 0.5);
+  const bool bitonal = image.depth() == 1;
   // Scanned finer than asked by more than a quarter, the image is scaled
   // down: the recogniser is no better for it, only slower.
   if (own * 4 > dpi * 5) {
@@ -57,7 +58,10 @@ TDrawnPage DrawImageArea(QImageReader& reader, const QSize& stored, TTurn turn,
   } else if (own > 0) {
     dpi = own;
   }
-  return Drawn(std::move(image), pages, dpi);
+  TDrawnPage drawn = Drawn(std::move(image), pages, dpi);
+  drawn.ownDpi = own;
+  drawn.bitonal = bitonal;
+  return drawn;
 }
 
 }  // namespace

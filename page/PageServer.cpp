@@ -2,8 +2,15 @@
 
 #include <poll.h>
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "BookReading.h"
 #include "PacketChannel.h"
+#include "Scripts.h"
 #include "SharedPage.h"
+#include "Utf32Text.h"
 
 namespace {
 
@@ -66,6 +73,109 @@ TPageAnswer WithText(const TPageRequest& request, const std::string& text, int p
     return Failed(request, pages, TPageFailure::Refused);
   }
   return {reply, std::move(*shared), false};
+}
+
+// The pages of a book of `pages` that `request` asks for, in rising order.
+std::vector<int> BookPagesAsked(const TBookRequest& request, int pages) {
+  std::vector<int> asked;
+  for (int page = 0; page < pages; ++page) {
+    if (page < static_cast<int>(request.first) || page >= pages - static_cast<int>(request.last)) {
+      asked.push_back(page);
+    }
+  }
+  return asked;
+}
+
+// The whole of a page.
+constexpr TPageArea kWholeArea{0, 0, kWholePage, kWholePage};
+// A small part of a page, drawn at a resolution finer than any scan's for
+// the image backends to give it at the scan's own.
+constexpr TPageArea kCorner{0, 0, kWholePage / 16, kWholePage / 16};
+constexpr int kFinestDpi = 2400;
+
+// The languages OCR names that are written in Cyrillic letters.
+constexpr std::array<std::string_view, 6> kCyrillicLanguages = {"bel", "bul", "mkd",
+                                                                "rus", "srp", "ukr"};
+
+// Those of `languages` ("rus+eng") written in `script`, in their order.
+std::string LanguagesOf(const std::string& languages, TScript script) {
+  std::string of;
+  std::size_t start = 0;
+  while (start < languages.size()) {
+    const std::size_t end = std::min(languages.find('+', start), languages.size());
+    const std::string_view language = std::string_view(languages).substr(start, end - start);
+    const bool cyrillic = std::find(kCyrillicLanguages.begin(), kCyrillicLanguages.end(),
+                                    language) != kCyrillicLanguages.end();
+    if (cyrillic == (script == TScript::Cyrillic)) {
+      of += (of.empty() ? "" : "+") + std::string(language);
+    }
+    start = end + 1;
+  }
+  return of;
+}
+
+// The script most letters of `lines` are in.
+TScript ScriptOfLines(const std::vector<TBookLine>& lines) {
+  std::string text;
+  for (const TBookLine& line : lines) {
+    text += line.text + ' ';
+  }
+  return ScriptOfText(ToUtf32(text));
+}
+
+// Reads one page of a book into `read`: its layer of text where it has
+// one, else the whole page recognised. The first page recognised is read
+// in all `languages` for the script the book is printed in, and it and the
+// pages after it in the languages of that script alone, which a language
+// of the other script would mislead; `languages` becomes those.
+TPageFailure ReadBookPage(TScanDocument& scan, TTextRecogniser& recogniser, std::string& languages,
+                          int page, const TKeepDrawing& keepGoing, TBookPage& read) {
+  const TPageFacts facts = scan.ReadFacts(page, keepGoing);
+  if (facts.failure == TPageFailure::GivenUp || facts.failure == TPageFailure::NeedsFiles) {
+    return facts.failure;
+  }
+  read.number = page;
+  if (facts.failure == TPageFailure::None && !facts.info.lines.empty()) {
+    read.reader = TPageReader::Layer;
+    for (const TTextLine& line : facts.info.lines) {
+      read.lines.push_back({line.box, line.box.bottom - line.box.top, line.text});
+    }
+    return TPageFailure::None;
+  }
+  read.reader = TPageReader::Failed;
+  if (languages.empty()) {
+    return TPageFailure::None;
+  }
+  const TDrawnPage drawn = scan.DrawArea(page, kWholeArea, kReadingDpi, keepGoing);
+  if (drawn.failure == TPageFailure::GivenUp || drawn.failure == TPageFailure::NeedsFiles) {
+    return drawn.failure;
+  }
+  if (drawn.image.isNull()) {
+    return TPageFailure::None;
+  }
+  TPageFailure failure =
+      recogniser.ReadLines(drawn.image, drawn.dpi, languages, keepGoing, read.lines);
+  const TScript script = ScriptOfLines(read.lines);
+  const std::string ofScript =
+      script == TScript::None ? std::string() : LanguagesOf(languages, script);
+  if (failure == TPageFailure::None && !ofScript.empty() && ofScript != languages) {
+    languages = ofScript;
+    failure = recogniser.ReadLines(drawn.image, drawn.dpi, languages, keepGoing, read.lines);
+  }
+  if (failure == TPageFailure::GivenUp || failure == TPageFailure::Refused) {
+    return failure;
+  }
+  read.reader = failure == TPageFailure::None ? TPageReader::Recognised : TPageReader::Failed;
+  return TPageFailure::None;
+}
+
+// The scan's resolution and colour, from `corner`, a part of its first
+// page drawn.
+void ReadScanLook(const TDrawnPage& corner, TBookPages& book) {
+  book.dpi = std::min(corner.ownDpi, kMostScanDpi);
+  book.colour = corner.bitonal           ? TScanColour::Bitonal
+                : corner.image.allGray() ? TScanColour::Grey
+                                         : TScanColour::Colour;
 }
 
 }  // namespace
@@ -133,6 +243,9 @@ TPageAnswer TPageAnswerer::AnswerFrom(const TPageRequest& request, const TKeepDr
     return WithText<TTextReply>(request, read.text, read.pages,
                                 recognised ? TTextSource::Recognised : TTextSource::Layer);
   }
+  if (const auto* book = std::get_if<TBookRequest>(&request)) {
+    return ReadBook(*book, keepGoing);
+  }
   const TPageFacts facts = scan_->ReadFacts(head.page, keepGoing);
   if (facts.failure != TPageFailure::None) {
     return Failed(request, facts.pages, facts.failure);
@@ -169,4 +282,24 @@ int ServePages(int socket, const TAnswerRequest& answer) {
       return 0;
     }
   }
+}
+
+TPageAnswer TPageAnswerer::ReadBook(const TBookRequest& request, const TKeepDrawing& keepGoing) {
+  const TDrawnPage corner = scan_->DrawArea(0, kCorner, kFinestDpi, keepGoing);
+  if (corner.image.isNull()) {
+    return Failed(request, corner.pages, corner.failure);
+  }
+  TBookPages book;
+  ReadScanLook(corner, book);
+  std::string languages = request.languages;
+  for (const int page : BookPagesAsked(request, corner.pages)) {
+    TBookPage read;
+    const TPageFailure failure =
+        ReadBookPage(*scan_, recogniser_, languages, page, keepGoing, read);
+    if (failure != TPageFailure::None) {
+      return Failed(request, corner.pages, failure);
+    }
+    book.pages.push_back(std::move(read));
+  }
+  return WithText<TBookReply>(request, WriteBookPages(book), corner.pages);
 }

@@ -26,7 +26,8 @@ TPageAnswer AnswerWithPage(const TPageRequest& request, const TDrawnPage& drawn)
 // Answers requests from the scans that come with them: draws each page and
 // gives the pixels or the reason, reads the text of an area (recognised
 // with the data of the languages asked for, in `ocrFolder`, where the area
-// holds no word of the page's own text), or tells a page's facts. The last
+// holds no word of the page's own text), tells a page's facts, or reads
+// the lines of a book's first and last pages. The last
 // scan read is kept for the next request of the same document. `keepGoing`
 // says, while it works, whether the answer is still wanted.
 class TPageAnswerer {
@@ -39,6 +40,8 @@ class TPageAnswerer {
 
  private:
   TPageAnswer AnswerFrom(const TPageRequest& request, const TKeepDrawing& keepGoing);
+  // The lines of the book's pages `request` asks for, and the scan's look.
+  TPageAnswer ReadBook(const TBookRequest& request, const TKeepDrawing& keepGoing);
 
   std::uint64_t document_ = 0;
   std::unique_ptr<TScanDocument> scan_;

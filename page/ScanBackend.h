@@ -23,6 +23,10 @@ struct TDrawnPage {
   std::uint32_t fullHeight = 0;
   // The resolution a part of the page was drawn at, for reading it.
   int dpi = 0;
+  // The scan's own resolution, where its format tells it, and whether it
+  // holds the page in black and white alone.
+  int ownDpi = 0;
+  bool bitonal = false;
 };
 
 // The text of an area of a page, a line of it to a line, or why there is

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "PageInfo.h"
 #include "PageText.h"
 
 namespace {
@@ -181,21 +182,10 @@ TPageText TTextRecogniser::Read(const QImage& image, const TPageArea& shown, int
     } else if (right - left > 1 && bottom - top > 1) {
       api_->SetRectangle(left, top, right - left, bottom - top);
     }
-    tesseract::ETEXT_DESC monitor;
-    monitor.cancel = StopRecognising;
-    monitor.cancel_this = const_cast<TKeepDrawing*>(&keepGoing);
-    bool recognised = false;
-    {
-      const TMessagesAside aside;
-      recognised = api_->Recognize(&monitor) == 0;
-    }
-    if (!keepGoing()) {
+    const TPageFailure failure = Recognise(keepGoing);
+    if (failure != TPageFailure::None) {
       api_->Clear();
-      return {{}, 0, TPageFailure::GivenUp};
-    }
-    if (!recognised) {
-      api_->Clear();
-      return {{}, 0, TPageFailure::NotReadable};
+      return {{}, 0, failure};
     }
     lines = WordsIn(shown, area, across, down,
                     layout == tesseract::PSM_AUTO ? 0.0F : kLeastSureOfFallback);
@@ -205,6 +195,91 @@ TPageText TTextRecogniser::Read(const QImage& image, const TPageArea& shown, int
   }
   api_->Clear();
   return {Lines(lines), 0, TPageFailure::None};
+}
+
+TPageFailure TTextRecogniser::Recognise(const TKeepDrawing& keepGoing) {
+  tesseract::ETEXT_DESC monitor;
+  monitor.cancel = StopRecognising;
+  monitor.cancel_this = const_cast<TKeepDrawing*>(&keepGoing);
+  bool recognised = false;
+  {
+    const TMessagesAside aside;
+    recognised = api_->Recognize(&monitor) == 0;
+  }
+  if (!keepGoing()) {
+    return TPageFailure::GivenUp;
+  }
+  return recognised ? TPageFailure::None : TPageFailure::NotReadable;
+}
+
+TPageFailure TTextRecogniser::ReadLines(const QImage& image, int dpi, const std::string& languages,
+                                        const TKeepDrawing& keepGoing,
+                                        std::vector<TBookLine>& lines) {
+  lines.clear();
+  if (!Start(languages)) {
+    return TPageFailure::Refused;
+  }
+  omp_set_max_active_levels(0);
+  const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+  // The usual thresholding (Otsu's), then Sauvola's.
+  for (const char* thresholding : {"0", "1"}) {
+    api_->SetVariable("thresholding_method", thresholding);
+    api_->SetImage(grey.constBits(), grey.width(), grey.height(), 1,
+                   static_cast<int>(grey.bytesPerLine()));
+    api_->SetSourceResolution(dpi);
+    api_->SetPageSegMode(tesseract::PSM_AUTO);
+    const TPageFailure failure = Recognise(keepGoing);
+    if (failure == TPageFailure::None) {
+      lines = LinesRead(grey.width(), grey.height());
+    }
+    api_->Clear();
+    if (failure != TPageFailure::None || !lines.empty()) {
+      api_->SetVariable("thresholding_method", "0");
+      return failure;
+    }
+  }
+  api_->SetVariable("thresholding_method", "0");
+  return TPageFailure::None;
+}
+
+std::vector<TBookLine> TTextRecogniser::LinesRead(int width, int height) {
+  std::vector<TBookLine> lines;
+  const std::unique_ptr<tesseract::ResultIterator> line(api_->GetIterator());
+  if (!line) {
+    return lines;
+  }
+  const auto across = [width](int pixel) {
+    return PartAtPixel(std::clamp(pixel, 0, width), width);
+  };
+  const auto down = [height](int pixel) {
+    return PartAtPixel(std::clamp(pixel, 0, height), height);
+  };
+  do {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    const std::unique_ptr<char[]> text(line->GetUTF8Text(tesseract::RIL_TEXTLINE));
+    if (text == nullptr ||
+        !line->BoundingBox(tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom)) {
+      continue;
+    }
+    float rowHeight = 0;
+    float descenders = 0;
+    float ascenders = 0;
+    line->RowAttributes(&rowHeight, &descenders, &ascenders);
+    // The row's height is that of a capital above the line; a line whose
+    // row says nothing of it is taken at its box's height.
+    const int print = rowHeight > 0 ? static_cast<int>(std::lround(rowHeight)) : bottom - top;
+    TBookLine read{{across(left), down(top), across(right), down(bottom)},
+                   down(std::min(print, height)),
+                   text.get()};
+    read.text = CleanedFact(read.text, kMostTextBytes);
+    if (!read.text.empty()) {
+      lines.push_back(std::move(read));
+    }
+  } while (line->Next(tesseract::RIL_TEXTLINE));
+  return lines;
 }
 
 std::vector<std::string> TTextRecogniser::WordsIn(const TPageArea& shown, const TPageArea& area,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BookReading.h"
 #include "PageMessages.h"
 #include "ScanDocument.h"
 
@@ -32,6 +33,13 @@ class TTextRecogniser {
   TPageText Read(const QImage& image, const TPageArea& shown, int dpi, const TPageArea& area,
                  const std::string& languages, const TKeepDrawing& keepGoing);
 
+  // The lines recognised on the whole page `image` shows at `dpi`, each
+  // with its box and the size of its print, from the top down. Where the
+  // usual thresholding finds no line, as on a noisy grey page, the page is
+  // read again with Sauvola's. Fails as Read does.
+  TPageFailure ReadLines(const QImage& image, int dpi, const std::string& languages,
+                         const TKeepDrawing& keepGoing, std::vector<TBookLine>& lines);
+
  private:
   // Those of `languages` ("rus+eng") whose data is there, and English.
   std::string Present(const std::string& languages) const;
@@ -39,6 +47,10 @@ class TTextRecogniser {
   // The words of the last reading whose middles lie in `area`, line by
   // line, of those Tesseract is at least `leastSure` per cent sure of; the
   // image shows `shown`, `across` and `down` parts of the page a pixel.
+  // Recognises the image set, as the page lays it out.
+  TPageFailure Recognise(const TKeepDrawing& keepGoing);
+  // The lines of the last reading, on an image `width` × `height`.
+  std::vector<TBookLine> LinesRead(int width, int height);
   std::vector<std::string> WordsIn(const TPageArea& shown, const TPageArea& area, double across,
                                    double down, float leastSure);
 

@@ -10,7 +10,7 @@ packages=(
   libdjvulibre-dev libpoppler-qt6-dev libseccomp-dev libfontconfig-dev libtesseract-dev
   qt6-image-formats-plugins djvulibre-bin libtiff-tools
   poppler-utils poppler-data
-  tesseract-ocr tesseract-ocr-eng tesseract-ocr-rus
+  tesseract-ocr tesseract-ocr-eng tesseract-ocr-rus tesseract-ocr-ukr tesseract-ocr-deu
   fonts-liberation
   clang libclang-rt-dev
   dpkg-dev debhelper file appstream desktop-file-utils lintian autopkgtest

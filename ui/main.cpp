@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "Application.h"
+#include "ProposeFolder.h"
 #include "Unit.h"
 
 namespace {
@@ -34,8 +35,20 @@ int main(int argc, char* argv[]) {
                                 QStringLiteral("Shows this help."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                    QStringLiteral("Shows the version."));
+  const QCommandLineOption propose(
+      QStringLiteral("propose"),
+      QStringLiteral("Proposes the book of every scan in FOLDER from its first and last pages, "
+                     "and writes the catalogue quillory-name --rename reads, without a window."),
+      QStringLiteral("FOLDER"));
+  const QCommandLineOption output(
+      {QStringLiteral("o"), QStringLiteral("output")},
+      QStringLiteral("With --propose, writes the catalogue to FILE, adding to the rows already "
+                     "there, so that a run stopped goes on where it was."),
+      QStringLiteral("FILE"));
   parser.addOption(help);
   parser.addOption(version);
+  parser.addOption(propose);
+  parser.addOption(output);
   parser.addPositionalArgument(
       QStringLiteral("FILE"),
       QStringLiteral("The scans to name, or folders of them, to rename each to its composed name."),
@@ -56,6 +69,15 @@ int main(int argc, char* argv[]) {
   if (parser.isSet(version)) {
     std::puts("quillory " QUILLORY_VERSION);
     return 0;
+  }
+  // A folder becomes a catalogue with no display, before any widget.
+  if (parser.isSet(propose)) {
+    if (!parser.unknownOptionNames().isEmpty() || !parser.positionalArguments().isEmpty()) {
+      std::fprintf(stderr, "quillory: --propose takes a folder and --output alone\n");
+      return 2;
+    }
+    const QCoreApplication app(argc, argv);
+    return ProposeFolder(parser.value(propose), parser.value(output));
   }
 
   // The toolkit takes its own options (-platform, -style, ...) out first.

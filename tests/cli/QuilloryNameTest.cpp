@@ -89,6 +89,13 @@ TEST_F(QuilloryNameTest, NamesEveryRowAndReportsEveryProblemWhereItIs) {
        "books.csv:3: 2 cells, but the header has 1!\n"},
       {"an unknown column stops the run", "title,autor1\nT,Smith\n", 2, "",
        "quillory-name: books.csv:1: unknown column \"autor1\"\n"},
+      {"a proposal's notes are read past, whatever they hold",
+       "Title_Sure,title,isbn,year,pages_source\nno,T,x\ty,1990,\"card\npage\"\n", 0,
+       "2\tok\tT (1990)\n", ""},
+      {"a proposal's note twice stops the run", "title,isbn,ISBN\nT,1,2\n", 2, "",
+       "quillory-name: books.csv:1: column \"ISBN\" appears twice\n"},
+      {"a note no proposal writes stops the run", "title,title_sources\nT,x\n", 2, "",
+       "quillory-name: books.csv:1: unknown column \"title_sources\"\n"},
       {"a stray quote stops the run", "title\nT\"x\n", 2, "",
        "quillory-name: books.csv:2: "
        "a quote that does not open or close a cell\n"},

@@ -66,7 +66,10 @@ TEST(BookProposalTest, ARussianBookFromCoverTitlePageCardAndImprint) {
   EXPECT_EQ(pages.reading.page, 3U);
   EXPECT_EQ(pages.certainty, TCertainty::Disputed);
   EXPECT_EQ(pages.disagreeing, TSource::Imprint);
-  EXPECT_EQ(Field(proposal, TProposedField::Publisher).certainty, TCertainty::Single);
+  // The title page's publisher line, and the card agrees.
+  const TChosenReading& publisher = Field(proposal, TProposedField::Publisher);
+  EXPECT_EQ(publisher.reading.source, TSource::TitlePage);
+  EXPECT_EQ(publisher.certainty, TCertainty::Confirmed);
 }
 
 TEST(BookProposalTest, AWesternBookWithACipBlock) {
@@ -141,6 +144,80 @@ TEST(BookProposalTest, NoTitlePageProposesNothing) {
   EXPECT_FALSE(proposal.titlePage);
   EXPECT_EQ(proposal.book.Authors[0], "");
   EXPECT_EQ(Field(proposal, TProposedField::Title).certainty, TCertainty::Missing);
+}
+
+// What a title page says of its names, its edition and its publisher, as
+// the rules of taken text read them: editors alone make the role Editor
+// and are given in the nominative, an editor beside authors is no name of
+// the book, "и др." stands for more names, and the edition is the title
+// page's, else its reverse's, else the first.
+TEST(BookProposalTest, TheTitlePagesNamesEditionAndPublisher) {
+  const struct {
+    const char* label;
+    std::vector<TPageLines> pages;
+    TBookLanguage language;
+    TContributorRole role;
+    std::vector<std::string> names;
+    bool andOthers;
+    int edition;
+    std::string publisher;
+  } cases[] = {
+      {"Russian editors alone, in the genitive",
+       {PageOf({{"Под редакцией А. Н. Колмогорова и П. С. Александрова", 14},
+                {"ТЕОРИЯ ЧИСЕЛ", 30},
+                {"Издание второе, переработанное", 12},
+                {"МОСКВА «НАУКА» 1987", 12}})},
+       blRussian,
+       crEditor,
+       {"Колмогоров А.Н.", "Александров П.С."},
+       false,
+       2,
+       "Наука"},
+      {"an author and his editor",
+       {PageOf({{"А. Н. КОЛМОГОРОВ", 14},
+                {"ТЕОРИЯ ЧИСЕЛ", 30},
+                {"Под редакцией П. С. Александрова", 12},
+                {"МОСКВА «НАУКА» 1987", 12}})},
+       blRussian,
+       crAuthor,
+       {"Колмогоров А.Н."},
+       false,
+       1,
+       "Наука"},
+      {"authors and others",
+       {PageOf({{"А. Н. КОЛМОГОРОВ, А. М. АБРАМОВ и др.", 14},
+                {"АЛГЕБРА", 30},
+                {"МОСКВА «ПРОСВЕЩЕНИЕ» 1990", 12}})},
+       blRussian,
+       crAuthor,
+       {"Колмогоров А.Н.", "Абрамов А.М."},
+       true,
+       1,
+       "Просвещение"},
+      {"English editors, and the reverse's edition",
+       {PageOf({{"Edited by J. K. Smith and A. Brown", 14},
+                {"THEORY OF WIDGETS", 30},
+                {"New York · Acme Press · 1987", 12}}),
+        PageOf({{"Copyright © 1987 Acme Press", 8}, {"Second edition", 8}})},
+       blEnglish,
+       crEditor,
+       {"Smith J.K.", "Brown A."},
+       false,
+       2,
+       "Acme Press"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const TBookProposal proposal = ProposeBook(c.pages, {}, c.language);
+    ASSERT_EQ(proposal.titlePage, 0U);
+    EXPECT_EQ(proposal.book.Role, c.role);
+    std::vector<std::string> names(proposal.book.Authors.begin(), proposal.book.Authors.end());
+    std::erase(names, std::string());
+    EXPECT_EQ(names, c.names);
+    EXPECT_EQ(proposal.book.AndOthers, c.andOthers);
+    EXPECT_EQ(proposal.book.Edition, c.edition);
+    EXPECT_EQ(proposal.book.Publisher, c.publisher);
+  }
 }
 
 }  // namespace

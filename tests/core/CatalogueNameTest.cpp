@@ -19,6 +19,8 @@ TEST(CatalogueNameTest, APrintedNameAsACataloguerTypesIt) {
       {"given name and patronymic", "Андрей Николаевич Колмогоров", "ru", "Колмогоров А.Н."},
       {"surname, then patronymic", "Колмогоров Андрей Николаевич", "ru", "Колмогоров А.Н."},
       {"Western given name", "Margaret J. Smith", "en", "Smith M.J."},
+      {"a small initial, as OCR may read it", "Бондар Т. в.", "uk", "Бондар Т.В."},
+      {"an initial of two letters", "Th. Mann", "de", "Mann Th."},
       {"hyphened given name", "Hans-Jürgen Müller", "de", "Müller H.-J."},
       {"CIP heading", "Smith, Margaret J.", "en", "Smith M.J."},
       {"Western, in capitals", "MARGARET J. SMITH", "en", "Smith M.J."},

@@ -12,6 +12,8 @@ namespace {
 const TRequestHead kHead{2, 7, 3, 299};
 const TReplyHead kReplyHead{0x0102030405060708ULL, 300};
 const TPageArea kArea{1, 2, kWholePage - 1, kWholePage};
+// A book is read from its first page on.
+const TRequestHead kBookHead{5, 8, 4, 0};
 
 TDrawnReply DrawnReply() {
   return {kReplyHead, 850, 1100, 850 * 3, TPixelFormat::Rgb888};
@@ -38,6 +40,9 @@ TEST(PageMessagesTest, EachKindOfRequestAndReplyReadsBackAsSent) {
       TTextRequest{kHead, kArea, "chi_sim"},
       TTextRequest{kHead, kArea, "abcdefgh+ijklmno"},
       TFactsRequest{kHead},
+      TBookRequest{kBookHead, 6, 2, "rus+ukr+deu+eng"},
+      TBookRequest{kBookHead, kMostBookPages, kMostBookPages, {}},
+      TBookRequest{kBookHead, 1, 0, "eng"},
   };
   for (const TPageRequest& request : requests) {
     const std::vector<std::uint8_t> bytes = EncodePageRequest(request);
@@ -45,13 +50,14 @@ TEST(PageMessagesTest, EachKindOfRequestAndReplyReadsBackAsSent) {
     const std::optional<TPageRequest> read = DecodePageRequest(bytes);
     ASSERT_TRUE(read) << request.index();
     EXPECT_EQ(*read, request) << request.index();
-    EXPECT_EQ(HeadOf(*read), kHead);
+    EXPECT_EQ(HeadOf(*read), HeadOf(request));
   }
   const TPageReply replies[] = {
       DrawnReply(),
       TTextReply{kReplyHead, kMostTextBytes, TTextSource::Layer},
       TTextReply{kReplyHead, 0, TTextSource::Recognised},
       TFactsReply{kReplyHead, 12},
+      TBookReply{kReplyHead, kMostTextBytes},
       TFailedReply{kReplyHead, TPageFailure::TooLarge, 100000, 70000},
       TFailedReply{kReplyHead, TPageFailure::NoTextLayer, 0, 0},
   };
@@ -68,6 +74,7 @@ TEST(PageMessagesTest, AMessageThatIsNoneIsRefused) {
   const std::vector<std::uint8_t> draw = EncodePageRequest(TDrawRequest{kHead, 100});
   const std::vector<std::uint8_t> text = EncodePageRequest(TTextRequest{kHead, kArea, {}});
   const std::vector<std::uint8_t> facts = EncodePageRequest(TFactsRequest{kHead});
+  const std::vector<std::uint8_t> book = EncodePageRequest(TBookRequest{kBookHead, 6, 2, "eng"});
   const struct {
     const char* label;
     std::vector<std::uint8_t> bytes;
@@ -99,6 +106,12 @@ TEST(PageMessagesTest, AMessageThatIsNoneIsRefused) {
       {"a space", WithText(text, 44, "rus eng")},
       {"bytes after the padding", WithText(text, 44, std::string_view("eng\0x", 5))},
       {"a byte after the languages", With(text, 63, std::uint8_t{1})},
+      {"a book from its second page", With(book, 24, std::int32_t{1})},
+      {"a book of no first pages", With(book, 28, std::uint32_t{0})},
+      {"too many first pages", With(book, 28, kMostBookPages + 1)},
+      {"too many last pages", With(book, 32, kMostBookPages + 1)},
+      {"a byte between the pages and the languages", With(book, 40, std::uint8_t{1})},
+      {"a book's languages in capitals", WithText(book, 44, "ENG")},
   };
   for (const auto& c : requests) {
     EXPECT_FALSE(DecodePageRequest(c.bytes)) << c.label;
@@ -108,6 +121,7 @@ TEST(PageMessagesTest, AMessageThatIsNoneIsRefused) {
   const std::vector<std::uint8_t> told = EncodePageReply(TFactsReply{kReplyHead, 4});
   const std::vector<std::uint8_t> failed =
       EncodePageReply(TFailedReply{kReplyHead, TPageFailure::NotReadable});
+  const std::vector<std::uint8_t> lines = EncodePageReply(TBookReply{kReplyHead, 4});
   const struct {
     const char* label;
     std::vector<std::uint8_t> bytes;
@@ -133,6 +147,8 @@ TEST(PageMessagesTest, AMessageThatIsNoneIsRefused) {
       {"a byte after the source", With(read, 24, std::uint8_t{1})},
       {"too many facts' bytes", With(told, 16, kMostTextBytes + 1)},
       {"a source of facts", With(told, 20, std::uint32_t{1})},
+      {"too many bytes of a book's lines", With(lines, 16, kMostTextBytes + 1)},
+      {"a byte after a book's lines", With(lines, 20, std::uint8_t{1})},
       {"failed for no reason", With(failed, 16, std::uint32_t{0})},
       {"unknown reason", With(failed, 16, std::uint32_t{99})},
       {"a full size that is not too large", With(failed, 20, std::uint32_t{100})},

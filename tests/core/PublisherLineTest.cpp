@@ -20,6 +20,7 @@ TEST(PublisherLineTest, ThePublisherAndTheYearComeApartFromTheCity) {
       {"dots between", "Издательство «Мир» · Москва · 1979", "ru", "Мир", 1979},
       {"colon and comma", "New York: Acme Press, 1987", "en", "Acme Press", 1987},
       {"dots, Latin", "Berlin · Springer · 1965", "de", "Springer", 1965},
+      {"dots OCR read as quotes", "Springer-Verlag ' Berlin ’ 1965", "de", "Springer-Verlag", 1965},
       {"quotes in quotes", "«Издательство «Наука»»", "ru", "Наука", std::nullopt},
       {"capitals", "МОСКВА «ВЫСШАЯ ШКОЛА» 1987", "ru", "Высшая школа", 1987},
       {"unquoted, kept whole", "Издательство Ленинградского университета", "ru",

@@ -155,7 +155,7 @@ inline TMadeUpBook MadeUpBook(TBookLanguage language, int variant) {
               "",
               {{"Müller H.-J."},
                "Einführung in die Theorie der Felder",
-               "Springer",
+               "Springer-Verlag",
                1965,
                318,
                "3540034234"}};

@@ -39,7 +39,7 @@ TPageClient::TPageClient(QString program, TWork work, QObject* parent)
     : QObject(parent), program_(std::move(program)), work_(work), deadline_(new QTimer(this)) {
   deadline_->setSingleShot(true);
   connect(deadline_, &QTimer::timeout, this, [this] {
-    Stop(TPageProblem{TPageProblemKind::TimedOut, static_cast<long>(kMostDrawingTime.count()), 0});
+    Stop(TPageProblem{TPageProblemKind::TimedOut, static_cast<long>(MostTime().count()), 0});
   });
 }
 
@@ -112,10 +112,14 @@ bool TPageClient::Send(const TAsked& asked) {
     head.files.push_back(name);
     fds.push_back(file->Get());
   }
-  const TPageRequest request = work_ == TWork::Draw ? TPageRequest(TDrawRequest{head, asked.width})
-                               : work_ == TWork::ReadText
-                                   ? TPageRequest(TTextRequest{head, asked.area, asked.languages})
-                                   : TPageRequest(TFactsRequest{head});
+  TPageRequest request = TFactsRequest{head};
+  if (work_ == TWork::Draw) {
+    request = TDrawRequest{head, asked.width};
+  } else if (work_ == TWork::ReadText) {
+    request = TTextRequest{head, asked.area, asked.languages};
+  } else if (work_ == TWork::ReadBook) {
+    request = TBookRequest{head, kBookFirstPages, kBookLastPages, asked.languages};
+  }
   if (SendPacket(process_->Socket(), EncodePageRequest(request), fds) != 0) {
     return false;
   }
@@ -155,6 +159,7 @@ void TPageClient::Reply(const TPageReply& reply, TUniqueFd memory) {
   const auto* failed = std::get_if<TFailedReply>(&reply);
   const bool answers = work_ == TWork::Draw       ? std::holds_alternative<TDrawnReply>(reply)
                        : work_ == TWork::ReadText ? std::holds_alternative<TTextReply>(reply)
+                       : work_ == TWork::ReadBook ? std::holds_alternative<TBookReply>(reply)
                                                   : std::holds_alternative<TFactsReply>(reply);
   const TReplyHead& head = HeadOf(reply);
   const bool asksFiles = std::holds_alternative<TFilesReply>(reply);
@@ -227,6 +232,16 @@ bool TPageClient::Deliver(const TPageReply& reply, int memory) {
     emit InfoRead(*info, pages);
     return true;
   }
+  if (const auto* book = std::get_if<TBookReply>(&reply)) {
+    const std::optional<std::string> text = PageTextOf(book->bytes, memory);
+    const std::optional<TBookPages> read = text ? ReadBookPages(*text) : std::nullopt;
+    if (!read) {
+      return false;
+    }
+    latest_.reset();
+    emit BookRead(*read, pages);
+    return true;
+  }
   if (const auto* read = std::get_if<TTextReply>(&reply)) {
     const std::optional<std::string> text = PageTextOf(read->bytes, memory);
     if (!text) {
@@ -287,7 +302,7 @@ void TPageClient::UpdateDeadline() {
     deadline_->stop();
     return;
   }
-  auto due = frontSince_ + kMostDrawingTime;
+  auto due = frontSince_ + MostTime();
   // A page drawn that a later one made moot has a second to give up.
   if (!latest_ || sent_.front() != latest_->serial) {
     due = std::min(due, std::max(frontSince_, lastSentAt_) + kMostGivingUpTime);
@@ -295,4 +310,8 @@ void TPageClient::UpdateDeadline() {
   const auto left =
       std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
   deadline_->start(std::max<std::chrono::milliseconds>(left, std::chrono::milliseconds(0)));
+}
+
+std::chrono::seconds TPageClient::MostTime() const {
+  return work_ == TWork::ReadBook ? kMostBookReadingTime : kMostDrawingTime;
 }

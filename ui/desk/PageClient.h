@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "BookReading.h"
 #include "PageInfo.h"
 #include "PageMessages.h"
 #include "PageProblem.h"
@@ -49,11 +50,18 @@ class TPageClient : public QObject {
 
  public:
   // What a client's page program does: draw pages, read the text of areas
-  // of them, or tell their facts (PageInfo.h); each has a page program of
-  // its own, so that none makes another wait.
-  enum class TWork { Draw, ReadText, ReadInfo };
+  // of them, tell their facts (PageInfo.h), or read the lines of a book's
+  // first and last pages (BookReading.h); each has a page program of its
+  // own, so that none makes another wait.
+  enum class TWork { Draw, ReadText, ReadInfo, ReadBook };
 
   static constexpr std::chrono::seconds kMostDrawingTime{10};
+  // A book's pages are up to eight pages recognised whole.
+  static constexpr std::chrono::seconds kMostBookReadingTime{90};
+  // The pages of a book read: its first, where the title page and its
+  // reverse are, and its last, where an imprint is.
+  static constexpr std::uint32_t kBookFirstPages = 6;
+  static constexpr std::uint32_t kBookLastPages = 2;
   static constexpr std::chrono::seconds kMostGivingUpTime{1};
 
   // `program` is the page program to start.
@@ -64,7 +72,9 @@ class TPageClient : public QObject {
   // Asks for page `page` (from 0) of `scan`, `width` pixels wide, or, for
   // a client that reads text, for the text of `area` of it, recognised in
   // `languages` ("rus+eng") where the page has no text of its own and
-  // `languages` are not empty. Anything asked for before is moot.
+  // `languages` are not empty; for a client that reads books, the book's
+  // pages (`page` and `width` unused), recognised in `languages` where they
+  // have no text of their own. Anything asked for before is moot.
   void Ask(const TOpenScan& scan, int page, int width, const TPageArea& area = {},
            const std::string& languages = {});
 
@@ -88,6 +98,8 @@ class TPageClient : public QObject {
   void TextRead(const QString& text, int pages, bool recognised);
   // The facts of the latest page asked for.
   void InfoRead(const TPageInfo& info, int pages);
+  // The lines of the latest book asked for.
+  void BookRead(const TBookPages& book, int pages);
   // Why the latest page asked for cannot be shown, or its area's text not
   // read; `pages` as far as known.
   void Failed(const TPageProblem& problem, int pages);
@@ -122,6 +134,8 @@ class TPageClient : public QObject {
   void Stop(std::optional<TPageProblem> problem);
   void Fail(const TPageProblem& problem, int pages = 0);
   void UpdateDeadline();
+  // How long the page program may take over one request.
+  std::chrono::seconds MostTime() const;
 
   QString program_;
   TWork work_;

@@ -395,6 +395,17 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
     </message>
 </context>
 <context>
+    <name>ProposalProblem</name>
+    <message>
+        <source>No title page was found among the first pages.</source>
+        <translation>Среди первых страниц не найден титульный лист.</translation>
+    </message>
+    <message>
+        <source>The first pages hold no text.</source>
+        <translation>На первых страницах нет текста.</translation>
+    </message>
+</context>
+<context>
     <name>Roles</name>
     <message>
         <source>Author</source>

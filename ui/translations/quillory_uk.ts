@@ -395,6 +395,17 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
     </message>
 </context>
 <context>
+    <name>ProposalProblem</name>
+    <message>
+        <source>No title page was found among the first pages.</source>
+        <translation>Серед перших сторінок не знайдено титульного аркуша.</translation>
+    </message>
+    <message>
+        <source>The first pages hold no text.</source>
+        <translation>На перших сторінках немає тексту.</translation>
+    </message>
+</context>
+<context>
     <name>Roles</name>
     <message>
         <source>Author</source>
