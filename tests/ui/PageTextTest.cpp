@@ -116,7 +116,7 @@ class PageTextTest : public WindowTest {
   // Gives `field` the focus in its window, made active first: only the
   // active window's focus tells the form where text goes.
   void Focus(QWidget* field) {
-    QApplication::setActiveWindow(field->window());
+    ActivateItsWindow(field);
     ASSERT_TRUE(QTest::qWaitForWindowActive(field->window()));
     field->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), field);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "CSpinEdit.h"
+#include "Desk.h"
 #include "MemoAccess.h"
 #include "Unit.h"
 #include "WaitUntil.h"
@@ -104,11 +105,19 @@ class WindowTest : public ::testing::Test {
   // window and that window active: the window's shortcuts see it first.
   void KeyInItsWindow(QWidget* widget, Qt::Key key,
                       Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QApplication::setActiveWindow(widget->window());
+    ActivateItsWindow(widget);
     ASSERT_TRUE(QTest::qWaitForWindowActive(widget->window()));
     widget->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), widget);
     QTest::keyClick(widget, key, modifiers);
+  }
+  // Makes `widget`'s window active as the user does, once the desk, if it is
+  // the desk's, would no longer give the activation back to the form.
+  void ActivateItsWindow(QWidget* widget) {
+    if (const auto* desk = qobject_cast<const TDesk*>(widget->window())) {
+      ASSERT_WAIT_UNTIL(!desk->HandingFocusBack(), 10000);
+    }
+    QApplication::setActiveWindow(widget->window());
   }
   void SetSpin(const char* name, const QString& text) {
     TCSpinEdit* spin = Spin(name);

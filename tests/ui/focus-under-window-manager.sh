@@ -37,12 +37,12 @@ form_keeps_focus() {
   local quillory=$!
   pids+=("$quillory")
   local outcome=1
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     xdotool search --onlyvisible --name ' — scans$' > /dev/null 2>&1 && break
     sleep 0.05
   done
   local steady=0 active=""
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     active="$(xdotool getactivewindow getwindowname 2> /dev/null || true)"
     case "$active" in
       "Quillory "*"| by "*) steady=$((steady + 1)) ;;

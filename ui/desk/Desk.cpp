@@ -50,7 +50,7 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
       reader_(new TTextReader(spares_, this)),
       facts_(new TPageFacts(spares_, view_, this)) {
   setObjectName(QStringLiteral("Desk"));
-  new TFocusKeeper(this);
+  focusKeeper_ = new TFocusKeeper(this);
   setWindowTitle(tr("Quillory \u2014 scans"));
   splitter_->setObjectName(QStringLiteral("DeskSplitter"));
   splitter_->addWidget(ScansSide());

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "FocusKeeper.h"
 #include "Languages.h"
 #include "PageCache.h"
 #include "PageDrawer.h"
@@ -82,6 +83,9 @@ class TDesk : public QWidget {
   // Says what the form says of the text just taken, in place of where text
   // goes.
   void SayOfTake(const QString& said) { textNote_->Said(said); }
+  // Whether the desk, just shown, still gives an activation back to the
+  // form, as the window system's rather than the user's.
+  bool HandingFocusBack() const { return focusKeeper_->HandingBack(); }
   // The lines of the page's layer of text in view, as far as told, and the
   // one highlighted, if any.
   const std::vector<TTextLine>& Lines() const { return facts_->Lines(); }
@@ -137,6 +141,7 @@ class TDesk : public QWidget {
   QPushButton* skip_;
   QPushButton* renameBack_;
   TTextNote* textNote_;
+  TFocusKeeper* focusKeeper_;
   TSparePrograms* spares_;
   TPageDrawer* drawer_;
   TTextReader* reader_;

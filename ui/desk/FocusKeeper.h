@@ -17,9 +17,12 @@ class TFocusKeeper : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr qint64 kMostHandBackTime = 1500;
+  static constexpr qint64 kMostHandBackTime = 1000;
 
   explicit TFocusKeeper(QWidget* window);
+
+  // Whether an activation of `window` now would be given back.
+  bool HandingBack() const { return shown_.isValid() && shown_.elapsed() < kMostHandBackTime; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
