@@ -213,6 +213,13 @@ int main(int argc, char* argv[]) {
   auto* view = naming->findChild<QLabel*>("PageView");
   std::vector<double> ahead;
   std::vector<double> cold;
+  // When the desk last put a page in view: what the desk does after it,
+  // such as starting page programs for the scans to come, is not waited for.
+  TClock::time_point shownAt;
+  QObject::connect(desk, &TDesk::PageShown, [&shownAt] { shownAt = TClock::now(); });
+  const auto shownSince = [&shownAt](TClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(shownAt - start).count();
+  };
   for (int round = 0; round < rounds; ++round) {
     // A title page not drawn ahead: the scan after the next one to name.
     WaitIdle(desk);
@@ -223,7 +230,7 @@ int main(int argc, char* argv[]) {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     QCoreApplication::processEvents();
-    cold.push_back(Since(chosen));
+    cold.push_back(shownSince(chosen));
     if (view->pixmap().isNull()) {
       std::fputs("session_bench: no page in view\n", stderr);
       return 1;
@@ -238,7 +245,7 @@ int main(int argc, char* argv[]) {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     QCoreApplication::processEvents();
-    ahead.push_back(Since(yes));
+    ahead.push_back(shownSince(yes));
   }
   const TFigures next = FiguresOf(ahead);
   const TFigures notAhead = FiguresOf(cold);
