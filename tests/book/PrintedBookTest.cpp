@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -129,11 +128,3 @@ TEST(PrintedBookTest, WrittenAsPdfTiffAndDjvuAtItsResolutionAndColours) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  // The pages are printed in the fonts of a GUI application.
-  QGuiApplication application(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
