@@ -1,9 +1,15 @@
 #include "BookForm.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Languages.h"
 #include "Title.h"
+
+bool FormHasNoText(const TBookForm& form) {
+  return !form.andOthers && std::all_of(form.texts.begin(), form.texts.end(),
+                                        [](const std::string& text) { return text.empty(); });
+}
 
 TBookDescription DescribeBook(TBookForm form) {
   const auto text = [&form](TTextField field) { return std::move(form.Text(field)); };

@@ -29,6 +29,10 @@ struct TBookForm {
   bool operator==(const TBookForm&) const = default;
 };
 
+// Whether no text field holds text and "and others" is not ticked: the
+// numbers, the role and the batch's boxes aside.
+bool FormHasNoText(const TBookForm& form);
+
 // The book the form describes: no language selected is English, only the
 // role box's item 1 is an editor, and the title's lines are its text's.
 TBookDescription DescribeBook(TBookForm form);

@@ -17,11 +17,6 @@
 
 namespace {
 
-bool FormIsEmpty(const TBookForm& form) {
-  return !form.andOthers && std::all_of(form.texts.begin(), form.texts.end(),
-                                        [](const std::string& text) { return text.empty(); });
-}
-
 TTakePlan Refused(TTakeRefusalKind kind, long figure = 0) {
   TTakePlan plan;
   plan.refusal = TTakeRefusal{kind, figure};
@@ -161,7 +156,7 @@ TTakePlan PlanTake(const TTake& take, const TBookForm& form, bool languageAtStar
     if (page) {
       const bool fits = ScriptFits(text, language);
       if (!fits || (languageAtStart && *page != language)) {
-        if (FormIsEmpty(form)) {
+        if (FormHasNoText(form)) {
           plan.languageIndex = *page;
           languageIndex = *page;
           language = *page;
