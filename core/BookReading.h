@@ -52,6 +52,10 @@ struct TBookPages {
   bool operator==(const TBookPages&) const = default;
 };
 
+// The languages a book's pages without text of their own are recognised
+// in, those of them whose data is there: its script is not known before.
+inline constexpr const char* kBookOcrLanguages = "rus+ukr+deu+eng";
+
 // The most dots per inch a scan is believed to have.
 inline constexpr int kMostScanDpi = 10000;
 

@@ -41,6 +41,7 @@ TScanProposal ProposeScan(const TBookPages& book, int pages, int first, int last
   // page's own text is as printed.
   std::vector<TPageLines> firstPages;
   std::vector<TPageLines> lastPages;
+  std::vector<int> lastNumbers;
   for (const TBookPage& page : book.pages) {
     TPageLines lines = LinesOf(page);
     if (page.reader == TPageReader::Recognised) {
@@ -50,11 +51,14 @@ TScanProposal ProposeScan(const TBookPages& book, int pages, int first, int last
     }
     if (page.number < first) {
       firstPages.push_back(lines);
+      scan.pageNumbers.push_back(page.number);
     }
     if (page.number >= pages - last) {
       lastPages.push_back(std::move(lines));
+      lastNumbers.push_back(page.number);
     }
   }
+  scan.pageNumbers.insert(scan.pageNumbers.end(), lastNumbers.begin(), lastNumbers.end());
   scan.proposal = ProposeBook(firstPages, lastPages, language);
   if (!scan.proposal.titlePage) {
     scan.problem = TProposalProblem{TProposalProblemKind::NoTitlePage};

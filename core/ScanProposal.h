@@ -12,6 +12,9 @@
 // offer as sure.
 struct TScanProposal {
   TBookProposal proposal;
+  // The scan's page (from 0) of each page of the proposal's readings: its
+  // first pages, then its last.
+  std::vector<int> pageNumbers;
   std::optional<TProposalProblem> problem;
 };
 

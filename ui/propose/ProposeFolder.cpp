@@ -31,10 +31,6 @@
 
 namespace {
 
-// The languages the pages without text of their own are recognised in,
-// those of them whose data is installed.
-constexpr const char* kBookLanguages = "rus+ukr+deu+eng";
-
 std::vector<std::string> Header() {
   std::vector<std::string> header;
   for (const THeaderColumn column : CatalogueColumns()) {
@@ -73,7 +69,7 @@ std::vector<std::string> Row(const std::string& file, const TScanProposal& scan)
 }
 
 TScanProposal Failed(const TPageProblem& problem) {
-  return {{}, TProposalProblem{TProposalProblemKind::PagesFailed, problem}};
+  return {{}, {}, TProposalProblem{TProposalProblemKind::PagesFailed, problem}};
 }
 
 // The scans of a folder read, a page program each, `most` at once; the rows
@@ -136,7 +132,7 @@ class TFolderRun : public QObject {
             });
     client->Ask(
         TOpenScan{file, 1, kind, std::make_shared<const TUniqueFd>(OpenFolderOf(scan.path))}, 0, 0,
-        {}, kBookLanguages);
+        {}, kBookOcrLanguages);
   }
 
   void Finish(std::size_t index, TPageClient* client, const TScanProposal& scan) {
