@@ -413,9 +413,10 @@ TEST_F(DeskTest, EachScanIsDrawnByAPageProgramOfItsOwn) {
     EXPECT_TRUE(drawers.insert(*drawer).second);
     EXPECT_EQ(scansOpenIn(*drawer), QSet<QString>{paths[scan]});
     // The next scan's page program, its title page drawn ahead, has that
-    // scan alone; no page program has two, and those that wait have none.
+    // scan alone, as has the one that reads a book; no page program has
+    // two, and those that wait have none.
     const std::vector<pid_t> running = Desk()->PageProcesses();
-    EXPECT_LE(running.size(), 7U);
+    EXPECT_LE(running.size(), 8U);
     for (const pid_t pid : running) {
       EXPECT_LE(scansOpenIn(pid).size(), 1) << pid;
     }

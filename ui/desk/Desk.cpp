@@ -11,7 +11,9 @@
 #include "FocusKeeper.h"
 #include "LocalPath.h"
 #include "PageProblemText.h"
+#include "PageProgram.h"
 #include "PageView.h"
+#include "ProposalNoteText.h"
 #include "ScanPanel.h"
 #include "TextNote.h"
 #include "Translated.h"
@@ -41,6 +43,8 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
       pageNumber_(new QLabel(this)),
       skip_(new QPushButton(tr("&Skip"), this)),
       renameBack_(new QPushButton(tr("Rename &back"), this)),
+      propose_(new QPushButton(tr("Take the &proposal"), this)),
+      proposalNote_(new QLabel(this)),
       textNote_(new TTextNote(this)),
       spares_(new TSparePrograms(
           pageProgram,
@@ -48,7 +52,8 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
           this)),
       drawer_(new TPageDrawer(spares_, this)),
       reader_(new TTextReader(spares_, this)),
-      facts_(new TPageFacts(spares_, view_, this)) {
+      facts_(new TPageFacts(spares_, view_, this)),
+      books_(new TBookReader(pageProgram, this)) {
   setObjectName(QStringLiteral("Desk"));
   focusKeeper_ = new TFocusKeeper(this);
   setWindowTitle(tr("Quillory \u2014 scans"));
@@ -68,6 +73,8 @@ TDesk::TDesk(const QString& pageProgram, QWidget* parent)
   connect(skip_, &QPushButton::clicked, this, [this] { emit SkipAsked(scans_->CurrentRow()); });
   connect(renameBack_, &QPushButton::clicked, this,
           [this] { emit RenameBackAsked(scans_->CurrentRow()); });
+  connect(propose_, &QPushButton::clicked, this, &TDesk::ProposalAsked);
+  connect(books_, &TBookReader::Read, this, &TDesk::BookRead);
   connect(new TPageKeys(this), &TPageKeys::Triggered, this, &TDesk::Act);
   // The page is drawn anew for the view's new room, if it needs to be.
   connect(view_, &TPageView::Resized, this, &TDesk::RequestPage);
@@ -108,6 +115,10 @@ QWidget* TDesk::ScansSide() {
   auto* column = new QVBoxLayout(side);
   column->setContentsMargins(0, 0, 0, 0);
   column->addWidget(scans_, 1);
+  proposalNote_->setObjectName(QStringLiteral("ProposalNote"));
+  proposalNote_->setWordWrap(true);
+  column->addWidget(proposalNote_);
+  column->addWidget(propose_);
   column->addWidget(textNote_);
   column->addWidget(facts_);
   return side;
@@ -117,6 +128,8 @@ QWidget* TDesk::PageSide() {
   pageNumber_->setObjectName(QStringLiteral("PageNumber"));
   skip_->setObjectName(QStringLiteral("Skip"));
   renameBack_->setObjectName(QStringLiteral("RenameBack"));
+  propose_->setObjectName(QStringLiteral("TakeProposal"));
+  propose_->setToolTip(tr("Puts the book read from the scan's first pages into the form (Ctrl+P)"));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(skip_);
   buttons->addWidget(renameBack_);
@@ -168,6 +181,7 @@ void TDesk::ShowScans(const TScanList& scans) {
   const TScanEntry* next =
       nextIndex && nextIndex != scans.Current() ? &scans.Entries()[*nextIndex] : nullptr;
   next_ = next != nullptr ? std::optional<TFileId>(next->id) : std::nullopt;
+  nextPath_ = next != nullptr ? next->path : std::string();
   std::vector<TPageDrawer::TScan> kept;
   for (const TScanEntry* scan : {current, next}) {
     if (scan != nullptr) {
@@ -184,20 +198,24 @@ void TDesk::ShowScans(const TScanList& scans) {
   // own takes to come.
   path_ = path;
   file_ = current != nullptr ? current->id : TFileId{};
-  const std::string scanPath = current != nullptr ? current->path : std::string();
-  reader_->SetScan(scanPath);
-  facts_->SetScan(scanPath);
-  page_ = 0;
+  scanPath_ = current != nullptr ? current->path : std::string();
+  reader_->SetScan(scanPath_);
+  facts_->SetScan(scanPath_);
+  page_ = TitlePageOf(file_);
+  pageTurned_ = false;
+  source_.reset();
   zoom_ = 1.0;
   plan_.ClearView();
   view_->Clear();
   pageNumber_->clear();
+  ShowProposal();
   RequestPage();
 }
 
 std::vector<pid_t> TDesk::PageProcesses() const {
   std::vector<pid_t> running = drawer_->Processes();
-  for (const std::optional<pid_t> pid : {reader_->ProcessId(), facts_->ProcessId()}) {
+  for (const std::optional<pid_t> pid :
+       {reader_->ProcessId(), facts_->ProcessId(), books_->ProcessId()}) {
     if (pid) {
       running.push_back(*pid);
     }
@@ -228,6 +246,7 @@ void TDesk::GoToPage(int page) {
     return;
   }
   page_ = page;
+  pageTurned_ = true;
   reader_->Forget();
   facts_->ForgetLines();
   RequestPage();
@@ -278,7 +297,7 @@ void TDesk::DrawAhead() {
     }
   };
   if (next_) {
-    add(*next_, 0, 1.0);
+    add(*next_, TitlePageOf(*next_), 1.0);
   }
   if (!path_.isEmpty() && plan_.Shown()) {
     if (page_ + 1 < Pages()) {
@@ -292,6 +311,15 @@ void TDesk::DrawAhead() {
     drawer_->Ask(ahead->file, ahead->page, ahead->width);
   }
   spares_->Refill();
+  // The books are read once the page in view is drawn: the scan in view's
+  // first, then the next one's.
+  if (!path_.isEmpty() && plan_.Shown()) {
+    std::vector<TBookReader::TScan> books{{file_, scanPath_}};
+    if (next_) {
+      books.push_back({*next_, nextPath_});
+    }
+    books_->Want(books);
+  }
 }
 
 void TDesk::Drawn(const TFileId& file, const QImage& page, int pages) {
@@ -314,6 +342,7 @@ void TDesk::NotDrawn(const TFileId& file, const TPageProblem& problem, int pages
 
 void TDesk::ShowPage(const QImage& page) {
   view_->ShowPage(page);
+  OutlineSource();
   facts_->PageRedrawn();
   ShowPageNumber();
   // The page in view is painted before page programs are started to tell
@@ -350,4 +379,108 @@ void TDesk::ReadArea(const QRect& area) {
       PartAtPixel(area.left(), page.width()), PartAtPixel(area.top(), page.height()),
       PartAtPixel(area.right() + 1, page.width()), PartAtPixel(area.bottom() + 1, page.height())};
   reader_->Read(page_, page.width(), asked);
+}
+
+const TScanProposal* TDesk::Proposal() const {
+  const TBookReader::TBook* book = path_.isEmpty() ? nullptr : books_->Book(file_);
+  return book != nullptr ? &book->scan : nullptr;
+}
+
+int TDesk::TitlePageOf(const TFileId& file) const {
+  const TBookReader::TBook* book = books_->Book(file);
+  if (book == nullptr || !book->scan.proposal.titlePage) {
+    return 0;
+  }
+  return book->scan.pageNumbers.at(*book->scan.proposal.titlePage);
+}
+
+void TDesk::BookRead(const TFileId& file) {
+  if (next_ && file == *next_) {
+    // Its title page is drawn ahead in place of its first.
+    DrawAhead();
+    return;
+  }
+  if (path_.isEmpty() || file != file_) {
+    return;
+  }
+  ShowProposal();
+  emit ProposalRead();
+  // The scan opens at its title page, unless the user has turned the page
+  // meanwhile.
+  if (const int title = TitlePageOf(file_); !pageTurned_ && title != page_) {
+    page_ = title;
+    reader_->Forget();
+    facts_->ForgetLines();
+    RequestPage();
+  }
+}
+
+void TDesk::ShowProposal() {
+  const TScanProposal* proposal = Proposal();
+  propose_->setEnabled(proposal != nullptr && !proposal->problem);
+  if (path_.isEmpty()) {
+    proposalNote_->clear();
+  } else if (proposal == nullptr) {
+    proposalNote_->setText(tr("Reading the book from its first pages\u2026"));
+  } else if (proposal->problem) {
+    proposalNote_->setText(
+        QString::fromStdString(ProposalProblemText(*proposal->problem, Translated)));
+  } else {
+    proposalNote_->setText(tr("The book is read: Ctrl+P puts it into the form."));
+  }
+}
+
+void TDesk::ShowSource(std::optional<TProposedField> field) {
+  const TScanProposal* proposal = Proposal();
+  source_ = proposal != nullptr && !proposal->problem ? field : std::nullopt;
+  if (!source_) {
+    view_->ShowOutlines({});
+    ShowProposal();
+    return;
+  }
+  const TChosenReading& reading = proposal->proposal.fields[static_cast<std::size_t>(*source_)];
+  const int page = reading.certainty == TCertainty::Missing
+                       ? page_
+                       : proposal->pageNumbers.at(reading.reading.page);
+  proposalNote_->setText(
+      QString::fromStdString(ProposedFieldText(*source_, reading, page + 1, Translated)));
+  if (page != page_) {
+    page_ = page;
+    reader_->Forget();
+    facts_->ForgetLines();
+    RequestPage();
+    return;
+  }
+  OutlineSource();
+}
+
+void TDesk::OutlineSource() {
+  const TBookReader::TBook* book = path_.isEmpty() ? nullptr : books_->Book(file_);
+  const QSize size = view_->PageSize();
+  std::vector<QRect> outlines;
+  if (source_ && book != nullptr && !size.isEmpty()) {
+    const TReading& reading =
+        book->scan.proposal.fields[static_cast<std::size_t>(*source_)].reading;
+    const int page = reading.source == TSource::None ? -1 : book->scan.pageNumbers.at(reading.page);
+    for (const TBookPage& read : book->pages.pages) {
+      if (read.number != page || page != page_) {
+        continue;
+      }
+      const auto pixel = [](std::uint32_t part, int whole) {
+        return static_cast<int>(static_cast<std::uint64_t>(part) *
+                                static_cast<std::uint64_t>(whole) / kWholePage);
+      };
+      for (const std::size_t line : reading.lines) {
+        if (line < read.lines.size()) {
+          const TPageArea& box = read.lines[line].box;
+          outlines.push_back(
+              QRect(
+                  QPoint(pixel(box.left, size.width()), pixel(box.top, size.height())),
+                  QPoint(pixel(box.right, size.width()) - 1, pixel(box.bottom, size.height()) - 1))
+                  .adjusted(-3, -3, 3, 3));
+        }
+      }
+    }
+  }
+  view_->ShowOutlines(outlines);
 }

@@ -6,8 +6,10 @@
 #include <QSplitter>
 #include <QWidget>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "BookReader.h"
 #include "FocusKeeper.h"
 #include "Languages.h"
 #include "PageCache.h"
@@ -20,6 +22,7 @@
 #include "PageProblem.h"
 #include "PageView.h"
 #include "ScanList.h"
+#include "ScanProposal.h"
 #include "SparePrograms.h"
 #include "TextNote.h"
 #include "TextReader.h"
@@ -40,6 +43,9 @@ class TScanPanel;
 // soon as the scan changes. An area marked on the page gives its text
 // (TextReader.h) for the field the desk names; the lines of the page's
 // layer and the file's own titles and authors are its facts (PageFacts.h).
+// The book of the scan in view, and then of the next one, is read from its
+// first pages and proposed (BookReader.h): each scan opens at its title
+// page, and a field's source is outlined on the page on request.
 // The desk shows without taking the focus from the form (FocusKeeper.h).
 class TDesk : public QWidget {
   Q_OBJECT
@@ -62,8 +68,9 @@ class TDesk : public QWidget {
   bool Prefetching() const { return later_ || plan_.DrawingAhead(); }
   // The page program that draws the pages of the scan in view, while one
   // runs, and every page program of the desk that runs: at most
-  // TPageDrawer::kMostScans drawing, one reading text and one telling
-  // facts, and the page programs started ahead (SpareProcesses).
+  // TPageDrawer::kMostScans drawing, one reading text, one telling facts
+  // and one reading a book, and the page programs started ahead
+  // (SpareProcesses).
   std::optional<pid_t> PageProcess() const { return drawer_->ProcessId(file_); }
   std::vector<pid_t> PageProcesses() const;
   // The page programs started ahead that wait for a scan, one for each
@@ -92,6 +99,18 @@ class TDesk : public QWidget {
   std::optional<std::size_t> HighlightedLine() const { return facts_->Highlighted(); }
   // Whether the facts of the page in view are still to come.
   bool ReadingFacts() const { return later_ || facts_->Reading(); }
+  // The book proposed for the scan in view, once its pages are read.
+  const TScanProposal* Proposal() const;
+  // Whether the book of the scan in view, or of the next one to name, is
+  // still to be read.
+  bool ReadingBook() const { return !path_.isEmpty() && Proposal() == nullptr; }
+  bool ReadingNextBook() const { return next_ && books_->Book(*next_) == nullptr; }
+  // Shows where `field` of the proposal was read: the page it was read
+  // from, its lines outlined, and how sure the reading is; nothing when
+  // `field` is none.
+  void ShowSource(std::optional<TProposedField> field);
+  // The page program that reads a book, while one runs.
+  std::optional<pid_t> BookProcess() const { return books_->ProcessId(); }
   // Where the splitter between the table and the page stands.
   QByteArray SplitterState() const { return splitter_->saveState(); }
   void RestoreSplitter(const QByteArray& state) {
@@ -110,6 +129,11 @@ class TDesk : public QWidget {
   // author of the file's own metadata, clicked; `recognised` when OCR read
   // it.
   void TextTaken(const QString& text, bool recognised);
+  // The proposal of the scan in view is asked to go into the form.
+  void ProposalAsked();
+  // The book of the scan in view is read: its proposal, or why there is
+  // none.
+  void ProposalRead();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -133,6 +157,15 @@ class TDesk : public QWidget {
   void ShowPage(const QImage& page);
   void ShowPageNumber();
   void ReadArea(const QRect& area);
+  // The scan's title page, from 0, as far as its book is read; else its
+  // first page.
+  int TitlePageOf(const TFileId& file) const;
+  void BookRead(const TFileId& file);
+  // Says what the proposal of the scan in view is, and offers it.
+  void ShowProposal();
+  // Outlines the lines of the field whose source is shown, where they are
+  // on the page in view.
+  void OutlineSource();
 
   TScanPanel* scans_;
   QSplitter* splitter_;
@@ -140,17 +173,28 @@ class TDesk : public QWidget {
   QLabel* pageNumber_;
   QPushButton* skip_;
   QPushButton* renameBack_;
+  QPushButton* propose_;
+  QLabel* proposalNote_;
   TTextNote* textNote_;
   TFocusKeeper* focusKeeper_;
   TSparePrograms* spares_;
   TPageDrawer* drawer_;
   TTextReader* reader_;
   TPageFacts* facts_;
+  TBookReader* books_;
   // The scan in view, and the next one to name after it, drawn ahead.
   QString path_;
   TFileId file_;
   std::optional<TFileId> next_;
+  // Their paths, as the scans' list has them.
+  std::string scanPath_;
+  std::string nextPath_;
   int page_ = 0;
+  // Whether the user turned the page of the scan in view: it stays where
+  // it was turned to when the scan's title page is found.
+  bool pageTurned_ = false;
+  // The field of the proposal whose source is shown.
+  std::optional<TProposedField> source_;
   double zoom_ = 1.0;
   std::optional<TPageFit> fit_;
   bool splitterPlaced_ = false;

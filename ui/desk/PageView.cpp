@@ -44,6 +44,7 @@ void TPageView::ShowPage(const QImage& page) {
 void TPageView::ShowMessage(const QString& message) {
   band_->hide();
   lineBand_->hide();
+  ShowOutlines({});
   page_->setPixmap(QPixmap());
   page_->setText(message);
   page_->resize(viewport()->size());
@@ -52,6 +53,7 @@ void TPageView::ShowMessage(const QString& message) {
 void TPageView::Clear() {
   band_->hide();
   lineBand_->hide();
+  ShowOutlines({});
   page_->clear();
 }
 
@@ -72,6 +74,27 @@ void TPageView::ShowLineBand(const std::optional<QRect>& line) {
   lineBand_->show();
   ensureVisible(line->center().x(), line->center().y(), line->width() / 2 + 10,
                 line->height() / 2 + 10);
+}
+
+void TPageView::ShowOutlines(const std::vector<QRect>& lines) {
+  const std::size_t shown = page_->pixmap().isNull() ? 0 : lines.size();
+  while (outlines_.size() < shown) {
+    outlines_.push_back(new QRubberBand(QRubberBand::Rectangle, page_));
+    outlines_.back()->setObjectName(QStringLiteral("SourceOutline"));
+  }
+  for (std::size_t i = 0; i < outlines_.size(); ++i) {
+    if (i >= shown) {
+      outlines_[i]->hide();
+      continue;
+    }
+    outlines_[i]->setGeometry(lines[i]);
+    outlines_[i]->show();
+  }
+  if (shown > 0) {
+    const QRect& first = lines.front();
+    ensureVisible(first.center().x(), first.center().y(), first.width() / 2 + 10,
+                  first.height() / 2 + 10);
+  }
 }
 
 bool TPageView::eventFilter(QObject* watched, QEvent* event) {
