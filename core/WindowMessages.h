@@ -56,6 +56,15 @@ inline constexpr TMessageText kTakenTextLeftOut =
 inline constexpr TMessageText kNoNumberTaken =
     MessageText("Form", "The text taken from the page holds no number for this box: %1");
 
+// The book proposed from the scan's first pages, asked for before they are
+// read, taken into the form, and taken back with the undo key.
+inline constexpr TMessageText kProposalNotRead =
+    MessageText("Form", "The scan's first pages are still being read: there is no proposal yet.");
+inline constexpr TMessageText kProposalTaken = MessageText(
+    "Form", "The book read from the scan's pages is in the form; Ctrl+Z takes it back.");
+inline constexpr TMessageText kProposalTakenBack =
+    MessageText("Form", "The proposal is taken back: the form is as it was.");
+
 // Attaching scans: a path as it was given.
 inline constexpr TMessageText kOnlyLocalFiles =
     MessageText("Form", "Only a file on this computer can be attached!");

@@ -20,8 +20,9 @@ std::u32string KeyCharacters(const QKeyEvent& event) {
     default:
       break;
   }
-  // Ctrl+O is the window's, for opening scans; it types nothing.
-  if (event.matches(QKeySequence::Open)) {
+  // Ctrl+O is the window's, for opening scans, and so is the proposal's
+  // key; they type nothing.
+  if (event.matches(QKeySequence::Open) || event.keyCombination() == ProposalKey()[0]) {
     return {};
   }
   const Qt::KeyboardModifiers modifiers = event.modifiers();

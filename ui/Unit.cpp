@@ -31,6 +31,10 @@
 #include "OneLine.h"
 #include "PrefixCompletion.h"
 #include "ProgramTitle.h"
+#include "ProposalNoteText.h"
+#include "ProposalPlan.h"
+#include "ProposalProblem.h"
+#include "ProposalUndo.h"
 #include "ScanFiles.h"
 #include "SpinRules.h"
 #include "StateFolder.h"
@@ -40,6 +44,7 @@
 #include "TextBound.h"
 #include "Title.h"
 #include "Translated.h"
+#include "UnsureMarks.h"
 #include "Utf8.h"
 #include "WindowMessages.h"
 #include "WindowPlacement.h"
@@ -76,7 +81,8 @@ TForm1::TForm1(TMessageBoxes boxes, QString pageProgram, QWidget* parent)
       boxes_(std::move(boxes)),
       session_(new TNamingSession(boxes_, std::move(pageProgram),
                                   StateFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")),
-                                  this)) {
+                                  this)),
+      unsure_(new TUnsureMarks(this)) {
   ui->setupUi(this);
   SetUpWindow();
   FillBoxes();
@@ -86,6 +92,8 @@ TForm1::TForm1(TMessageBoxes boxes, QString pageProgram, QWidget* parent)
   // Installed after the bounds, so that a character is checked before its
   // length is.
   FilterKeys();
+  // Installed last, so that the undo key after a proposal is heard first.
+  proposalUndo_ = new TProposalUndo(this);
   ui->ComboBox1->setFocus();
   untouched_ = State();
 }
@@ -205,6 +213,8 @@ void TForm1::ConnectHandlers() {
   connect(session_, &TNamingSession::TextTaken, this, [this](const QString& text, bool recognised) {
     RunReportingErrors(boxes_, [&] { TakeTextFromPage(text, recognised); });
   });
+  connect(session_, &TNamingSession::ProposalAsked, this,
+          [this] { RunReportingErrors(boxes_, [&] { TakeProposal(); }); });
   TargetText(ui->Memo1);
   session_->AddKeys(this);
   connect(session_, &TNamingSession::AttachedChanged, this, &TForm1::ShowAttached);
@@ -291,6 +301,37 @@ void TForm1::FocusChange(QWidget* now) {
       (now == ui->CSpinEdit1 || now == ui->CSpinEdit2 || now == ui->CSpinEdit3 || FieldOf(now))) {
     TargetText(now);
   }
+  // A focus gone to the desk leaves its page as it is.
+  if (now == nullptr || isAncestorOf(now)) {
+    session_->ShowProposalSource(ProposedFieldOf(now));
+  }
+}
+
+std::vector<QWidget*> TForm1::WidgetsOf(TProposedField field) const {
+  switch (field) {
+    case TProposedField::Authors:
+      return {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4,
+              ui->Edit6, ui->Edit7, ui->Edit8, ui->Edit9};
+    case TProposedField::Title:
+      return {ui->Memo1};
+    case TProposedField::Publisher:
+      return {FieldWidget(TTextField::Publisher)};
+    case TProposedField::Year:
+      return {ui->CSpinEdit1};
+    case TProposedField::Pages:
+      break;
+  }
+  return {ui->CSpinEdit2};
+}
+
+std::optional<TProposedField> TForm1::ProposedFieldOf(const QWidget* widget) const {
+  for (const TProposedField field : proposed_) {
+    const std::vector<QWidget*> widgets = WidgetsOf(field);
+    if (std::find(widgets.begin(), widgets.end(), widget) != widgets.end()) {
+      return field;
+    }
+  }
+  return std::nullopt;
 }
 
 TTake TForm1::TakeOf(const QString& text, bool recognised) const {
@@ -319,6 +360,10 @@ void TForm1::TakeTextFromPage(const QString& text, bool recognised) {
   if (!PlanFits(plan)) {
     return;
   }
+  ApplyTake(plan);
+}
+
+void TForm1::ApplyTake(const TTakePlan& plan) {
   if (plan.languageIndex) {
     SetLanguageOfEmptyForm(*plan.languageIndex);
   }
@@ -346,6 +391,97 @@ void TForm1::TakeTextFromPage(const QString& text, bool recognised) {
     session_->SayOfTake(notes.join(u' '));
   }
   SayLeftOut(plan);
+}
+
+void TForm1::TakeProposal() {
+  const TScanProposal* scan = session_->Proposal();
+  if (scan == nullptr) {
+    session_->SayOfTake(QString::fromStdString(Say(Translated, kProposalNotRead)));
+    return;
+  }
+  if (scan->problem) {
+    session_->SayOfTake(QString::fromStdString(ProposalProblemText(*scan->problem, Translated)));
+    return;
+  }
+  const TProposalPlan plan =
+      PlanProposal(scan->proposal, ReadForm(), ui->ComboBox1->currentIndex() < 0);
+  if (plan.take.refusal) {
+    session_->SayOfTake(
+        QString::fromStdString(TakeRefusalText(*plan.take.refusal, {}, Translated)));
+    return;
+  }
+  if (!PlanFits(plan.take)) {
+    return;
+  }
+  const TFormState before = State();
+  const QString result = ui->Memo2->toPlainText();
+  // Said once the proposal is in: the take's own notes are the proposal's.
+  TTakePlan take = plan.take;
+  take.notes.clear();
+  ApplyTake(take);
+  if (plan.dpi) {
+    if (const int dpi = ui->ComboBox3->findText(QString::fromStdString(*plan.dpi)); dpi > 0) {
+      ui->ComboBox3->setCurrentIndex(dpi);
+    }
+  }
+  if (plan.color) {
+    ui->CheckBox3->setChecked(true);
+  }
+  unsure_->Clear();
+  for (const TProposedField field : plan.unsure) {
+    unsure_->Mark(WidgetsOf(field).front());
+  }
+  proposed_ = {TProposedField::Authors, TProposedField::Title, TProposedField::Publisher,
+               TProposedField::Year, TProposedField::Pages};
+  const TFormState after = State();
+  proposalUndo_->Arm([this, after] { return State() == after; },
+                     [this, before, result] { GiveBack(before, result); });
+  const std::string said = ProposalTakenText(plan, Translated);
+  session_->SayOfTake(
+      QString::fromStdString(Say(Translated, kProposalTaken) + (said.empty() ? "" : " " + said)));
+  SayLeftOut(plan.take);
+  session_->ShowProposalSource(ProposedFieldOf(QApplication::focusWidget()));
+}
+
+void TForm1::GiveBack(const TFormState& before, const QString& result) {
+  unsure_->Clear();
+  proposed_.clear();
+  session_->ShowProposalSource(std::nullopt);
+  const TBookForm& form = before.form;
+  // The proposal set the language of a form with no text alone: going
+  // back to the one before loses nothing of the user's.
+  if (ui->ComboBox1->currentIndex() != form.languageIndex) {
+    ui->ComboBox1->setCurrentIndex(form.languageIndex);
+  }
+  if (ui->ComboBox1->currentText() != before.language) {
+    ui->ComboBox1->setEditText(before.language);
+  }
+  ui->ComboBox2->setCurrentIndex(form.roleIndex);
+  if (ui->ComboBox2->currentText() != before.role) {
+    ui->ComboBox2->setEditText(before.role);
+  }
+  for (const TTextFieldRules& field : kTextFields) {
+    TFieldEditor editor(FieldWidget(field.field));
+    const QString text = QString::fromStdString(form.Text(field.field));
+    if (editor.Text() != text) {
+      editor.Replace({0, static_cast<int>(editor.Text().size())}, text);
+    }
+  }
+  ui->CheckBox5->setChecked(form.andOthers);
+  ui->CSpinEdit1->setValue(form.year);
+  ui->CSpinEdit2->setValue(form.pages);
+  ui->CSpinEdit3->setValue(form.edition);
+  ui->ComboBox3->setCurrentIndex(
+      form.dpi.empty() ? 0
+                       : std::max(0, ui->ComboBox3->findText(QString::fromStdString(form.dpi))));
+  ui->CheckBox1->setChecked(form.landscape);
+  ui->CheckBox2->setChecked(form.ocr);
+  ui->CheckBox3->setChecked(form.color);
+  ui->CheckBox4->setChecked(form.kromsated);
+  if (ui->Memo2->toPlainText() != result) {
+    ui->Memo2->setPlainText(result);
+  }
+  session_->SayOfTake(QString::fromStdString(Say(Translated, kProposalTakenBack)));
 }
 
 TTextSpan TForm1::TakenSpan(const TFieldEditor& editor) const {
@@ -580,6 +716,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::ComboBox1Change(QObject*) {
   session_->SetBookLanguage(ui->ComboBox1->currentIndex());
+  // A new book: no proposal is in the form.
+  unsure_->Clear();
+  proposed_.clear();
+  session_->ShowProposalSource(std::nullopt);
   QLineEdit* authors[] = {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4};
   QWidget* column[] = {ui->Edit6, ui->Edit7, ui->Edit8, ui->Edit9, ui->Label12};
   // The names of a book in Cyrillic letters get Latin transcriptions.

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Batch.h"
 #include "BookForm.h"
@@ -18,10 +19,13 @@
 #include "MessageBoxes.h"
 #include "NamingSession.h"
 #include "PageProgram.h"
+#include "ProposalPlan.h"
 #include "TakePlan.h"
 #include "TextFields.h"
 
 class QCheckBox;
+class TProposalUndo;
+class TUnsureMarks;
 
 namespace Ui {
 class TForm1;
@@ -99,6 +103,18 @@ class TForm1 : public QWidget {
   // the form is empty, then the role, each field's text as one undo step
   // of its own, and the boxes; what is said of it goes under the page.
   void TakeTextFromPage(const QString& text, bool recognised);
+  // Puts the changes of `plan` into the form: the language first, then
+  // the role, each field's text as one undo step of its own, and the
+  // boxes; then says its notes under the page.
+  void ApplyTake(const TTakePlan& plan);
+  // Puts the book proposed for the attached scan into the form, never over
+  // what it holds, as one step that the undo key takes back; marks the
+  // fields it is unsure of, and says what it did under the page.
+  void TakeProposal();
+  // The field of the proposal in the form that `widget` holds, if any.
+  std::optional<TProposedField> ProposedFieldOf(const QWidget* widget) const;
+  // The widgets that show `field` of a proposal.
+  std::vector<QWidget*> WidgetsOf(TProposedField field) const;
   // The take of `text` into the field or box the text goes to.
   TTake TakeOf(const QString& text, bool recognised) const;
   // What a take replaces in a field: the selection of the field text goes
@@ -136,6 +152,9 @@ class TForm1 : public QWidget {
     bool operator==(const TFormState&) const = default;
   };
   TFormState State() const;
+  // Gives back the form as it was before a proposal, and what the name's
+  // field held, `result`.
+  void GiveBack(const TFormState& before, const QString& result);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -151,4 +170,9 @@ class TForm1 : public QWidget {
   QMetaObject::Connection focusWatch_;
   // The form as it was made.
   TFormState untouched_;
+  TProposalUndo* proposalUndo_ = nullptr;
+  TUnsureMarks* unsure_;
+  // The fields of the proposal last put into the form, for as long as the
+  // book is the same.
+  std::vector<TProposedField> proposed_;
 };

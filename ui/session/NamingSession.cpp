@@ -8,6 +8,7 @@
 
 #include "Desk.h"
 #include "FileDropFilter.h"
+#include "KeyCharacters.h"
 #include "LocalPath.h"
 #include "ScanLister.h"
 #include "Settings.h"
@@ -157,6 +158,7 @@ void TNamingSession::AddKeys(QWidget* window) {
   add(QKeySequence::Open, &TNamingSession::OpenDialog);
   add(QKeySequence(Qt::CTRL | Qt::Key_PageDown), &TNamingSession::Next);
   add(QKeySequence(Qt::CTRL | Qt::Key_PageUp), &TNamingSession::Previous);
+  add(ProposalKey(), &TNamingSession::ProposalAsked);
 }
 
 bool TNamingSession::IsStillThere(const TScanEntry& scan) {
@@ -251,6 +253,7 @@ void TNamingSession::ShowScans() {
       });
     });
     connect(desk_, &TDesk::TextTaken, this, &TNamingSession::TextTaken);
+    connect(desk_, &TDesk::ProposalAsked, this, &TNamingSession::ProposalAsked);
     desk_->SetTextTarget(textTarget_);
     desk_->SetBookLanguage(LanguageAt(bookLanguage_));
     // The form's keys work on the desk as well, a window of its own.
@@ -379,6 +382,16 @@ void TNamingSession::SetBookLanguage(int index) {
   bookLanguage_ = index;
   if (desk_ != nullptr) {
     desk_->SetBookLanguage(LanguageAt(index));
+  }
+}
+
+const TScanProposal* TNamingSession::Proposal() const {
+  return desk_ != nullptr ? desk_->Proposal() : nullptr;
+}
+
+void TNamingSession::ShowProposalSource(std::optional<TProposedField> field) {
+  if (desk_ != nullptr) {
+    desk_->ShowSource(field);
   }
 }
 

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "BookProposal.h"
 #include "MessageBoxes.h"
 #include "ScanList.h"
 #include "ScanLister.h"
+#include "ScanProposal.h"
 #include "SessionJournal.h"
 
 class QTimer;
@@ -78,6 +80,11 @@ class TNamingSession : public QObject {
   void SetBookLanguage(int index);
   // Says `said` under the desk's page of the text just taken.
   void SayOfTake(const QString& said);
+  // The book proposed for the attached scan, once the desk has read it.
+  const TScanProposal* Proposal() const;
+  // Shows on the desk where `field` of the proposal was read; nothing when
+  // none.
+  void ShowProposalSource(std::optional<TProposedField> field);
 
  signals:
   // The scan attached to the form changed.
@@ -87,6 +94,9 @@ class TNamingSession : public QObject {
   // The text of an area marked on the desk's page; `recognised` when OCR
   // read it.
   void TextTaken(const QString& text, bool recognised);
+  // The attached scan's proposal is asked to go into the form, with the
+  // desk's button or Ctrl+P.
+  void ProposalAsked();
 
  private:
   QString textTarget_;

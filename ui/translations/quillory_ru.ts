@@ -202,6 +202,18 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
         <source>The text taken from the page holds no number for this box: %1</source>
         <translation>В тексте, взятом со страницы, нет числа для этого поля: %1</translation>
     </message>
+    <message>
+        <source>The scan&apos;s first pages are still being read: there is no proposal yet.</source>
+        <translation>Первые страницы скана ещё читаются: предложения пока нет.</translation>
+    </message>
+    <message>
+        <source>The book read from the scan&apos;s pages is in the form; Ctrl+Z takes it back.</source>
+        <translation>Книга, прочитанная со страниц скана, внесена в форму; Ctrl+Z отменяет это.</translation>
+    </message>
+    <message>
+        <source>The proposal is taken back: the form is as it was.</source>
+        <translation>Предложение отменено: форма такая же, как была.</translation>
+    </message>
 </context>
 <context>
     <name>KeyRefusal</name>
@@ -395,6 +407,29 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
     </message>
 </context>
 <context>
+    <name>ProposalNote</name>
+    <message>
+        <source>%1: no page read gives it.</source>
+        <translation>%1: ни на одной прочитанной странице нет.</translation>
+    </message>
+    <message>
+        <source>%1: read from %2, page %3.</source>
+        <translation>%1: прочитано — %2, страница %3.</translation>
+    </message>
+    <message>
+        <source>%1: read from %2, page %3; another page agrees.</source>
+        <translation>%1: прочитано — %2, страница %3; другая страница согласна.</translation>
+    </message>
+    <message>
+        <source>%1: read from %2, page %3, but %4 reads otherwise.</source>
+        <translation>%1: прочитано — %2, страница %3, но %4 даёт иное.</translation>
+    </message>
+    <message>
+        <source>Check the fields marked: %1. Focus one to see why.</source>
+        <translation>Проверьте отмеченные поля: %1. Перейдите в поле, чтобы узнать почему.</translation>
+    </message>
+</context>
+<context>
     <name>ProposalProblem</name>
     <message>
         <source>No title page was found among the first pages.</source>
@@ -403,6 +438,52 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
     <message>
         <source>The first pages hold no text.</source>
         <translation>На первых страницах нет текста.</translation>
+    </message>
+</context>
+<context>
+    <name>ProposalSource</name>
+    <message>
+        <source>another page</source>
+        <translation>другая страница</translation>
+    </message>
+    <message>
+        <source>the title page</source>
+        <translation>титульный лист</translation>
+    </message>
+    <message>
+        <source>the catalogue card</source>
+        <translation>каталожная карточка</translation>
+    </message>
+    <message>
+        <source>the cover</source>
+        <translation>обложка</translation>
+    </message>
+    <message>
+        <source>the imprint</source>
+        <translation>выходные данные</translation>
+    </message>
+</context>
+<context>
+    <name>ProposedField</name>
+    <message>
+        <source>Names</source>
+        <translation>Имена</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Заглавие</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Издательство</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Страницы</translation>
     </message>
 </context>
 <context>
@@ -576,6 +657,22 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
     <message>
         <source>Author: %1</source>
         <translation>Автор: %1</translation>
+    </message>
+    <message>
+        <source>Take the &amp;proposal</source>
+        <translation>Взять &amp;предложение</translation>
+    </message>
+    <message>
+        <source>Puts the book read from the scan&apos;s first pages into the form (Ctrl+P)</source>
+        <translation>Вносит в форму книгу, прочитанную с первых страниц скана (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Reading the book from its first pages…</source>
+        <translation>Книга читается с первых страниц…</translation>
+    </message>
+    <message>
+        <source>The book is read: Ctrl+P puts it into the form.</source>
+        <translation>Книга прочитана: Ctrl+P вносит её в форму.</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,18 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
         <source>The text taken from the page holds no number for this box: %1</source>
         <translation>У тексті, узятому зі сторінки, немає числа для цього поля: %1</translation>
     </message>
+    <message>
+        <source>The scan&apos;s first pages are still being read: there is no proposal yet.</source>
+        <translation>Перші сторінки скану ще читаються: пропозиції поки немає.</translation>
+    </message>
+    <message>
+        <source>The book read from the scan&apos;s pages is in the form; Ctrl+Z takes it back.</source>
+        <translation>Книгу, прочитану зі сторінок скану, внесено у форму; Ctrl+Z скасовує це.</translation>
+    </message>
+    <message>
+        <source>The proposal is taken back: the form is as it was.</source>
+        <translation>Пропозицію скасовано: форма така сама, як була.</translation>
+    </message>
 </context>
 <context>
     <name>KeyRefusal</name>
@@ -395,6 +407,29 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
     </message>
 </context>
 <context>
+    <name>ProposalNote</name>
+    <message>
+        <source>%1: no page read gives it.</source>
+        <translation>%1: на жодній прочитаній сторінці немає.</translation>
+    </message>
+    <message>
+        <source>%1: read from %2, page %3.</source>
+        <translation>%1: прочитано — %2, сторінка %3.</translation>
+    </message>
+    <message>
+        <source>%1: read from %2, page %3; another page agrees.</source>
+        <translation>%1: прочитано — %2, сторінка %3; інша сторінка згодна.</translation>
+    </message>
+    <message>
+        <source>%1: read from %2, page %3, but %4 reads otherwise.</source>
+        <translation>%1: прочитано — %2, сторінка %3, але %4 дає інше.</translation>
+    </message>
+    <message>
+        <source>Check the fields marked: %1. Focus one to see why.</source>
+        <translation>Перевірте позначені поля: %1. Перейдіть у поле, щоб дізнатися чому.</translation>
+    </message>
+</context>
+<context>
     <name>ProposalProblem</name>
     <message>
         <source>No title page was found among the first pages.</source>
@@ -403,6 +438,52 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
     <message>
         <source>The first pages hold no text.</source>
         <translation>На перших сторінках немає тексту.</translation>
+    </message>
+</context>
+<context>
+    <name>ProposalSource</name>
+    <message>
+        <source>another page</source>
+        <translation>інша сторінка</translation>
+    </message>
+    <message>
+        <source>the title page</source>
+        <translation>титульний аркуш</translation>
+    </message>
+    <message>
+        <source>the catalogue card</source>
+        <translation>каталожна картка</translation>
+    </message>
+    <message>
+        <source>the cover</source>
+        <translation>обкладинка</translation>
+    </message>
+    <message>
+        <source>the imprint</source>
+        <translation>вихідні дані</translation>
+    </message>
+</context>
+<context>
+    <name>ProposedField</name>
+    <message>
+        <source>Names</source>
+        <translation>Імена</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Назва</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Видавництво</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Рік</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Сторінки</translation>
     </message>
 </context>
 <context>
@@ -576,6 +657,22 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
     <message>
         <source>Author: %1</source>
         <translation>Автор: %1</translation>
+    </message>
+    <message>
+        <source>Take the &amp;proposal</source>
+        <translation>Взяти &amp;пропозицію</translation>
+    </message>
+    <message>
+        <source>Puts the book read from the scan&apos;s first pages into the form (Ctrl+P)</source>
+        <translation>Вносить у форму книгу, прочитану з перших сторінок скану (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Reading the book from its first pages…</source>
+        <translation>Книга читається з перших сторінок…</translation>
+    </message>
+    <message>
+        <source>The book is read: Ctrl+P puts it into the form.</source>
+        <translation>Книгу прочитано: Ctrl+P вносить її у форму.</translation>
     </message>
 </context>
 <context>
