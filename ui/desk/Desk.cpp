@@ -31,6 +31,11 @@ constexpr int kNarrowestPage = 32;
 constexpr QSize kOpeningSize(900, 1000);
 constexpr int kTableShare = 32;
 
+// The scan's page, from 0, of page `read` of those its proposal read.
+std::optional<int> ScanPageOf(const TScanProposal& scan, std::size_t read) {
+  return read < scan.pageNumbers.size() ? std::optional<int>(scan.pageNumbers[read]) : std::nullopt;
+}
+
 }  // namespace
 
 TDesk::TDesk(const QString& pageProgram, QWidget* parent)
@@ -391,7 +396,7 @@ int TDesk::TitlePageOf(const TFileId& file) const {
   if (book == nullptr || !book->scan.proposal.titlePage) {
     return 0;
   }
-  return book->scan.pageNumbers.at(*book->scan.proposal.titlePage);
+  return ScanPageOf(book->scan, *book->scan.proposal.titlePage).value_or(0);
 }
 
 void TDesk::BookRead(const TFileId& file) {
@@ -441,7 +446,7 @@ void TDesk::ShowSource(std::optional<TProposedField> field) {
   const TChosenReading& reading = proposal->proposal.fields[static_cast<std::size_t>(*source_)];
   const int page = reading.certainty == TCertainty::Missing
                        ? page_
-                       : proposal->pageNumbers.at(reading.reading.page);
+                       : ScanPageOf(*proposal, reading.reading.page).value_or(page_);
   proposalNote_->setText(
       QString::fromStdString(ProposedFieldText(*source_, reading, page + 1, Translated)));
   if (page != page_) {
@@ -461,7 +466,8 @@ void TDesk::OutlineSource() {
   if (source_ && book != nullptr && !size.isEmpty()) {
     const TReading& reading =
         book->scan.proposal.fields[static_cast<std::size_t>(*source_)].reading;
-    const int page = reading.source == TSource::None ? -1 : book->scan.pageNumbers.at(reading.page);
+    const int page =
+        reading.source == TSource::None ? -1 : ScanPageOf(book->scan, reading.page).value_or(-1);
     for (const TBookPage& read : book->pages.pages) {
       if (read.number != page || page != page_) {
         continue;
