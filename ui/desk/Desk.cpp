@@ -213,6 +213,8 @@ void TDesk::ShowScans(const TScanList& scans) {
   plan_.ClearView();
   view_->Clear();
   pageNumber_->clear();
+  // What was said of another scan's text no longer holds.
+  textNote_->Taken();
   ShowProposal();
   RequestPage();
 }
