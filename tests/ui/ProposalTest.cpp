@@ -182,4 +182,23 @@ TEST_F(ProposalTest, AFieldFocusedShowsItsSourceAndTheUnsureAreMarked) {
   EXPECT_FALSE(Unsure("CSpinEdit2"));
 }
 
+// A scan whose pages hold no text proposes nothing: the desk says so, and
+// the key leaves the form as it was.
+TEST_F(ProposalTest, AScanWithNoTextProposesNothing) {
+  QImage blank(850, 1100, QImage::Format_RGB32);
+  blank.fill(Qt::white);
+  ASSERT_TRUE(blank.save(Path("blank.png"), "PNG"));
+  Open({Path("blank.png")});
+  ASSERT_WAIT_UNTIL(!Desk()->ReadingBook(), kReadingTime);
+  ASSERT_NE(Desk()->Proposal(), nullptr);
+  ASSERT_TRUE(Desk()->Proposal()->problem);
+  EXPECT_EQ(Note(), "The first pages hold no text.");
+  EXPECT_FALSE(Get<QPushButton>("TakeProposal")->isEnabled());
+  Type(Memo("Memo1"), "Theory");
+  Propose();
+  EXPECT_EQ(Memo("Memo1")->toPlainText(), "Theory");
+  EXPECT_EQ(Combo("ComboBox1")->currentIndex(), -1);
+  EXPECT_EQ(Desk()->TextNote(), "The first pages hold no text.");
+}
+
 }  // namespace
