@@ -95,6 +95,10 @@ TEST_F(ProposalTest, OpensAtTheTitlePageAndPutsTheBookInAsOneUndoStep) {
   EXPECT_EQ(Spin("CSpinEdit2")->Value(), truth.pages);
   EXPECT_EQ(Combo("ComboBox3")->currentText(), "300");
   EXPECT_TRUE(Desk()->TextNote().contains("Ctrl+Z")) << Desk()->TextNote().toStdString();
+  // Asked again, it has nothing to add, and the undo key is still its.
+  Propose();
+  EXPECT_EQ(Desk()->TextNote().toStdString(),
+            "The form holds every field the scan's pages give already: nothing was changed.");
   // One undo, from any field, gives the form back as it was made.
   Undo(Spin("CSpinEdit2"));
   EXPECT_EQ(Combo("ComboBox1")->currentIndex(), -1);
