@@ -97,6 +97,32 @@ TEST(BookProposalTest, AWesternBookWithACipBlock) {
   EXPECT_EQ(proposal.isbns, std::vector<std::string>{"080442957X"});
 }
 
+TEST(BookProposalTest, ATitleMisreadOnTheTitlePageIsTakenAsCoverAndCardReadIt) {
+  const TPageLines cover =
+      PageOf({{"JOHN R. BROWN", 18}, {"A HISTORY OF", 36}, {"THE ART OF WAR", 36}});
+  const TPageLines titlePage = PageOf({{"JOHN R. BROWN", 14},
+                                       {"ANNE WHITE", 14},
+                                       {"A HISTORY OF", 26},
+                                       {"IHE ARTOFWAR", 26},
+                                       {"New York · Acme Press · 1987", 12}});
+  const TPageLines card =
+      PageOf({{"Library of Congress Cataloging-in-Publication Data", 8},
+              {"Brown, John R.", 8},
+              {"A history of the art of war / John R. Brown and Anne White. — New York : Acme "
+               "Press, 1987. — x, 288 p.",
+               8}});
+  const TBookProposal proposal = ProposeBook({cover, titlePage, card}, {}, blEnglish);
+  ASSERT_EQ(proposal.titlePage, 1U);
+  EXPECT_EQ(proposal.book.TitleLines, std::vector<std::string>{"A History of the Art of War"});
+  EXPECT_EQ(Field(proposal, TProposedField::Title).reading.source, TSource::Cover);
+  EXPECT_EQ(Field(proposal, TProposedField::Title).certainty, TCertainty::Disputed);
+  EXPECT_EQ(Field(proposal, TProposedField::Title).disagreeing, TSource::TitlePage);
+  // With no cover the card alone cannot tell which of the two is misread.
+  const TBookProposal uncovered = ProposeBook({titlePage, card}, {}, blEnglish);
+  EXPECT_EQ(uncovered.book.TitleLines, std::vector<std::string>{"A History of Ihe Artofwar"});
+  EXPECT_EQ(Field(uncovered, TProposedField::Title).disagreeing, TSource::CatalogueCard);
+}
+
 TEST(BookProposalTest, MoreThanFourNamesAndNoCard) {
   const std::vector<TPageLines> first = {
       PageOf({{"А. А. Первов, Б. Б. Второв, В. В. Третьяков", 12},

@@ -110,6 +110,15 @@ const std::vector<TBookCase>& BookCases() {
        "de",
        "300"},
       {"h german.djvu", TFormat::Djvu, {blGerman, true, 3, false, 300, true, 0, 1}, "de", "300"},
+      // A title in capitals OCR reads in letters of both scripts on the
+      // half-title, and a library's Cyrillic stamp before a German title
+      // page: neither sets the script the book is read in.
+      {"i ukrainian.tif",
+       TFormat::Tiff,
+       {blUkrainian, false, 3, true, 600, false, 1.0, 1},
+       "ua",
+       "600"},
+      {"j german.tif", TFormat::Tiff, {blGerman, false, 3, false, 600, true, -0.7, 1}, "de", "600"},
   };
   return cases;
 }
