@@ -64,6 +64,7 @@ TEST(BookProposalTest, ARussianBookFromCoverTitlePageCardAndImprint) {
   const TChosenReading& pages = Field(proposal, TProposedField::Pages);
   EXPECT_EQ(pages.reading.source, TSource::CatalogueCard);
   EXPECT_EQ(pages.reading.page, 3U);
+  EXPECT_EQ(pages.reading.lines, std::vector<std::size_t>{3});
   EXPECT_EQ(pages.certainty, TCertainty::Disputed);
   EXPECT_EQ(pages.disagreeing, TSource::Imprint);
   // The title page's publisher line, and the card agrees.
@@ -76,6 +77,7 @@ TEST(BookProposalTest, AWesternBookWithACipBlock) {
   const std::vector<TPageLines> first = {
       PageOf({{"Margaret J. Smith", 14},
               {"THEORY OF WIDGETS", 30},
+              {"A textbook for students", 14},
               {"Second Edition", 12},
               {"Clarendon Press · Oxford · 1995", 12}}),
       PageOf({{"British Library Cataloguing in Publication Data", 8},
@@ -90,6 +92,10 @@ TEST(BookProposalTest, AWesternBookWithACipBlock) {
   EXPECT_EQ(proposal.book.Authors[0], "Smith M.J.");
   EXPECT_EQ(proposal.book.TitleLines, std::vector<std::string>{"Theory of Widgets"});
   EXPECT_EQ(Field(proposal, TProposedField::Title).certainty, TCertainty::Confirmed);
+  // Each field's lines: the title's, not what the book is for; the card's
+  // line with the count of pages.
+  EXPECT_EQ(Field(proposal, TProposedField::Title).reading.lines, std::vector<std::size_t>{1});
+  EXPECT_EQ(Field(proposal, TProposedField::Pages).reading.lines, std::vector<std::size_t>{2});
   EXPECT_EQ(proposal.book.Publisher, "Clarendon Press");
   EXPECT_EQ(proposal.book.Year, 1995);
   EXPECT_EQ(proposal.book.Pages, 412);
@@ -156,6 +162,9 @@ TEST(BookProposalTest, WithoutACardThePageCountComesFromTheImprint) {
   EXPECT_EQ(pages.reading.source, TSource::Imprint);
   // The last pages are counted after the first.
   EXPECT_EQ(pages.reading.page, 3U);
+  // Worked out from its printer's sheets, which no line prints: the whole
+  // imprint.
+  EXPECT_EQ(pages.reading.lines, (std::vector<std::size_t>{0, 1, 2}));
   EXPECT_EQ(pages.certainty, TCertainty::Single);
   const TChosenReading& authors = Field(proposal, TProposedField::Authors);
   EXPECT_EQ(authors.reading.value, "Савельев И.В.");
