@@ -330,14 +330,19 @@ int main(int argc, char* argv[]) {
     QCoreApplication::processEvents();
     taken.push_back(Since(asked));
     proposed += bookTitle->toPlainText().isEmpty() ? 0 : 1;
-    // A title the proposal left empty is typed, so that the name is one.
-    if (bookTitle->toPlainText().isEmpty()) {
-      bookTitle->setPlainText(QStringLiteral("Book %1").arg(round));
-    }
+    // The made-up books come round again: a number makes each name one no
+    // other file has.
+    bookTitle->setPlainText(bookTitle->toPlainText() + QStringLiteral(" %1").arg(round));
     yes = TClock::now();
     bookGenerate->click();
     QCoreApplication::processEvents();
     attached = TClock::now();
+    if (readingSession->Attached() == nullptr ||
+        !QString::fromStdString(readingSession->Attached()->path)
+             .endsWith(QStringLiteral("%1.djvu").arg(round + 1, 3, 10, QChar('0')))) {
+      std::fputs("session_bench: a printed book was not renamed\n", stderr);
+      return 1;
+    }
   }
   if (waited.empty()) {
     std::fputs("session_bench: two rounds at least are needed\n", stderr);
