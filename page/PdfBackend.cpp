@@ -5,6 +5,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 
+#include "BookReading.h"
 #include "PageText.h"
 
 namespace {
@@ -37,7 +38,8 @@ void XmpFacts(const QString& xmp, TPageInfo& info) {
 
 }  // namespace
 
-TPdfBackend::TPdfBackend(TUniqueFd fd) : fd_(std::move(fd)), file_(fd_.Get()), images_(fd_.Get()) {}
+TPdfBackend::TPdfBackend(TUniqueFd fd)
+    : fd_(std::move(fd)), file_(fd_.Get()), images_(fd_.Get(), kMostScanDpi) {}
 
 TPdfBackend::~TPdfBackend() = default;
 

@@ -21,8 +21,6 @@
 #include <string_view>
 #include <vector>
 
-#include "BookReading.h"
-
 namespace {
 
 // Bounds on what the reading of one page looks at, whatever the file
@@ -231,7 +229,7 @@ bool BitonalImage(QPDFObjectHandle image) {
 
 // The look of image `image` drawn `inches` across: its pixels across
 // against those inches; nothing for an image whose size is no size.
-TPdfScanLook LookOfImage(QPDFObjectHandle image, double inches) {
+TPdfScanLook LookOfImage(QPDFObjectHandle image, double inches, int mostDpi) {
   QPDFObjectHandle width = image.getKey("/Width");
   QPDFObjectHandle height = image.getKey("/Height");
   if (!width.isInteger() || !height.isInteger()) {
@@ -243,7 +241,7 @@ TPdfScanLook LookOfImage(QPDFObjectHandle image, double inches) {
     return {};
   }
   const double dpi = static_cast<double>(across) / inches;
-  if (!(dpi >= 0.5 && dpi < kMostScanDpi + 0.5)) {
+  if (!(dpi >= 0.5 && dpi < mostDpi + 0.5)) {
     return {};
   }
   TPdfScanLook look{static_cast<int>(std::lround(dpi)), BitonalImage(image), std::nullopt};
@@ -277,8 +275,8 @@ std::optional<double> NumberOf(const QPDFTokenizer::Token& token) {
 // draws, by the area the image covers, and that image's look.
 class TPageWalk {
  public:
-  TPageWalk(const TKeepDrawing& keepGoing, double userUnit)
-      : keepGoing_(keepGoing), userUnit_(userUnit) {}
+  TPageWalk(const std::function<bool()>& keepGoing, double userUnit, int mostDpi)
+      : keepGoing_(keepGoing), userUnit_(userUnit), mostDpi_(mostDpi) {}
 
   // Walks the content in `streams`, drawn with `resources` at `placed`;
   // false when it cannot be read to its end, or the reading was given up.
@@ -294,8 +292,9 @@ class TPageWalk {
                    int depth);
   void Place(QPDFObjectHandle image, const QPDFMatrix& placed);
 
-  const TKeepDrawing& keepGoing_;
+  const std::function<bool()>& keepGoing_;
   double userUnit_;
+  int mostDpi_;
   std::size_t room_ = kMostContentBytes;
   int drawn_ = 0;
   std::vector<QPDFObjGen> forms_;  // the forms being drawn, within each other
@@ -420,7 +419,7 @@ void TPageWalk::Place(QPDFObjectHandle image, const QPDFMatrix& placed) {
   }
   area_ = area;
   constexpr double kPointsToTheInch = 72;
-  look_ = LookOfImage(image, across * userUnit_ / kPointsToTheInch);
+  look_ = LookOfImage(image, across * userUnit_ / kPointsToTheInch, mostDpi_);
 }
 
 // The attribute `key` of page `page`, from the page or the nearest of its
@@ -463,7 +462,7 @@ double UnitOf(QPDFObjectHandle page) {
 
 }  // namespace
 
-TPdfImages::TPdfImages(int fd) : fd_(fd) {}
+TPdfImages::TPdfImages(int fd, int mostDpi) : fd_(fd), mostDpi_(mostDpi) {}
 
 TPdfImages::~TPdfImages() = default;
 
@@ -482,7 +481,7 @@ bool TPdfImages::Read() {
   return pdf_ != nullptr;
 }
 
-TPdfScanLook TPdfImages::Look(int page, const TKeepDrawing& keepGoing) {
+TPdfScanLook TPdfImages::Look(int page, const std::function<bool()>& keepGoing) {
   if (last_ && last_->first == page) {
     return last_->second;
   }
@@ -502,7 +501,7 @@ TPdfScanLook TPdfImages::Look(int page, const TKeepDrawing& keepGoing) {
     }
     const QPDFObjectHandle::Rectangle box = media.getArrayAsRectangle();
     const double pageArea = std::abs((box.urx - box.llx) * (box.ury - box.lly));
-    TPageWalk walk(keepGoing, UnitOf(object));
+    TPageWalk walk(keepGoing, UnitOf(object), mostDpi_);
     const bool walked =
         std::isfinite(pageArea) && pageArea > 0 &&
         walk.Walk(ContentOf(object), Inherited(object, "/Resources"), QPDFMatrix(), 0);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
 
-#include "ScanBackend.h"
+// Plain C++17 and no header of qpdf's: the reading is built apart, as
+// C++17, since clang cannot build qpdf 11.3's headers as C++20.
 
 class QPDF;
 
@@ -17,8 +19,6 @@ struct TPdfScanLook {
   // Whether a page that is not bitonal is held in grey alone; untold
   // where the image's colour space does not say.
   std::optional<bool> grey = std::nullopt;
-
-  bool operator==(const TPdfScanLook&) const = default;
 };
 
 // The images of a PDF's pages, read with qpdf through a descriptor: the
@@ -26,19 +26,21 @@ struct TPdfScanLook {
 // cannot be read only tells nothing.
 class TPdfImages {
  public:
-  // `fd` stays the caller's and is never closed here.
-  explicit TPdfImages(int fd);
+  // `fd` stays the caller's and is never closed here; a resolution above
+  // `mostDpi` is none a scan has, and is not told.
+  TPdfImages(int fd, int mostDpi);
   ~TPdfImages();
 
   // The look of page `page` (from 0) by its largest image, which must
   // cover half the page at least; `keepGoing` false gives the reading up,
   // and the page then tells nothing.
-  TPdfScanLook Look(int page, const TKeepDrawing& keepGoing);
+  TPdfScanLook Look(int page, const std::function<bool()>& keepGoing);
 
  private:
   bool Read();
 
   int fd_;
+  int mostDpi_;
   std::unique_ptr<QPDF> pdf_;
   bool read_ = false;
   // The page looked at last and its look, read again for every drawing.

@@ -16,6 +16,10 @@
 #include "PdfScanLook.h"
 #include "PrintedBook.h"
 
+bool operator==(const TPdfScanLook& one, const TPdfScanLook& other) {
+  return one.dpi == other.dpi && one.bitonal == other.bitonal && one.grey == other.grey;
+}
+
 // A look as the tests say it, where one is not what it should be.
 void PrintTo(const TPdfScanLook& look, std::ostream* out) {
   *out << look.dpi << " dpi" << (look.bitonal ? ", bitonal" : "")
@@ -61,7 +65,7 @@ struct TOnePage {
   std::string pages = "";  // the entries of the page tree besides its kids
 };
 
-// A PDF of the page `made`; its image's data is zeros, as many as a gray
+// A PDF of the page `made`; its image's data is zeros, as many as a grey
 // image of a byte a pixel holds, whatever the image says of itself.
 std::string OnePagePdf(const TOnePage& made) {
   std::vector<std::string> objects = {
@@ -86,7 +90,7 @@ TUniqueFd FileOf(const std::string& bytes) {
 
 TPdfScanLook LookOf(const std::string& bytes, int page = 0) {
   const TUniqueFd file = FileOf(bytes);
-  TPdfImages images(file.Get());
+  TPdfImages images(file.Get(), kMostScanDpi);
   const TPdfScanLook look = images.Look(page, [] { return true; });
   // The descriptor's own offset is never moved.
   EXPECT_EQ(lseek(file.Get(), 0, SEEK_CUR), 0);
@@ -317,7 +321,7 @@ TEST(PdfScanLookTest, AReadingGivenUpTellsNothingAndTheNextTellsAll) {
   // Content long enough to be asked along the way whether to go on.
   const TUniqueFd file = FileOf(
       OnePagePdf(With([](TOnePage& m) { m.content = Repeated("0 0 m ", 10000) + m.content; })));
-  TPdfImages images(file.Get());
+  TPdfImages images(file.Get(), kMostScanDpi);
   int asked = 0;
   EXPECT_EQ(images.Look(0,
                         [&] {
