@@ -6,7 +6,13 @@
 //     with nothing opening;
 //  2. the time from Yes on the rename question to the next scan's title
 //     page in view, against a title page not drawn ahead (chosen in the
-//     desk's table) in view: 600 dpi DjVu title pages, median of N each.
+//     desk's table) in view: 600 dpi DjVu title pages, median of N each;
+//  3. on printed books (a cover or none, the title page as page 1, 2 or 3,
+//     a catalogue card, in Russian, Ukrainian, English and German), how
+//     long after Yes the next scan's book is read (what naming a scan must
+//     take for the book after it to be ready), how long the scan attached
+//     waits for its own (none when it was read ahead), against a book not
+//     read ahead (the first), and Ctrl+P to the book in the form.
 //
 // Usage: session_bench FOLDER [rounds]   (default 20)
 
@@ -33,6 +39,7 @@
 
 #include "BenchSetUp.h"
 #include "Desk.h"
+#include "PrintedBook.h"
 #include "Unit.h"
 
 namespace {
@@ -125,6 +132,28 @@ void WaitIdle(TDesk* desk) {
   while (desk->Drawing() || desk->Prefetching()) {
     QTest::qWait(5);
   }
+}
+
+// Book `index` of those printed: each few books hold every language, with
+// a cover or none, and the title page as page 1, 2 or 3.
+TBookKind BookKindOf(int index) {
+  constexpr TBookLanguage kLanguages[] = {blRussian, blUkrainian, blEnglish, blGerman};
+  TBookKind kind;
+  kind.language = kLanguages[index % 4];
+  kind.cover = index % 2 == 1;
+  kind.titlePage = std::max(1 + index % 3, kind.cover ? 2 : 1);
+  kind.imprint = true;
+  kind.variant = index / 4;
+  return kind;
+}
+
+// Waits until `done`, handling events; the milliseconds from `start`.
+template <typename TDone>
+double WaitFor(TClock::time_point start, TDone done) {
+  while (!done()) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  }
+  return Since(start);
 }
 
 }  // namespace
@@ -253,5 +282,77 @@ int main(int argc, char* argv[]) {
       "from Yes on the rename question to the next title page in view: median %.1f ms (slowest "
       "%.1f ms); a title page not drawn ahead: median %.1f ms (slowest %.1f ms); %d rounds\n",
       next.median, next.slowest, notAhead.median, notAhead.slowest, rounds);
+
+  // 3. The next scan's book, read while one is named.
+  naming->close();
+  QDir books(folder.filePath("books"));
+  books.removeRecursively();
+  books.mkpath(".");
+  for (int i = 0; i <= rounds; ++i) {
+    if (!WriteBookDjvu(PrintedBook(BookKindOf(i)),
+                       books.filePath(QStringLiteral("book %1.djvu").arg(i, 3, 10, QChar('0'))))) {
+      std::fputs("session_bench: the books could not be printed (djvulibre-bin)\n", stderr);
+      return 1;
+    }
+  }
+  const std::unique_ptr<TForm1> reading = ShowWindow();
+  if (!reading) {
+    return 1;
+  }
+  reading->OpenScans({books.path()});
+  auto* readingSession = reading->findChild<TNamingSession*>();
+  while (readingSession->Opening()) {
+    QTest::qWait(5);
+  }
+  auto* bookDesk = reading->findChild<TDesk*>("Desk");
+  auto* bookTitle = reading->findChild<QPlainTextEdit*>("Memo1");
+  auto* bookGenerate = reading->findChild<QPushButton*>("Button1");
+  std::vector<double> readAhead;
+  std::vector<double> waited;
+  std::vector<double> taken;
+  double notReadAhead = 0;
+  int proposed = 0;
+  // Yes, and the moment after it when the next scan is attached.
+  auto yes = TClock::now();
+  auto attached = yes;
+  for (int round = 0; round < rounds; ++round) {
+    const double own = WaitFor(attached, [bookDesk] { return !bookDesk->ReadingBook(); });
+    if (round == 0) {
+      notReadAhead = own;
+    } else {
+      waited.push_back(own);
+    }
+    readAhead.push_back(WaitFor(yes, [bookDesk] { return !bookDesk->ReadingNextBook(); }));
+    QApplication::setActiveWindow(reading.get());
+    bookTitle->setFocus();
+    const auto asked = TClock::now();
+    QTest::keyClick(bookTitle, Qt::Key_P, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    taken.push_back(Since(asked));
+    proposed += bookTitle->toPlainText().isEmpty() ? 0 : 1;
+    // A title the proposal left empty is typed, so that the name is one.
+    if (bookTitle->toPlainText().isEmpty()) {
+      bookTitle->setPlainText(QStringLiteral("Book %1").arg(round));
+    }
+    yes = TClock::now();
+    bookGenerate->click();
+    QCoreApplication::processEvents();
+    attached = TClock::now();
+  }
+  if (waited.empty()) {
+    std::fputs("session_bench: two rounds at least are needed\n", stderr);
+    return 2;
+  }
+  const TFigures ahead3 = FiguresOf(readAhead);
+  const TFigures own3 = FiguresOf(waited);
+  const TFigures take3 = FiguresOf(taken);
+  std::printf(
+      "printed books: the next scan's book read, from Yes: median %.2f s (slowest %.2f s); the "
+      "scan attached, once it is, waits for its own: median %.1f ms (slowest %.1f ms), a book not "
+      "read ahead %.2f s; Ctrl+P to the book in the form: median %.1f ms (slowest %.1f ms); %d of "
+      "%d "
+      "proposed a title; %d rounds\n",
+      ahead3.median / 1000, ahead3.slowest / 1000, own3.median, own3.slowest, notReadAhead / 1000,
+      take3.median, take3.slowest, proposed, rounds, rounds);
   return 0;
 }

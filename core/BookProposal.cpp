@@ -30,8 +30,44 @@ constexpr double kSamePrint = 0.1;
 
 struct TTitleBlock {
   std::vector<std::vector<std::string>> parts;
-  std::vector<std::size_t> lines;
+  // The page's lines of each part.
+  std::vector<std::vector<std::size_t>> partLines;
 };
+
+// The lines of the parts of `block` that go into the title proper.
+std::vector<std::size_t> TitleLines(const TTitleBlock& block) {
+  std::vector<std::size_t> lines;
+  for (std::size_t part = 0; part < block.parts.size(); ++part) {
+    if (!IsNoTitlePart(JoinedLines(block.parts[part]))) {
+      lines.insert(lines.end(), block.partLines[part].begin(), block.partLines[part].end());
+    }
+  }
+  return lines;
+}
+
+// The lines of `page` that print `number` whole; all of them when none
+// does, the number read from the page as a whole.
+std::vector<std::size_t> LinesWith(const TPageLines& page, int number) {
+  const std::string digits = std::to_string(number);
+  std::vector<std::size_t> lines;
+  for (std::size_t i = 0; i < page.lines.size(); ++i) {
+    const std::string& text = page.lines[i].text;
+    for (std::size_t at = text.find(digits); at != std::string::npos;
+         at = text.find(digits, at + 1)) {
+      const std::size_t end = at + digits.size();
+      const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+      if ((at == 0 || !digit(text[at - 1])) && (end == text.size() || !digit(text[end]))) {
+        lines.push_back(i);
+        break;
+      }
+    }
+  }
+  if (lines.empty()) {
+    lines.resize(page.lines.size());
+    std::iota(lines.begin(), lines.end(), std::size_t{0});
+  }
+  return lines;
+}
 
 // The lines of the title: those about as large as the largest around it,
 // and the parts printed after them that are no names, year or edition.
@@ -61,10 +97,11 @@ TTitleBlock TitleBlock(const TPageLines& page) {
     const double height = lines[i].height;
     if (block.parts.empty() || std::abs(height - partPrint) > kSamePrint * partPrint) {
       block.parts.emplace_back();
+      block.partLines.emplace_back();
       partPrint = height;
     }
     block.parts.back().push_back(lines[i].text);
-    block.lines.push_back(i);
+    block.partLines.back().push_back(i);
   }
   return block;
 }
@@ -112,7 +149,7 @@ void ReadTitlePage(const TPageLines& page, std::size_t index, std::string_view l
                    TReadings& readings, TBookProposal& proposal) {
   const TTitleBlock title = TitleBlock(page);
   readings.Add(TProposedField::Title,
-               {TSource::TitlePage, TitleProper(title.parts, locale), index, title.lines});
+               {TSource::TitlePage, TitleProper(title.parts, locale), index, TitleLines(title)});
   // The authors; where the page names editors alone, the editors.
   std::vector<std::string> names;
   std::vector<std::size_t> nameLines;
@@ -191,10 +228,12 @@ void ReadCard(const TPageLines& page, std::size_t index, std::string_view locale
   readings.Add(TProposedField::Title, {source, card->title, index, all});
   readings.Add(TProposedField::Publisher, {source, card->publisher, index, all});
   if (card->year) {
-    readings.Add(TProposedField::Year, {source, IntToText(*card->year), index, all});
+    readings.Add(TProposedField::Year,
+                 {source, IntToText(*card->year), index, LinesWith(page, *card->year)});
   }
   if (card->pages) {
-    readings.Add(TProposedField::Pages, {source, IntToText(*card->pages), index, all});
+    readings.Add(TProposedField::Pages,
+                 {source, IntToText(*card->pages), index, LinesWith(page, *card->pages)});
   }
   proposal.isbns = card->isbns;
 }
@@ -212,9 +251,12 @@ void ReadImprintPage(const TPageLines& page, std::size_t index, std::string_view
     }
   }
   names.resize(std::min(names.size(), TBookDescription().Authors.size()));
-  readings.Add(TProposedField::Authors, {TSource::Imprint, Joined(names), index, {}});
+  std::vector<std::size_t> all(page.lines.size());
+  std::iota(all.begin(), all.end(), std::size_t{0});
+  readings.Add(TProposedField::Authors, {TSource::Imprint, Joined(names), index, all});
   if (imprint->pages) {
-    readings.Add(TProposedField::Pages, {TSource::Imprint, IntToText(*imprint->pages), index, {}});
+    readings.Add(TProposedField::Pages, {TSource::Imprint, IntToText(*imprint->pages), index,
+                                         LinesWith(page, *imprint->pages)});
   }
 }
 
@@ -261,7 +303,7 @@ TBookProposal ProposeBook(const std::vector<TPageLines>& firstPages,
   if (title > 0) {
     const TTitleBlock cover = TitleBlock(firstPages.front());
     readings.Add(TProposedField::Title,
-                 {TSource::Cover, TitleProper(cover.parts, locale), 0, cover.lines});
+                 {TSource::Cover, TitleProper(cover.parts, locale), 0, TitleLines(cover)});
   }
   for (std::size_t i = 0; i < lastPages.size(); ++i) {
     ReadImprintPage(lastPages[i], firstPages.size() + i, locale, readings);

@@ -34,5 +34,11 @@ struct TChosenReading {
 // and the imprint. Readings that are empty are none. Two readings agree
 // when their letters and digits are the same, letter case aside; where the
 // title page's reading is taken and the card's agrees with it, the card's
-// letter case is taken with `cardCase`, as a catalogue writes it.
+// letter case is taken with `cardCase`, as a catalogue writes it. Where the
+// reading the order takes agrees with none, and two other sources agree
+// on a reading it is a misreading of (a few letters otherwise: "A History
+// of Ihe Artofwar" against "A history of the art of war" twice), theirs is
+// taken, still disputed: the first in the order, or with `cardCase` unset
+// the first that is not the card. A shorter or longer form of the same
+// reading (a title without its volume) is no misreading.
 TChosenReading CrossCheck(const std::vector<TReading>& readings, bool pageCount, bool cardCase);

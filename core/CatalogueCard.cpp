@@ -30,6 +30,11 @@ constexpr std::string_view kPublication = R"(^(.+?)\s*:\s*(.+?),\s*((?:1[5-9]|20
 constexpr std::string_view kPlaceAndYear = R"(^(\p{L}[\p{L}. -]*?),\s*((?:1[5-9]|20)\d\d)\b)";
 constexpr std::string_view kPages =
     R"((?:^|[\s,\]])(\d{1,4})\s*(?:с|c|стр|p|pp|S|s)\.?(?=$|[\s.:;,]))";
+// A run of pages after one in Roman numerals whose "S." OCR read as "5."
+// ("XII, 318 5."): a count of pages is what follows a run of preliminary
+// pages there.
+constexpr std::string_view kPagesReadAsFive =
+    R"((?:^|[\s,])[IVXLCivxlc]+,\s*(\d{1,4})\s*5\.(?=$|[\s:;,]))";
 // A publisher's sub-unit after its name: «Наука. Гл. ред. физ.-мат. лит.».
 constexpr std::string_view kSubUnit = R"([.,]\s*(?:Гл\.|Главная|Головна|Гол\.)\s.*$)";
 
@@ -164,8 +169,9 @@ std::optional<TCatalogueCard> ReadCatalogueCard(const std::vector<std::string>& 
     // A run of pages may follow the year without a dash: «1965 XII, 318 S.».
     const std::size_t year = card.year ? area.find(IntToText(*card.year)) : std::string::npos;
     const std::string rest = year == std::string::npos ? area : area.substr(year + 4);
-    if (const auto pages = FirstMatch(kPages, rest); pages && !card.pages) {
-      card.pages = std::stoi((*pages)[1]);
+    const auto pages = FirstMatch(kPages, rest);
+    if (const auto run = pages ? pages : FirstMatch(kPagesReadAsFive, rest); run && !card.pages) {
+      card.pages = std::stoi((*run)[1]);
     }
   }
   if (card.title.empty() || (!published && !card.pages)) {

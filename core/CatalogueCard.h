@@ -21,7 +21,9 @@ struct TCatalogueCard {
   std::string city;       // as printed: «М.», "Oxford"
   std::string publisher;  // without its quotation marks and sub-units
   std::optional<int> year;
-  std::optional<int> pages;  // the last numbered run of pages
+  // The last numbered run of pages, its "S." read as "5." after a run in
+  // Roman numerals too ("XII, 318 5.").
+  std::optional<int> pages;
   std::vector<std::string> isbns;
 };
 

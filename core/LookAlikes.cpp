@@ -23,6 +23,9 @@ constexpr auto kLookAlikes = std::to_array<TLookAlike>({
     {U'p', U'р'}, {U'x', U'х'}, {U'y', U'у'}, {U'i', U'і'}, {U'I', U'І'},
 });
 
+// How many letters without a look-alike a text needs to tell its script.
+constexpr std::size_t kTellingLetters = 12;
+
 // Lone Cyrillic letters that are Roman numerals read wrong.
 struct TNumeralLookAlike {
   char32_t cyrillic;
@@ -202,4 +205,23 @@ std::string MendLookAlikes(std::string_view text, TScript script) {
     MendWord(codes, words, i, script, pageInScript);
   }
   return ToUtf8(codes);
+}
+
+TScript ScriptToldApart(std::string_view text) {
+  std::size_t latin = 0;
+  std::size_t cyrillic = 0;
+  for (const char32_t c : ToUtf32(text)) {
+    const TScript script = ScriptOf(c);
+    const bool alike =
+        std::any_of(kLookAlikes.begin(), kLookAlikes.end(),
+                    [c](const TLookAlike& pair) { return c == pair.latin || c == pair.cyrillic; });
+    latin += script == TScript::Latin && !alike ? 1 : 0;
+    cyrillic += script == TScript::Cyrillic && !alike ? 1 : 0;
+  }
+  const auto tells = [](std::size_t own, std::size_t other) {
+    return own >= kTellingLetters && own > 2 * other;
+  };
+  return tells(latin, cyrillic)   ? TScript::Latin
+         : tells(cyrillic, latin) ? TScript::Cyrillic
+                                  : TScript::None;
 }

@@ -15,3 +15,11 @@
 // an initial is read as the numeral "II" or "III" it looks like, and an
 // "II." or "III." beside another initial as the initial "П." or "Ш.".
 std::string MendLookAlikes(std::string_view text, TScript script);
+
+// The script the letters of `text` that have no look-alike in the other
+// script tell ("Я", "Б", "л" Cyrillic; "R", "N", "s" Latin): that of the
+// most of them, where they are at least twelve and more than twice those
+// of the other. None where they tell no script so clearly: OCR read in the
+// languages of both scripts may tell none of a title in capitals
+// ("ТЕОРІЯ AMOBIPHOCTEÄ", "МЕСНАМІК"), and a few words tell too little.
+TScript ScriptToldApart(std::string_view text);

@@ -62,6 +62,8 @@ inline constexpr TMessageText kProposalNotRead =
     MessageText("Form", "The scan's first pages are still being read: there is no proposal yet.");
 inline constexpr TMessageText kProposalTaken = MessageText(
     "Form", "The book read from the scan's pages is in the form; Ctrl+Z takes it back.");
+inline constexpr TMessageText kProposalNothingNew = MessageText(
+    "Form", "The form holds every field the scan's pages give already: nothing was changed.");
 inline constexpr TMessageText kProposalTakenBack =
     MessageText("Form", "The proposal is taken back: the form is as it was.");
 

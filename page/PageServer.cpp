@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "BookReading.h"
+#include "LookAlikes.h"
 #include "PacketChannel.h"
 #include "Scripts.h"
 #include "SharedPage.h"
-#include "Utf32Text.h"
 
 namespace {
 
@@ -114,22 +115,48 @@ std::string LanguagesOf(const std::string& languages, TScript script) {
   return of;
 }
 
-// The script most letters of `lines` are in.
-TScript ScriptOfLines(const std::vector<TBookLine>& lines) {
-  std::string text;
-  for (const TBookLine& line : lines) {
-    text += line.text + ' ';
+// The languages a book's pages are recognised in: all those asked for
+// until the text they read tells the script the book is printed in, then
+// those of that script alone, which a language of the other script would
+// mislead. A library's stamp on a flyleaf may be in another script than
+// the book: the text of all pages read so far tells it.
+struct TBookLanguages {
+  std::string languages;
+  bool told = false;
+  std::string untold;  // the text recognised while the script was not told
+};
+
+// Recognises the whole of `page` in `languages` into `read`, which is left
+// Failed where the page cannot be drawn or read.
+TPageFailure RecognisePage(TScanDocument& scan, TTextRecogniser& recogniser,
+                           const std::string& languages, int page, const TKeepDrawing& keepGoing,
+                           TBookPage& read) {
+  read.reader = TPageReader::Failed;
+  read.lines.clear();
+  const TDrawnPage drawn = scan.DrawArea(page, kWholeArea, kReadingDpi, keepGoing);
+  if (drawn.failure == TPageFailure::GivenUp || drawn.failure == TPageFailure::NeedsFiles) {
+    return drawn.failure;
   }
-  return ScriptOfText(ToUtf32(text));
+  if (drawn.image.isNull()) {
+    return TPageFailure::None;
+  }
+  const TPageFailure failure =
+      recogniser.ReadLines(drawn.image, drawn.dpi, languages, keepGoing, read.lines);
+  if (failure == TPageFailure::GivenUp || failure == TPageFailure::Refused) {
+    return failure;
+  }
+  read.reader = failure == TPageFailure::None ? TPageReader::Recognised : TPageReader::Failed;
+  return TPageFailure::None;
 }
 
 // Reads one page of a book into `read`: its layer of text where it has
-// one, else the whole page recognised. The first page recognised is read
-// in all `languages` for the script the book is printed in, and it and the
-// pages after it in the languages of that script alone, which a language
-// of the other script would mislead; `languages` becomes those.
-TPageFailure ReadBookPage(TScanDocument& scan, TTextRecogniser& recogniser, std::string& languages,
-                          int page, const TKeepDrawing& keepGoing, TBookPage& read) {
+// one, else the whole page recognised in `languages`. Where the text
+// recognised so far tells the script, as ScriptToldApart tells it, the
+// page is read again in the languages of the script, which `languages`
+// become.
+TPageFailure ReadBookPage(TScanDocument& scan, TTextRecogniser& recogniser,
+                          TBookLanguages& languages, int page, const TKeepDrawing& keepGoing,
+                          TBookPage& read) {
   const TPageFacts facts = scan.ReadFacts(page, keepGoing);
   if (facts.failure == TPageFailure::GivenUp || facts.failure == TPageFailure::NeedsFiles) {
     return facts.failure;
@@ -143,30 +170,29 @@ TPageFailure ReadBookPage(TScanDocument& scan, TTextRecogniser& recogniser, std:
     return TPageFailure::None;
   }
   read.reader = TPageReader::Failed;
-  if (languages.empty()) {
-    return TPageFailure::None;
-  }
-  const TDrawnPage drawn = scan.DrawArea(page, kWholeArea, kReadingDpi, keepGoing);
-  if (drawn.failure == TPageFailure::GivenUp || drawn.failure == TPageFailure::NeedsFiles) {
-    return drawn.failure;
-  }
-  if (drawn.image.isNull()) {
+  if (languages.languages.empty()) {
     return TPageFailure::None;
   }
   TPageFailure failure =
-      recogniser.ReadLines(drawn.image, drawn.dpi, languages, keepGoing, read.lines);
-  const TScript script = ScriptOfLines(read.lines);
-  const std::string ofScript =
-      script == TScript::None ? std::string() : LanguagesOf(languages, script);
-  if (failure == TPageFailure::None && !ofScript.empty() && ofScript != languages) {
-    languages = ofScript;
-    failure = recogniser.ReadLines(drawn.image, drawn.dpi, languages, keepGoing, read.lines);
-  }
-  if (failure == TPageFailure::GivenUp || failure == TPageFailure::Refused) {
+      RecognisePage(scan, recogniser, languages.languages, page, keepGoing, read);
+  if (languages.told || failure != TPageFailure::None || read.reader != TPageReader::Recognised) {
     return failure;
   }
-  read.reader = failure == TPageFailure::None ? TPageReader::Recognised : TPageReader::Failed;
-  return TPageFailure::None;
+  for (const TBookLine& line : read.lines) {
+    languages.untold += line.text + '\n';
+  }
+  const TScript script = ScriptToldApart(languages.untold);
+  if (script == TScript::None) {
+    return TPageFailure::None;
+  }
+  languages.told = true;
+  languages.untold.clear();
+  const std::string ofScript = LanguagesOf(languages.languages, script);
+  if (!ofScript.empty() && ofScript != languages.languages) {
+    languages.languages = ofScript;
+    failure = RecognisePage(scan, recogniser, languages.languages, page, keepGoing, read);
+  }
+  return failure;
 }
 
 // The scan's resolution and colour, from `corner`, a part of its first
@@ -291,11 +317,25 @@ TPageAnswer TPageAnswerer::ReadBook(const TBookRequest& request, const TKeepDraw
   }
   TBookPages book;
   ReadScanLook(corner, book);
-  std::string languages = request.languages;
+  TBookLanguages languages{request.languages, false, {}};
+  // The pages recognised before the script was told, read again in its
+  // languages once it is.
+  std::vector<std::size_t> untold;
   for (const int page : BookPagesAsked(request, corner.pages)) {
     TBookPage read;
-    const TPageFailure failure =
-        ReadBookPage(*scan_, recogniser_, languages, page, keepGoing, read);
+    const std::string asked = languages.languages;
+    TPageFailure failure = ReadBookPage(*scan_, recogniser_, languages, page, keepGoing, read);
+    for (std::size_t i = 0;
+         languages.languages != asked && i < untold.size() && failure == TPageFailure::None; ++i) {
+      TBookPage& again = book.pages[untold[i]];
+      failure =
+          RecognisePage(*scan_, recogniser_, languages.languages, again.number, keepGoing, again);
+    }
+    if (languages.told) {
+      untold.clear();
+    } else if (read.reader == TPageReader::Recognised) {
+      untold.push_back(book.pages.size());
+    }
     if (failure != TPageFailure::None) {
       return Failed(request, corner.pages, failure);
     }

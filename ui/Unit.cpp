@@ -427,13 +427,19 @@ void TForm1::TakeProposal() {
   if (plan.color) {
     ui->CheckBox3->setChecked(true);
   }
+  const TFormState after = State();
+  // A proposal that changes nothing is no step: the undo key stays what it
+  // was.
+  if (after == before) {
+    session_->SayOfTake(QString::fromStdString(Say(Translated, kProposalNothingNew)));
+    return;
+  }
   unsure_->Clear();
   for (const TProposedField field : plan.unsure) {
     unsure_->Mark(WidgetsOf(field).front());
   }
   proposed_ = {TProposedField::Authors, TProposedField::Title, TProposedField::Publisher,
                TProposedField::Year, TProposedField::Pages};
-  const TFormState after = State();
   proposalUndo_->Arm([this, after] { return State() == after; },
                      [this, before, result] { GiveBack(before, result); });
   const std::string said = ProposalTakenText(plan, Translated);

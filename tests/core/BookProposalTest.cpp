@@ -64,6 +64,7 @@ TEST(BookProposalTest, ARussianBookFromCoverTitlePageCardAndImprint) {
   const TChosenReading& pages = Field(proposal, TProposedField::Pages);
   EXPECT_EQ(pages.reading.source, TSource::CatalogueCard);
   EXPECT_EQ(pages.reading.page, 3U);
+  EXPECT_EQ(pages.reading.lines, std::vector<std::size_t>{3});
   EXPECT_EQ(pages.certainty, TCertainty::Disputed);
   EXPECT_EQ(pages.disagreeing, TSource::Imprint);
   // The title page's publisher line, and the card agrees.
@@ -76,6 +77,7 @@ TEST(BookProposalTest, AWesternBookWithACipBlock) {
   const std::vector<TPageLines> first = {
       PageOf({{"Margaret J. Smith", 14},
               {"THEORY OF WIDGETS", 30},
+              {"A textbook for students", 14},
               {"Second Edition", 12},
               {"Clarendon Press · Oxford · 1995", 12}}),
       PageOf({{"British Library Cataloguing in Publication Data", 8},
@@ -90,11 +92,41 @@ TEST(BookProposalTest, AWesternBookWithACipBlock) {
   EXPECT_EQ(proposal.book.Authors[0], "Smith M.J.");
   EXPECT_EQ(proposal.book.TitleLines, std::vector<std::string>{"Theory of Widgets"});
   EXPECT_EQ(Field(proposal, TProposedField::Title).certainty, TCertainty::Confirmed);
+  // Each field's lines: the title's, not what the book is for; the card's
+  // line with the count of pages.
+  EXPECT_EQ(Field(proposal, TProposedField::Title).reading.lines, std::vector<std::size_t>{1});
+  EXPECT_EQ(Field(proposal, TProposedField::Pages).reading.lines, std::vector<std::size_t>{2});
   EXPECT_EQ(proposal.book.Publisher, "Clarendon Press");
   EXPECT_EQ(proposal.book.Year, 1995);
   EXPECT_EQ(proposal.book.Pages, 412);
   EXPECT_EQ(Field(proposal, TProposedField::Year).certainty, TCertainty::Confirmed);
   EXPECT_EQ(proposal.isbns, std::vector<std::string>{"080442957X"});
+}
+
+TEST(BookProposalTest, ATitleMisreadOnTheTitlePageIsTakenAsCoverAndCardReadIt) {
+  const TPageLines cover =
+      PageOf({{"JOHN R. BROWN", 18}, {"A HISTORY OF", 36}, {"THE ART OF WAR", 36}});
+  const TPageLines titlePage = PageOf({{"JOHN R. BROWN", 14},
+                                       {"ANNE WHITE", 14},
+                                       {"A HISTORY OF", 26},
+                                       {"IHE ARTOFWAR", 26},
+                                       {"New York · Acme Press · 1987", 12}});
+  const TPageLines card =
+      PageOf({{"Library of Congress Cataloging-in-Publication Data", 8},
+              {"Brown, John R.", 8},
+              {"A history of the art of war / John R. Brown and Anne White. — New York : Acme "
+               "Press, 1987. — x, 288 p.",
+               8}});
+  const TBookProposal proposal = ProposeBook({cover, titlePage, card}, {}, blEnglish);
+  ASSERT_EQ(proposal.titlePage, 1U);
+  EXPECT_EQ(proposal.book.TitleLines, std::vector<std::string>{"A History of the Art of War"});
+  EXPECT_EQ(Field(proposal, TProposedField::Title).reading.source, TSource::Cover);
+  EXPECT_EQ(Field(proposal, TProposedField::Title).certainty, TCertainty::Disputed);
+  EXPECT_EQ(Field(proposal, TProposedField::Title).disagreeing, TSource::TitlePage);
+  // With no cover the card alone cannot tell which of the two is misread.
+  const TBookProposal uncovered = ProposeBook({titlePage, card}, {}, blEnglish);
+  EXPECT_EQ(uncovered.book.TitleLines, std::vector<std::string>{"A History of Ihe Artofwar"});
+  EXPECT_EQ(Field(uncovered, TProposedField::Title).disagreeing, TSource::CatalogueCard);
 }
 
 TEST(BookProposalTest, MoreThanFourNamesAndNoCard) {
@@ -130,6 +162,9 @@ TEST(BookProposalTest, WithoutACardThePageCountComesFromTheImprint) {
   EXPECT_EQ(pages.reading.source, TSource::Imprint);
   // The last pages are counted after the first.
   EXPECT_EQ(pages.reading.page, 3U);
+  // Worked out from its printer's sheets, which no line prints: the whole
+  // imprint.
+  EXPECT_EQ(pages.reading.lines, (std::vector<std::size_t>{0, 1, 2}));
   EXPECT_EQ(pages.certainty, TCertainty::Single);
   const TChosenReading& authors = Field(proposal, TProposedField::Authors);
   EXPECT_EQ(authors.reading.value, "Савельев И.В.");

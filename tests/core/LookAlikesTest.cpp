@@ -41,4 +41,34 @@ TEST(LookAlikesTest, LettersOfTheOtherScriptBecomeThePagesOwn) {
   }
 }
 
+TEST(LookAlikesTest, OnlyLettersWithoutALookAlikeTellTheScript) {
+  struct TCase {
+    const char* label;
+    const char* text;
+    TScript told;
+  };
+  const TCase cases[] = {
+      {"a Cyrillic title page",
+       "О. П. ШЕВЧУК, Т. В. БОНДАР\nТЕОРІЯ ЙМОВІРНОСТЕЙ\nПідручник\nЛЬВІВ «СВІТ» 1998",
+       TScript::Cyrillic},
+      {"a Latin title page", "KARL WEBER\nMECHANIK\nMit 120 Abbildungen", TScript::Latin},
+      {"Latin read in small letters", "A theory of widgets and their uses", TScript::Latin},
+      {"a title of look-alikes read half in each", "ТЕОРІЯ AMOBIPHOCTEÄ", TScript::None},
+      {"a Latin title read in Cyrillic look-alikes", "МЕСНАМІК", TScript::None},
+      {"a library's stamp tells too little", "БИБЛИОТЕКА\nИнв. № 4512", TScript::None},
+      {"eleven telling letters are too few", "ЛЯБЖФЦЩЮДГИ", TScript::None},
+      {"twelve are enough", "ЛЯБЖФЦЩЮДГИЛ", TScript::Cyrillic},
+      {"a stamp and a Latin title page",
+       "БИБЛИОТЕКА\nИнв. № 4512\nKARL WEBER\nMECHANIK\n"
+       "Mit 120 Abbildungen\nLeipzig - Teubner - 1972",
+       TScript::Latin},
+      {"not more than twice the other's", "ЛЯБЖФЦЩЮДГИЛ NRSLWDFGQ", TScript::None},
+      {"digits and marks tell nothing", "1998 — 256 (c)", TScript::None},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(ScriptToldApart(c.text), c.told);
+  }
+}
+
 }  // namespace

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <map>
@@ -106,6 +110,15 @@ const std::vector<TBookCase>& BookCases() {
        "de",
        "300"},
       {"h german.djvu", TFormat::Djvu, {blGerman, true, 3, false, 300, true, 0, 1}, "de", "300"},
+      // A title in capitals OCR reads in letters of both scripts on the
+      // half-title, and a library's Cyrillic stamp before a German title
+      // page: neither sets the script the book is read in.
+      {"i ukrainian.tif",
+       TFormat::Tiff,
+       {blUkrainian, false, 3, true, 600, false, 1.0, 1},
+       "ua",
+       "600"},
+      {"j german.tif", TFormat::Tiff, {blGerman, false, 3, false, 600, true, -0.7, 1}, "de", "600"},
   };
   return cases;
 }
@@ -263,6 +276,41 @@ TEST_F(ProposeFolderTest, ARunStoppedIsResumedFromItsOutputFile) {
   EXPECT_EQ(refused.status, 2);
   EXPECT_NE(refused.err.find("no catalogue of proposals"), std::string::npos) << refused.err;
   EXPECT_EQ(ReadAll(output), "title\nT\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Text a spreadsheet would run as a formula never reaches a cell, whatever
+// a scan prints: the cell is left for the user to fill, the rest of the
+// row as the book gives it.
+TEST(ProposeFormulaTest, ACellThatWouldBeAFormulaIsLeftEmpty) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(QDir(folder.path()).mkdir("scans"));
+  {
+    QPdfWriter pdf(folder.path() + "/scans/formula.pdf");
+    pdf.setResolution(72);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter(&pdf);
+    const auto line = [&painter](int points, int foot, const char* text) {
+      painter.setFont(QFont("Liberation Sans", points));
+      painter.drawText(100, foot, text);
+    };
+    line(14, 150, "MARGARET J. SMITH");
+    line(28, 300, "=HYPERLINK(\"x\")");
+    line(12, 750, "Clarendon Press \u00b7 Oxford \u00b7 1995");
+  }
+  const TRun run =
+      RunProgram(QUILLORY_BIN, {"--propose", "scans", "-o", "books.csv"}, folder.path());
+  EXPECT_EQ(run.status, 0) << run.err;
+  const TRows rows = RowsOf(ReadAll(folder.path() + "/books.csv"));
+  const auto found = rows.find("scans/formula.pdf");
+  ASSERT_NE(found, rows.end());
+  EXPECT_EQ(found->second.at("title"), "");
+  EXPECT_EQ(found->second.at("author1"), "Smith M.J.");
+  EXPECT_EQ(found->second.at("publisher"), "Clarendon Press");
+  EXPECT_EQ(found->second.at("year"), "1995");
 }
 
 }  // namespace

@@ -95,6 +95,10 @@ TEST_F(ProposalTest, OpensAtTheTitlePageAndPutsTheBookInAsOneUndoStep) {
   EXPECT_EQ(Spin("CSpinEdit2")->Value(), truth.pages);
   EXPECT_EQ(Combo("ComboBox3")->currentText(), "300");
   EXPECT_TRUE(Desk()->TextNote().contains("Ctrl+Z")) << Desk()->TextNote().toStdString();
+  // Asked again, it has nothing to add, and the undo key is still its.
+  Propose();
+  EXPECT_EQ(Desk()->TextNote().toStdString(),
+            "The form holds every field the scan's pages give already: nothing was changed.");
   // One undo, from any field, gives the form back as it was made.
   Undo(Spin("CSpinEdit2"));
   EXPECT_EQ(Combo("ComboBox1")->currentIndex(), -1);
@@ -180,6 +184,25 @@ TEST_F(ProposalTest, AFieldFocusedShowsItsSourceAndTheUnsureAreMarked) {
   // A count typed is the user's: the mark goes.
   Type(Spin("CSpinEdit2"), "312");
   EXPECT_FALSE(Unsure("CSpinEdit2"));
+}
+
+// A scan whose pages hold no text proposes nothing: the desk says so, and
+// the key leaves the form as it was.
+TEST_F(ProposalTest, AScanWithNoTextProposesNothing) {
+  QImage blank(850, 1100, QImage::Format_RGB32);
+  blank.fill(Qt::white);
+  ASSERT_TRUE(blank.save(Path("blank.png"), "PNG"));
+  Open({Path("blank.png")});
+  ASSERT_WAIT_UNTIL(!Desk()->ReadingBook(), kReadingTime);
+  ASSERT_NE(Desk()->Proposal(), nullptr);
+  ASSERT_TRUE(Desk()->Proposal()->problem);
+  EXPECT_EQ(Note(), "The first pages hold no text.");
+  EXPECT_FALSE(Get<QPushButton>("TakeProposal")->isEnabled());
+  Type(Memo("Memo1"), "Theory");
+  Propose();
+  EXPECT_EQ(Memo("Memo1")->toPlainText(), "Theory");
+  EXPECT_EQ(Combo("ComboBox1")->currentIndex(), -1);
+  EXPECT_EQ(Desk()->TextNote(), "The first pages hold no text.");
 }
 
 }  // namespace

@@ -214,6 +214,10 @@ Its journal is &quot;%2&quot;; &quot;quillory-name --undo&quot; with it gives th
         <source>The proposal is taken back: the form is as it was.</source>
         <translation>Предложение отменено: форма такая же, как была.</translation>
     </message>
+    <message>
+        <source>The form holds every field the scan&apos;s pages give already: nothing was changed.</source>
+        <translation>Форма уже содержит все поля, которые дают страницы скана: ничего не изменено.</translation>
+    </message>
 </context>
 <context>
     <name>KeyRefusal</name>
