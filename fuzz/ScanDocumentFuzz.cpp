@@ -2,8 +2,9 @@
 // byte picks the kind), read through a file descriptor as the page program
 // reads scans, draws its lower right quarter as it is drawn for OCR, tells
 // its facts, and reads the text of the whole page and of its upper half; checks that a
-// page comes out at the width asked for or a failure says why, that the
-// quarter comes out within a page's bound at a resolution or a failure
+// page comes out at the width asked for or a failure says why, that a
+// PDF's own resolution is within bounds and its colours told with it
+// alone, that the quarter comes out within a page's bound at a resolution or a failure
 // says why, that the page's facts (its metadata and its lines) are what
 // the window reads or a failure says why, that text read is within what a reply carries (the half's
 // no more than the whole's) or a failure says why, that the page files a
@@ -38,6 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const TDrawnPage page = TScanDocument(TUniqueFd(dup(file.Get())), kKinds[kind]).Draw(0, kWidth);
   Require(page.image.isNull() ? page.failure != TPageFailure::None : page.image.width() == kWidth,
           "a page at the width asked for, or a reason why there is none");
+  Require(kKinds[kind] != TScanKind::Pdf || (page.ownDpi >= 0 && page.ownDpi <= kMostScanDpi &&
+                                             (page.ownDpi > 0 || (!page.bitonal && !page.grey))),
+          "a PDF's own resolution within bounds, its colours told with it alone");
   TScanDocument document(TUniqueFd(dup(file.Get())), kKinds[kind]);
   constexpr int kDpi = 20;
   const TDrawnPage quarter =

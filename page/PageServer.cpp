@@ -199,9 +199,9 @@ TPageFailure ReadBookPage(TScanDocument& scan, TTextRecogniser& recogniser,
 // page drawn.
 void ReadScanLook(const TDrawnPage& corner, TBookPages& book) {
   book.dpi = std::min(corner.ownDpi, kMostScanDpi);
-  book.colour = corner.bitonal           ? TScanColour::Bitonal
-                : corner.image.allGray() ? TScanColour::Grey
-                                         : TScanColour::Colour;
+  book.colour = corner.bitonal                                 ? TScanColour::Bitonal
+                : corner.grey.value_or(corner.image.allGray()) ? TScanColour::Grey
+                                                               : TScanColour::Colour;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 
+#include "BookReading.h"
 #include "PageText.h"
 
 namespace {
@@ -37,7 +38,8 @@ void XmpFacts(const QString& xmp, TPageInfo& info) {
 
 }  // namespace
 
-TPdfBackend::TPdfBackend(TUniqueFd fd) : fd_(std::move(fd)), file_(fd_.Get()) {}
+TPdfBackend::TPdfBackend(TUniqueFd fd)
+    : fd_(std::move(fd)), file_(fd_.Get()), images_(fd_.Get(), kMostScanDpi) {}
 
 TPdfBackend::~TPdfBackend() = default;
 
@@ -95,7 +97,12 @@ TDrawnPage TPdfBackend::Draw(int page, const TWanted& wanted, const TKeepDrawing
   if (image.isNull()) {
     return Failure(TPageFailure::NotReadable, pages);
   }
-  return Drawn(std::move(image), pages, static_cast<int>(dpi + 0.5));
+  TDrawnPage drawnPage = Drawn(std::move(image), pages, static_cast<int>(dpi + 0.5));
+  const TPdfScanLook look = images_.Look(page, keepDrawing);
+  drawnPage.ownDpi = look.dpi;
+  drawnPage.bitonal = look.bitonal;
+  drawnPage.grey = look.grey;
+  return drawnPage;
 }
 TPageFacts TPdfBackend::ReadFacts(int page, const TKeepDrawing&) {
   const TPdfPage opened = Page(page);

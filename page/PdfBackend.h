@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "PdfScanLook.h"
 #include "PositionedFile.h"
 #include "ScanBackend.h"
 #include "UniqueFd.h"
@@ -13,7 +14,8 @@ class Page;
 
 // A PDF, read once and kept, so that its next page is drawn without
 // reading the document again: its pages, their text and the document's
-// information and XMP.
+// information and XMP, and the resolution and colours of a scanned page
+// by its image.
 class TPdfBackend : public TScanBackend {
  public:
   explicit TPdfBackend(TUniqueFd fd);
@@ -37,4 +39,5 @@ class TPdfBackend : public TScanBackend {
   TPositionedFile file_;
   std::unique_ptr<Poppler::Document> pdf_;
   bool read_ = false;
+  TPdfImages images_;
 };

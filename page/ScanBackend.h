@@ -27,6 +27,9 @@ struct TDrawnPage {
   // holds the page in black and white alone.
   int ownDpi = 0;
   bool bitonal = false;
+  // Whether a page that is not bitonal is held in grey alone, where its
+  // format tells it; untold, the pixels drawn show it.
+  std::optional<bool> grey = std::nullopt;
 };
 
 // The text of an area of a page, a line of it to a line, or why there is

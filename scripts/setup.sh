@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libgtest-dev libbenchmark-dev libicu-dev libcli11-dev libcsv-dev libtbb-dev libxxhash-dev
-  libdjvulibre-dev libpoppler-qt6-dev libseccomp-dev libfontconfig-dev libtesseract-dev
+  libdjvulibre-dev libpoppler-qt6-dev libqpdf-dev libseccomp-dev libfontconfig-dev libtesseract-dev
   qt6-image-formats-plugins djvulibre-bin libtiff-tools
   poppler-utils poppler-data
   tesseract-ocr tesseract-ocr-eng tesseract-ocr-rus tesseract-ocr-ukr tesseract-ocr-deu

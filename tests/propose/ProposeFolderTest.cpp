@@ -102,7 +102,7 @@ const std::vector<TBookCase>& BookCases() {
        {blUkrainian, false, 1, true, 300, false, 1.0, 1},
        "ua",
        "300"},
-      {"e english.pdf", TFormat::Pdf, {blEnglish, false, 1, false, 300, true, 0, 0}, "en", ""},
+      {"e english.pdf", TFormat::Pdf, {blEnglish, false, 1, false, 300, true, 0, 0}, "en", "300"},
       {"f english.djvu", TFormat::Djvu, {blEnglish, true, 2, false, 600, false, 0, 1}, "en", "600"},
       {"g german.tif",
        TFormat::Tiff,
