@@ -39,11 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const TDrawnPage page = TScanDocument(TUniqueFd(dup(file.Get())), kKinds[kind]).Draw(0, kWidth);
   Require(page.image.isNull() ? page.failure != TPageFailure::None : page.image.width() == kWidth,
           "a page at the width asked for, or a reason why there is none");
-  Require(kKinds[kind] != TScanKind::Pdf || (page.ownDpi >= 0 && page.ownDpi <= kMostScanDpi &&
-                                             (page.ownDpi > 0 || (!page.bitonal && !page.grey))),
-          "a PDF's own resolution within bounds, its colours told with it alone");
   TScanDocument document(TUniqueFd(dup(file.Get())), kKinds[kind]);
   constexpr int kDpi = 20;
+  const TDrawnPage look = document.LookAt(0, {0, 0, kWholePage / 8, kWholePage / 8}, kDpi);
+  Require(kKinds[kind] != TScanKind::Pdf || (look.ownDpi >= 0 && look.ownDpi <= kMostScanDpi &&
+                                             (look.ownDpi > 0 || (!look.bitonal && !look.grey))),
+          "a PDF's own resolution within bounds, its colours told with it alone");
   const TDrawnPage quarter =
       document.DrawArea(0, {kWholePage / 2, kWholePage / 2, kWholePage, kWholePage}, kDpi);
   Require(quarter.image.isNull()

@@ -311,7 +311,7 @@ int ServePages(int socket, const TAnswerRequest& answer) {
 }
 
 TPageAnswer TPageAnswerer::ReadBook(const TBookRequest& request, const TKeepDrawing& keepGoing) {
-  const TDrawnPage corner = scan_->DrawArea(0, kCorner, kFinestDpi, keepGoing);
+  const TDrawnPage corner = scan_->LookAt(0, kCorner, kFinestDpi, keepGoing);
   if (corner.image.isNull()) {
     return Failed(request, corner.pages, corner.failure);
   }

@@ -98,10 +98,12 @@ TDrawnPage TPdfBackend::Draw(int page, const TWanted& wanted, const TKeepDrawing
     return Failure(TPageFailure::NotReadable, pages);
   }
   TDrawnPage drawnPage = Drawn(std::move(image), pages, static_cast<int>(dpi + 0.5));
-  const TPdfScanLook look = images_.Look(page, keepDrawing);
-  drawnPage.ownDpi = look.dpi;
-  drawnPage.bitonal = look.bitonal;
-  drawnPage.grey = look.grey;
+  if (wanted.look) {
+    const TPdfScanLook look = images_.Look(page, keepDrawing);
+    drawnPage.ownDpi = look.dpi;
+    drawnPage.bitonal = look.bitonal;
+    drawnPage.grey = look.grey;
+  }
   return drawnPage;
 }
 TPageFacts TPdfBackend::ReadFacts(int page, const TKeepDrawing&) {

@@ -60,6 +60,9 @@ struct TWanted {
   int width = 0;
   int dpi = 0;
   std::optional<TPageArea> area;
+  // Whether the scan's own resolution and colours are to be told too where
+  // the format keeps them apart from its pixels (a PDF's page images).
+  bool look = false;
 
   // The page's width in pixels, for a page `inches` wide: at most
   // kMostPageWidth, whatever its file claims.

@@ -51,13 +51,23 @@ TDrawnPage TScanDocument::Draw(int page, int width, const TKeepDrawing& keepDraw
 
 TDrawnPage TScanDocument::DrawArea(int page, const TPageArea& area, int dpi,
                                    const TKeepDrawing& keepDrawing) {
-  if (dpi <= 0 || !readable_ || page < 0) {
+  return DrawPart(page, TWanted{0, dpi, area, false}, keepDrawing);
+}
+
+TDrawnPage TScanDocument::LookAt(int page, const TPageArea& area, int dpi,
+                                 const TKeepDrawing& keepDrawing) {
+  return DrawPart(page, TWanted{0, dpi, area, true}, keepDrawing);
+}
+
+TDrawnPage TScanDocument::DrawPart(int page, const TWanted& wanted,
+                                   const TKeepDrawing& keepDrawing) {
+  if (wanted.dpi <= 0 || !readable_ || page < 0) {
     return Failure(TPageFailure::NotReadable);
   }
   if (!backend_) {
     return Failure(TPageFailure::NotAScan);
   }
-  return backend_->Draw(page, TWanted{0, dpi, area}, keepDrawing);
+  return backend_->Draw(page, wanted, keepDrawing);
 }
 
 TPageText TScanDocument::ReadText(int page, const TPageArea& area,

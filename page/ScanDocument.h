@@ -32,6 +32,13 @@ class TScanDocument {
   TDrawnPage DrawArea(
       int page, const TPageArea& area, int dpi,
       const TKeepDrawing& keepDrawing = [] { return true; });
+  // Draws as DrawArea does, and tells the scan's own resolution and colours
+  // too where its format keeps them apart from its pixels (a PDF's page
+  // images), which reading its structure costs: for a book's reading, not
+  // for every page shown.
+  TDrawnPage LookAt(
+      int page, const TPageArea& area, int dpi,
+      const TKeepDrawing& keepDrawing = [] { return true; });
 
   // Reads the words of page `page` whose middles lie in `area`, from the
   // page's own layer of text (a DjVu's hidden text, a PDF's text), each
@@ -54,6 +61,8 @@ class TScanDocument {
   std::vector<std::string> NeededFiles() const;
 
  private:
+  TDrawnPage DrawPart(int page, const TWanted& wanted, const TKeepDrawing& keepDrawing);
+
   // Whether the descriptor is of a regular file.
   bool readable_ = false;
   std::unique_ptr<TScanBackend> backend_;
