@@ -7,9 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <map>
@@ -17,6 +14,7 @@
 #include <vector>
 
 #include "CsvReader.h"
+#include "LayerPdf.h"
 #include "PrintedBook.h"
 #include "UkrainianLatin.h"
 
@@ -288,19 +286,10 @@ namespace {
 TEST(ProposeFormulaTest, ACellThatWouldBeAFormulaIsLeftEmpty) {
   QTemporaryDir folder;
   ASSERT_TRUE(QDir(folder.path()).mkdir("scans"));
-  {
-    QPdfWriter pdf(folder.path() + "/scans/formula.pdf");
-    pdf.setResolution(72);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    QPainter painter(&pdf);
-    const auto line = [&painter](int points, int foot, const char* text) {
-      painter.setFont(QFont("Liberation Sans", points));
-      painter.drawText(100, foot, text);
-    };
-    line(14, 150, "MARGARET J. SMITH");
-    line(28, 300, "=HYPERLINK(\"x\")");
-    line(12, 750, "Clarendon Press \u00b7 Oxford \u00b7 1995");
-  }
+  WriteLayerPdf(folder.path() + "/scans/formula.pdf",
+                {{{14, 150, "MARGARET J. SMITH"},
+                  {28, 300, "=HYPERLINK(\"x\")"},
+                  {12, 750, "Clarendon Press \u00b7 Oxford \u00b7 1995"}}});
   const TRun run =
       RunProgram(QUILLORY_BIN, {"--propose", "scans", "-o", "books.csv"}, folder.path());
   EXPECT_EQ(run.status, 0) << run.err;

@@ -5,14 +5,12 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <QRubberBand>
 #include <QTemporaryDir>
 
 #include "Desk.h"
+#include "LayerPdf.h"
 #include "PrintedBook.h"
 #include "WaitUntil.h"
 #include "WindowFixture.h"
@@ -37,21 +35,11 @@ class ProposalTest : public WindowTest {
   // A PDF of three pages with a layer of text: a cover, a title page, and
   // a page of text; no catalogue card gives its pages.
   void WriteLayerBook(const QString& name) {
-    QPdfWriter pdf(Path(name));
-    pdf.setResolution(72);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    QPainter painter(&pdf);
-    const auto line = [&painter](int points, int foot, const char* text) {
-      painter.setFont(QFont("Liberation Sans", points));
-      painter.drawText(100, foot, text);
-    };
-    line(36, 300, "THEORY OF WIDGETS");
-    pdf.newPage();
-    line(14, 150, "MARGARET J. SMITH");
-    line(28, 300, "THEORY OF WIDGETS");
-    line(12, 750, "Clarendon Press \u00b7 Oxford \u00b7 1995");
-    pdf.newPage();
-    line(14, 100, "Preface");
+    WriteLayerPdf(Path(name), {{{36, 300, "THEORY OF WIDGETS"}},
+                               {{14, 150, "MARGARET J. SMITH"},
+                                {28, 300, "THEORY OF WIDGETS"},
+                                {12, 750, "Clarendon Press \u00b7 Oxford \u00b7 1995"}},
+                               {{14, 100, "Preface"}}});
   }
 
   void WaitForBook() {
