@@ -325,7 +325,11 @@ std::vector<QWidget*> TForm1::WidgetsOf(TProposedField field) const {
 }
 
 std::optional<TProposedField> TForm1::ProposedFieldOf(const QWidget* widget) const {
-  for (const TProposedField field : proposed_) {
+  if (!proposalInForm_) {
+    return std::nullopt;
+  }
+  for (std::size_t i = 0; i < kProposedFields; ++i) {
+    const auto field = static_cast<TProposedField>(i);
     const std::vector<QWidget*> widgets = WidgetsOf(field);
     if (std::find(widgets.begin(), widgets.end(), widget) != widgets.end()) {
       return field;
@@ -414,6 +418,7 @@ void TForm1::TakeProposal() {
     return;
   }
   const TFormState before = State();
+  const TBatch batch = Batch();
   const QString result = ui->Memo2->toPlainText();
   // Said once the proposal is in: the take's own notes are the proposal's.
   TTakePlan take = plan.take;
@@ -438,20 +443,18 @@ void TForm1::TakeProposal() {
   for (const TProposedField field : plan.unsure) {
     unsure_->Mark(WidgetsOf(field).front());
   }
-  proposed_ = {TProposedField::Authors, TProposedField::Title, TProposedField::Publisher,
-               TProposedField::Year, TProposedField::Pages};
+  proposalInForm_ = true;
   proposalUndo_->Arm([this, after] { return State() == after; },
-                     [this, before, result] { GiveBack(before, result); });
+                     [this, before, batch, result] { GiveBack(before, batch, result); });
   const std::string said = ProposalTakenText(plan, Translated);
   session_->SayOfTake(
       QString::fromStdString(Say(Translated, kProposalTaken) + (said.empty() ? "" : " " + said)));
-  SayLeftOut(plan.take);
   session_->ShowProposalSource(ProposedFieldOf(QApplication::focusWidget()));
 }
 
-void TForm1::GiveBack(const TFormState& before, const QString& result) {
+void TForm1::GiveBack(const TFormState& before, const TBatch& batch, const QString& result) {
   unsure_->Clear();
-  proposed_.clear();
+  proposalInForm_ = false;
   session_->ShowProposalSource(std::nullopt);
   const TBookForm& form = before.form;
   // The proposal set the language of a form with no text alone: going
@@ -473,17 +476,10 @@ void TForm1::GiveBack(const TFormState& before, const QString& result) {
       editor.Replace({0, static_cast<int>(editor.Text().size())}, text);
     }
   }
-  ui->CheckBox5->setChecked(form.andOthers);
   ui->CSpinEdit1->setValue(form.year);
   ui->CSpinEdit2->setValue(form.pages);
   ui->CSpinEdit3->setValue(form.edition);
-  ui->ComboBox3->setCurrentIndex(
-      form.dpi.empty() ? 0
-                       : std::max(0, ui->ComboBox3->findText(QString::fromStdString(form.dpi))));
-  ui->CheckBox1->setChecked(form.landscape);
-  ui->CheckBox2->setChecked(form.ocr);
-  ui->CheckBox3->setChecked(form.color);
-  ui->CheckBox4->setChecked(form.kromsated);
+  ApplyBatch(batch);
   if (ui->Memo2->toPlainText() != result) {
     ui->Memo2->setPlainText(result);
   }
@@ -724,7 +720,7 @@ void TForm1::ComboBox1Change(QObject*) {
   session_->SetBookLanguage(ui->ComboBox1->currentIndex());
   // A new book: no proposal is in the form.
   unsure_->Clear();
-  proposed_.clear();
+  proposalInForm_ = false;
   session_->ShowProposalSource(std::nullopt);
   QLineEdit* authors[] = {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4};
   QWidget* column[] = {ui->Edit6, ui->Edit7, ui->Edit8, ui->Edit9, ui->Label12};

@@ -152,9 +152,9 @@ class TForm1 : public QWidget {
     bool operator==(const TFormState&) const = default;
   };
   TFormState State() const;
-  // Gives back the form as it was before a proposal, and what the name's
-  // field held, `result`.
-  void GiveBack(const TFormState& before, const QString& result);
+  // Gives back the form as it was before a proposal, the batch's boxes as
+  // they were, and what the name's field held, `result`.
+  void GiveBack(const TFormState& before, const TBatch& batch, const QString& result);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -172,7 +172,6 @@ class TForm1 : public QWidget {
   TFormState untouched_;
   TProposalUndo* proposalUndo_ = nullptr;
   TUnsureMarks* unsure_;
-  // The fields of the proposal last put into the form, for as long as the
-  // book is the same.
-  std::vector<TProposedField> proposed_;
+  // Whether a proposal is in the form, for as long as the book is the same.
+  bool proposalInForm_ = false;
 };

@@ -174,6 +174,21 @@ TEST_F(ProposalTest, AFieldFocusedShowsItsSourceAndTheUnsureAreMarked) {
   EXPECT_FALSE(Unsure("CSpinEdit2"));
 }
 
+// What the fields' rules leave out of the book is said once.
+TEST_F(ProposalTest, WhatTheRulesLeaveOutIsSaidOnce) {
+  WriteLayerPdf(Path("latin.pdf"), {{{14, 150, "А. Н. КОЛМОГОРОВ"},
+                                     {28, 300, "ТЕОРИЯ ФУНКЦИЙ W"},
+                                     {12, 750, "МОСКВА «НАУКА» 1982"}}});
+  Open({Path("latin.pdf")});
+  WaitForBook();
+  shown.clear();
+  Propose();
+  EXPECT_EQ(Memo("Memo1")->toPlainText().trimmed(), "Теория функций");
+  ASSERT_EQ(shown.size(), 1U);
+  EXPECT_TRUE(shown[0].starts_with("Warning: Left out of the text taken from the page:"))
+      << shown[0];
+}
+
 // A scan whose pages hold no text proposes nothing: the desk says so, and
 // the key leaves the form as it was.
 TEST_F(ProposalTest, AScanWithNoTextProposesNothing) {
