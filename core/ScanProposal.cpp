@@ -79,6 +79,10 @@ TScanProposal ProposeScan(const TBookPages& book, int pages, int first, int last
   return scan;
 }
 
+TScanProposal FailedScan(const TPageProblem& problem) {
+  return {{}, {}, TProposalProblem{TProposalProblemKind::PagesFailed, problem}};
+}
+
 std::vector<std::string> ProposalNoteCells(const TBookProposal& proposal) {
   std::vector<std::string> cells;
   cells.push_back(proposal.titlePage ? std::to_string(*proposal.titlePage + 1) : "");

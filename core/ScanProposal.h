@@ -27,6 +27,9 @@ struct TScanProposal {
 // them, has a problem.
 TScanProposal ProposeScan(const TBookPages& book, int pages, int first, int last);
 
+// What a scan whose pages could not be read proposes: nothing, and why.
+TScanProposal FailedScan(const TPageProblem& problem);
+
 // The notes of a proposal (ProposalNotes.h), in their order: the title
 // page from 1, the ISBNs, and where each field was read and how sure it is.
 std::vector<std::string> ProposalNoteCells(const TBookProposal& proposal);

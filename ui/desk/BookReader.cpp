@@ -46,7 +46,7 @@ void TBookReader::ReadNext() {
   reading_ = *next;
   auto opened = OpenForPageProgram(next->path, 1);
   if (auto* problem = std::get_if<TPageProblem>(&opened)) {
-    Finish({{{}, {}, TProposalProblem{TProposalProblemKind::PagesFailed, *problem}}, {}});
+    Finish({FailedScan(*problem), {}});
     return;
   }
   client_ = new TPageClient(program_, TPageClient::TWork::ReadBook, this);
@@ -55,7 +55,7 @@ void TBookReader::ReadNext() {
             pages});
   });
   connect(client_, &TPageClient::Failed, this, [this](const TPageProblem& problem, int) {
-    Finish({{{}, {}, TProposalProblem{TProposalProblemKind::PagesFailed, problem}}, {}});
+    Finish({FailedScan(problem), {}});
   });
   const TOcrLanguages languages =
       OcrLanguagesIn(kBookOcrLanguages, OcrDataFolder(std::getenv("TESSDATA_PREFIX")));

@@ -10,6 +10,7 @@
 
 #include "FocusKeeper.h"
 #include "LocalPath.h"
+#include "PageArea.h"
 #include "PageProblemText.h"
 #include "PageProgram.h"
 #include "PageView.h"
@@ -252,8 +253,12 @@ void TDesk::GoToPage(int page) {
   if (page < 0 || page >= Pages() || page == page_) {
     return;
   }
-  page_ = page;
   pageTurned_ = true;
+  TurnTo(page);
+}
+
+void TDesk::TurnTo(int page) {
+  page_ = page;
   reader_->Forget();
   facts_->ForgetLines();
   RequestPage();
@@ -415,10 +420,7 @@ void TDesk::BookRead(const TFileId& file) {
   // The scan opens at its title page, unless the user has turned the page
   // meanwhile.
   if (const int title = TitlePageOf(file_); !pageTurned_ && title != page_) {
-    page_ = title;
-    reader_->Forget();
-    facts_->ForgetLines();
-    RequestPage();
+    TurnTo(title);
   }
 }
 
@@ -452,10 +454,7 @@ void TDesk::ShowSource(std::optional<TProposedField> field) {
   proposalNote_->setText(
       QString::fromStdString(ProposedFieldText(*source_, reading, page + 1, Translated)));
   if (page != page_) {
-    page_ = page;
-    reader_->Forget();
-    facts_->ForgetLines();
-    RequestPage();
+    TurnTo(page);
     return;
   }
   OutlineSource();
@@ -468,24 +467,14 @@ void TDesk::OutlineSource() {
   if (source_ && book != nullptr && !size.isEmpty()) {
     const TReading& reading =
         book->scan.proposal.fields[static_cast<std::size_t>(*source_)].reading;
-    const int page =
-        reading.source == TSource::None ? -1 : ScanPageOf(book->scan, reading.page).value_or(-1);
-    for (const TBookPage& read : book->pages.pages) {
-      if (read.number != page || page != page_) {
-        continue;
-      }
-      const auto pixel = [](std::uint32_t part, int whole) {
-        return static_cast<int>(static_cast<std::uint64_t>(part) *
-                                static_cast<std::uint64_t>(whole) / kWholePage);
-      };
+    const std::optional<int> page =
+        reading.source == TSource::None ? std::nullopt : ScanPageOf(book->scan, reading.page);
+    const auto read = std::find_if(book->pages.pages.begin(), book->pages.pages.end(),
+                                   [&](const TBookPage& each) { return each.number == page; });
+    if (page == page_ && read != book->pages.pages.end()) {
       for (const std::size_t line : reading.lines) {
-        if (line < read.lines.size()) {
-          const TPageArea& box = read.lines[line].box;
-          outlines.push_back(
-              QRect(
-                  QPoint(pixel(box.left, size.width()), pixel(box.top, size.height())),
-                  QPoint(pixel(box.right, size.width()) - 1, pixel(box.bottom, size.height()) - 1))
-                  .adjusted(-3, -3, 3, 3));
+        if (line < read->lines.size()) {
+          outlines.push_back(PixelsOfArea(read->lines[line].box, size).adjusted(-3, -3, 3, 3));
         }
       }
     }

@@ -142,7 +142,11 @@ class TDesk : public QWidget {
   QWidget* ScansSide();
   QWidget* PageSide();
   void Act(TPageAction action);
+  // Turns to `page` as the user asked, which the title page found later
+  // then leaves alone.
   void GoToPage(int page);
+  // Shows `page`, the text asked of the page before given up.
+  void TurnTo(int page);
   // The width page `page` of `file` is drawn at, at `zoom`; 0 while the
   // view cannot show one.
   int PageWidth(const TFileId& file, int page, double zoom) const;

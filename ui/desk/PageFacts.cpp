@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "OneLine.h"
+#include "PageArea.h"
 #include "PageView.h"
 #include "ScanOpening.h"
 #include "SparePrograms.h"
@@ -122,11 +123,7 @@ void TPageFacts::ShowSuggestions(const TPageInfo& info) {
 }
 
 QRect TPageFacts::LineRect(std::size_t line) const {
-  const QSize size = view_->PageSize();
-  const TPageArea& box = lines_[line].box;
-  return QRect(QPoint(PixelAtPart(box.left, size.width()), PixelAtPart(box.top, size.height())),
-               QPoint(PixelAtPart(box.right, size.width()), PixelAtPart(box.bottom, size.height())))
-      .adjusted(-2, -2, 2, 2);
+  return PixelsOfArea(lines_[line].box, view_->PageSize()).adjusted(-2, -2, 2, 2);
 }
 
 void TPageFacts::Highlight(std::optional<std::size_t> line) {

@@ -68,10 +68,6 @@ std::vector<std::string> Row(const std::string& file, const TScanProposal& scan)
   return cells;
 }
 
-TScanProposal Failed(const TPageProblem& problem) {
-  return {{}, {}, TProposalProblem{TProposalProblemKind::PagesFailed, problem}};
-}
-
 // The scans of a folder read, a page program each, `most` at once; the rows
 // written in the folder's order as those before them are done.
 class TFolderRun : public QObject {
@@ -109,13 +105,13 @@ class TFolderRun : public QObject {
     const TScan& scan = scans_[index];
     auto opened = OpenScanForReading(scan.path);
     if (auto* problem = std::get_if<TPageProblem>(&opened)) {
-      rows_[index] = Row(scan.file, Failed(*problem));
+      rows_[index] = Row(scan.file, FailedScan(*problem));
       return;
     }
     auto file = std::make_shared<const TUniqueFd>(std::get<TUniqueFd>(std::move(opened)));
     const TScanKind kind = ScanKindOfOpenFile(file->Get(), scan.path);
     if (kind == TScanKind::None) {
-      rows_[index] = Row(scan.file, Failed({TPageProblemKind::NotAScan, 0, 0}));
+      rows_[index] = Row(scan.file, FailedScan({TPageProblemKind::NotAScan, 0, 0}));
       return;
     }
     ++running_;
@@ -128,7 +124,7 @@ class TFolderRun : public QObject {
             });
     connect(client, &TPageClient::Failed, this,
             [this, index, client](const TPageProblem& problem, int) {
-              Finish(index, client, Failed(problem));
+              Finish(index, client, FailedScan(problem));
             });
     client->Ask(
         TOpenScan{file, 1, kind, std::make_shared<const TUniqueFd>(OpenFolderOf(scan.path))}, 0, 0,
